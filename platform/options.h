@@ -1,0 +1,25 @@
+// Command-line options of the game executable, parsed in one place.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+struct Options {
+  bool fullscreen = false;          // the whole command line is exactly "fullscreen"
+  bool headless = false;            // no window, no audio, virtual 17 ms clock
+  std::string root;                 // game folder (default: the executable's folder)
+  std::string inputFile;            // scripted input
+  bool debug = false;               // start with the play loop's debug mode on
+  int frames = -1;                  // stop after this many frame ends (-1: never)
+  std::vector<std::pair<int, std::string>> shots;  // frame end -> BMP file
+  std::string traceFile;            // scene trace
+};
+
+// Parses argv. On an unknown or malformed option writes a message to `error`
+// and returns false.
+bool parseOptions(int argc, char** argv, Options& out, std::string& error);
+
+}  // namespace plat

@@ -1,0 +1,7 @@
+#include "tools/datagen/gen.h"
+
+namespace gen {
+
+void generateArt(const Context&) {}
+
+}  // namespace gen

@@ -1,0 +1,20 @@
+// The stand-in data generator: writes a complete game folder (data/,
+// up_data02/, sound/, lang/, save/) from the sources in tools/datagen/sources.
+// Output is deterministic: the same sources give the same bytes.
+#pragma once
+
+#include <filesystem>
+
+namespace gen {
+
+struct Context {
+  std::filesystem::path root;     // the game folder being written
+  std::filesystem::path sources;  // tools/datagen/sources
+};
+
+void generateArt(const Context& ctx);    // sprite sheets, pictures, bitmap fonts
+void generateAudio(const Context& ctx);  // sound effects (WAV) and music (Ogg Vorbis)
+void generateTexts(const Context& ctx);  // language folder, manual, product list, version, lang.ini
+void generateMaps(const Context& ctx);   // stage map files
+
+}  // namespace gen

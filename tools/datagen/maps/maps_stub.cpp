@@ -1,0 +1,7 @@
+#include "tools/datagen/gen.h"
+
+namespace gen {
+
+void generateMaps(const Context&) {}
+
+}  // namespace gen
