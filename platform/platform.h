@@ -174,7 +174,8 @@ DateTime localDateTime();
 
 // Message box (headless: caption and text to standard error).
 void messageBox(const char* sjisText, const char* sjisCaption);
-// Writes "FRAME NAME [ARG]" to the --trace file, if any.
+// Writes "FRAME " + text to the --trace file, if any; text is "NAME [ARG]"
+// (FRAME = pictures presented so far).
 void trace(const std::string& line);
 
 // ---- HTTP ----------------------------------------------------------------------
