@@ -1,0 +1,11 @@
+// The list of enemy families. The game library is a static archive, so a
+// family file is only linked in when something calls into it: each family
+// therefore exports one registration function, called from here. Add one
+// line per family file.
+#include "enemies/behaviour_table.h"
+
+void registerAllBehaviours() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+}

@@ -1,0 +1,27 @@
+#include "world/angles.h"
+
+#include <cmath>
+
+std::array<int32_t, kAngleTurn> sin128;
+std::array<int32_t, kAngleTurn> cos128;
+
+void buildTrigTables() {
+  constexpr double kPi = 3.14159265358979323846;
+  for (int i = 0; i < kAngleTurn; ++i) {
+    const double a = 2.0 * kPi * (i + 1) / kAngleTurn;
+    sin128[i] = static_cast<int32_t>(128.0 * std::sin(a));
+    cos128[i] = static_cast<int32_t>(128.0 * std::cos(a));
+  }
+}
+
+int aimAngle(int targetX, int targetY, int fromX, int fromY) {
+  int dx = targetX - fromX;
+  const int dy = targetY - fromY;
+  if (dx == 0) dx = 1;
+  int a = static_cast<int>(std::atan(static_cast<double>(dy) / dx) * 162.974661726101);
+  if (dx < 0) a += 512;
+  if (dx > 0 && dy < 0) a += 1024;
+  a %= kAngleTurn;
+  if (a < 0) a += kAngleTurn;
+  return a;
+}
