@@ -1,0 +1,130 @@
+// The scene class family: every full-screen menu is a game_menu, made by its
+// caller, run once through `run` (which keeps the frame loop until the scene
+// ends) and destroyed. Destruction releases the pictures the scene owns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One menu item. Scenes show `label` (the title shows `name`); `description`
+// comes from the scene's list file. The numeric fields drive the label fade
+// and the pop-up animation of dMenu.
+class cMenu {
+ public:
+  virtual int run() { return 0; }
+
+  int32_t active = 0;       // pop-up in use
+  int32_t mode = 0;         // 2 = not drawn
+  int32_t phase = 0;        // 0 growing, 1 fading
+  int32_t timer = 0;        // frames in the current phase
+  int32_t pos_x = 0;        // 1/1024 pixel
+  int32_t pos_y = 0;
+  int32_t scale = 0;        // 65535 = 1.0
+  int32_t brightness = 0;   // the label's alpha, animated by the menu loop
+  int32_t image_index = 0;  // which of `images` the pop-up shows
+  int32_t age = 0;          // pop-up age 0..65535
+  int card_image = 0;       // picture made for the item (released with it)
+  std::vector<int> images;  // pictures of the item (released with it)
+  std::string name, label, description;
+};
+
+// A menu item that pops up: grows in, holds, then fades out. `run` is one
+// animation step, called once a frame.
+class dMenu : public cMenu {
+ public:
+  int run() override;
+  // Starts the pop-up at a random point of the upper left of the screen.
+  void start();
+  // Draws the pop-up when it is active and shown.
+  void draw() const;
+};
+
+// Releases the item's card and pictures and forgets their handles.
+void releaseItemImages(cMenu& item);
+
+class gameFrame {
+ public:
+  virtual ~gameFrame() = default;
+  virtual int run() = 0;
+};
+
+// What a frame's input asks of a menu, once the latch allows an action.
+enum class MenuKey { kNone, kNext, kPrevious, kSideNext, kSidePrevious, kDecide, kCancel };
+// Which directions move the cursor: down/up, right/left, or down/up with
+// right/left handed to the scene as side keys.
+enum class MenuAxis { kVertical, kHorizontal, kBoth };
+
+// The key the input bits press. Decide and cancel need the button bits
+// (bits & 0xFF0) to equal the OK or cancel mask exactly, so OK pressed with a
+// second button is neither.
+MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask);
+
+constexpr int kAllKeys = 0xFFF;
+constexpr int kButtonBits = 0xFF0;
+constexpr int kOwnedImageLists = 12;
+
+class game_menu : public gameFrame {
+ public:
+  game_menu();
+  ~game_menu() override;
+  game_menu(const game_menu&) = delete;
+  game_menu& operator=(const game_menu&) = delete;
+
+  int run() override { return 0; }
+
+  int32_t input_bits = 0;
+  int32_t key_latch = 1;  // an action was taken: every key must be released first
+  int32_t cool_down = 0;
+  int32_t result = 0;
+  int32_t list_x = 0, list_y = 0;
+  int32_t side_value = 0;
+  int32_t cursor = 0;
+  int32_t row_pitch = 0;
+  int32_t side_modulus = 0;
+  int32_t item_count = 0;
+  int32_t backdrop_alpha = 0;
+  int32_t font_size = 16;
+  int32_t done = 0;
+  int32_t idle_frames = 0;
+  std::vector<int32_t> visible_ids;
+  std::vector<std::string> texts;
+  std::vector<cMenu> items;
+  int move_sound = -1;
+  int decide_sound = -1;
+  // Pictures and per-row values; every entry of lists 2..11 that is not 0 is
+  // released as a picture when the scene is destroyed.
+  std::array<std::vector<int>, kOwnedImageLists> owned_images;
+
+  // Writes the scene's class name to the trace: every scene does on entry.
+  static void enter_scene(const char* className);
+  // `count` blank items.
+  void make_items(int count);
+  // Fills the descriptions from the scene's list file in the language folder.
+  void load_item_texts(std::string_view fileName);
+  // Label fade: the row under the cursor brightens by 16, the others dim by
+  // 8, clamped to low..high.
+  void animate_labels(int low, int high);
+  void tick_cool_down();
+  // The id of the item under the cursor (-1 with no rows).
+  int cursor_item() const;
+  // The standard input step: reads the bits, clears the latch once nothing is
+  // held, moves the cursor, sounds the decide and cancel and latches after
+  // every action. Returns the action left to the scene (decide, cancel or a
+  // side key), kNone while latched.
+  MenuKey standard_keys(int bits, MenuAxis axis);
+  void move_cursor(int delta);
+  void play_move_sound() const;
+  void play_decide_sound() const;
+  // After a sub-scene returns: the scene's font size again and the latch set.
+  void after_sub_scene();
+};
+
+// The window behind a description: the fill at alpha 192 over the rectangle,
+// the border strips and corners around it at alpha 255.
+void draw_window_frame(int x, int y, int w, int h);
+
+// Draws a picture centred on (x, y) at alpha `alpha`, unscaled.
+void drawCentred(int image, int x, int y, int alpha = 255);
