@@ -101,8 +101,8 @@ TEST(TakeField, CutsFieldsAtBarSemicolonAndLineFeed) {
 }
 
 TEST(TakeField, SecondByteOfATwoByteCharacterIsNoSeparator) {
-  // 0x7C ("|") as the second byte of a two-byte character (as in "ソ" = 83 7C).
-  const std::string so = sjis("ソ");
+  // 0x7C ("|") as the second byte of a two-byte character (as in "ポ" = 83 7C).
+  const std::string so = sjis("ポ");
   ASSERT_EQ(so, "\x83\x7C");
   std::string buffer = so + "|x";
   EXPECT_EQ(take_field(buffer), so);
