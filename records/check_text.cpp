@@ -7,8 +7,6 @@ void appendCheckText(std::vector<uint8_t>& out, int32_t value) {
   out.insert(out.end(), text.begin(), text.end());
 }
 
-namespace {
-
 bool parseCheckText(std::span<const uint8_t> text, int32_t& value) {
   size_t pos = 0;
   const bool negative = !text.empty() && text[0] == '-';
@@ -26,8 +24,6 @@ bool parseCheckText(std::span<const uint8_t> text, int32_t& value) {
   value = static_cast<int32_t>(signedValue);
   return true;
 }
-
-}  // namespace
 
 bool splitCheckedFile(std::span<const uint8_t> file, size_t bodySize,
                       std::span<const uint8_t>& body, int32_t& storedCheck) {

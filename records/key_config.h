@@ -1,0 +1,31 @@
+// The button assignment of the eight actions, stored in "save\key.dat" as
+// exactly 32 bytes: the slots in order as little-endian int32, no header and
+// no check value.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+constexpr int kKeySlots = 8;
+constexpr int kKeyConfigBytes = kKeySlots * 4;
+
+// Slot k holds the raw input-word mask of the button doing action k:
+// 0 shot / OK, 1 magic / cancel, 2 rapid fire, 3 fourth action bit, 4 pause,
+// 5 screenshot, 6 unused, 7 debug extra life.
+extern int32_t keyConfig[kKeySlots];
+
+// Button k + 1 by default: 16, 32, ..., 2048.
+constexpr int32_t defaultKeyMask(int slot) { return 16 << slot; }
+void setDefaultKeyConfig(int32_t (&slots)[kKeySlots]);
+
+std::vector<uint8_t> encodeKeyConfig(const int32_t (&slots)[kKeySlots]);
+// False (slots unchanged) when the file is shorter than 32 bytes; bytes after
+// the 32nd are ignored.
+bool decodeKeyConfig(std::span<const uint8_t> file, int32_t (&slots)[kKeySlots]);
+
+// Start-up read; an unreadable or short file gives the defaults, which are
+// then written.
+void readKeyConfig();
+// Writes the 32 bytes crash-safely; a failed write is silent.
+void writeKeyConfig();
