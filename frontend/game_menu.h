@@ -112,9 +112,10 @@ class game_menu : public gameFrame {
   int cursor_item() const;
   // The standard input step: reads the bits, clears the latch once nothing is
   // held, moves the cursor, sounds the decide and cancel and latches after
-  // every action. Returns the action left to the scene (decide, cancel or a
-  // side key), kNone while latched.
-  MenuKey standard_keys(int bits, MenuAxis axis);
+  // every action. Returns the key acted on (moves are already done; decide,
+  // cancel and side keys are the scene's to act on), kNone while latched.
+  // Scenes without a cancel pass withCancel = false.
+  MenuKey standard_keys(int bits, MenuAxis axis, bool withCancel = true);
   void move_cursor(int delta);
   void play_move_sound() const;
   void play_decide_sound() const;
