@@ -15,8 +15,10 @@ extern std::array<int32_t, kAngleTurn> sin128;
 extern std::array<int32_t, kAngleTurn> cos128;
 void buildTrigTables();
 
-// a reduced into 0..1023 (valid for a >= -8192).
-constexpr int normAngle(int a) { return (a + 8192) % kAngleTurn; }
+// a reduced into 0..1023: (a + 8192) mod 1024, which the low ten bits give
+// for every a (also below -8192, where a remainder would go negative and
+// index the tables out of range).
+constexpr int normAngle(int a) { return a & (kAngleTurn - 1); }
 
 // a - b folded into -512..512.
 constexpr int angleDiff(int a, int b) {

@@ -1,0 +1,154 @@
+#include "enemies/death_sequences.h"
+
+#include "assets/catalogue.h"
+#include "enemies/enemy_hooks.h"
+#include "world/object_pool.h"
+#include "world/playfield.h"
+#include "world/random.h"
+
+namespace {
+
+const EnemyView& e = enemies;
+
+void burst(int x, int y, int ringCount, int kind, int looseCount, int radius) {
+  if (enemyHooks::spawnBurst != nullptr) enemyHooks::spawnBurst(x, y, ringCount, kind, looseCount, radius);
+}
+
+// Scale, spin and falling motion shared by the air sequences.
+void tumble(int slot) {
+  e.scale[slot] -= 128;
+  if (e.scale[slot] < 0) e.scale[slot] = 0;
+  if (e.scale[slot] > 0x3FFFC) e.scale[slot] = 0x3FFFC;
+  e.drawAngle[slot] += e.spin[slot];
+  e.vy[slot] += 32;
+  e.x[slot] += e.vx[slot];
+  e.y[slot] += e.vy[slot];
+}
+
+// Wrecks are fixed to the ground, which moves with the camera layer.
+void rideCamera(int slot) {
+  const int layer = cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0;
+  e.x[slot] += scrollPool.field[field::vx][layer];
+  e.y[slot] += scrollPool.field[field::vy][layer];
+}
+
+// The first explosion of the larger sequences.
+void openingBlast(int slot) {
+  playSe(se::kBom6);
+  burst(e.x[slot], e.y[slot], 16, 0, 2, 8);
+}
+
+bool belowField(int slot, int margin) { return e.y[slot] > (fieldMaxY + margin) * 1024; }
+
+// A random offset inside a hit box of half size `half` (pixels); a box of
+// size 0 has no room to scatter (the number is drawn all the same).
+int scatter(int half) {
+  const int r = game::rand();
+  return half > 0 ? r % half * 2 - half : 0;
+}
+
+}  // namespace
+
+void smallBurst(int slot, int chance) {
+  const int dx = scatter(e.halfWidth[slot]);
+  const int dy = scatter(e.halfHeight[slot]);
+  burst(e.x[slot] + dx * 1024, e.y[slot] + dy * 1024, 2, 0, 2, 8);
+  const int roll = game::rand();
+  if (roll % chance == 0) playSe(se::kBom2);
+}
+
+void bigBurst(int slot, int debris) {
+  burst(e.x[slot], e.y[slot], 48, 0, debris, 48);
+  playSe(e.deathSound[slot]);
+}
+
+void fallDeath(int slot, int n) {
+  const int t = ++e.deathTimer[slot];
+  tumble(slot);
+  if (t == 1) {
+    playSe(e.deathSound[slot]);
+    e.vy[slot] = 0;
+  }
+  if (t < n && t % 8 == 1) smallBurst(slot, 3);
+  if (t > n) {
+    if (n > 50) bigBurst(slot, 0);
+    e.state[slot] = 0;
+  }
+}
+
+void blowApartDeath(int slot, int n) {
+  const int t = ++e.deathTimer[slot];
+  tumble(slot);
+  if (t == 1) {
+    openingBlast(slot);
+    e.score[slot] = 0;
+    e.vx[slot] = 0;
+    e.vy[slot] = 0;
+  }
+  if (t > 18 && t % 6 == 1) smallBurst(slot, 3);
+  if (t > n) {
+    e.alpha[slot] = 0;
+    e.state[slot] = 0;
+    e.groupId[slot] = 0;
+    if (n >= 60) bigBurst(slot, 0);
+  }
+}
+
+void wreckDeath(int slot) {
+  e.drawLayer[slot] = 1;
+  rideCamera(slot);
+  const int t = ++e.deathTimer[slot];
+  e.alpha[slot] -= 1;
+  if (t == 1) {
+    openingBlast(slot);
+    e.score[slot] = 0;
+    e.vx[slot] = 0;
+    e.vy[slot] = 0;
+  }
+  if (t > 18 && t % 8 == 1) smallBurst(slot, 4);
+  if (t > 30) {
+    e.alpha[slot] = 0;
+    e.state[slot] = 0;
+    e.groupId[slot] = 0;
+  }
+}
+
+void groundWreckDeath(int slot, int margin, int n) {
+  rideCamera(slot);
+  const int t = ++e.deathTimer[slot];
+  if (t == 1) playSe(e.deathSound[slot]);
+  if (t < n && t % 4 == 1) smallBurst(slot, 3);
+  if (t == n && n > 50) bigBurst(slot, 0);
+  if (belowField(slot, margin)) e.state[slot] = 0;
+}
+
+void groundWreckGroupDeath(int slot, int margin, int n) {
+  rideCamera(slot);
+  const int t = ++e.deathTimer[slot];
+  if (t == 1) {
+    playSe(se::kBom6);
+    killGroup(slot);
+  }
+  if (t < n && t % 4 == 1) smallBurst(slot, 3);
+  if (t == n && n > 50) bigBurst(slot, 2);
+  if (belowField(slot, margin)) {
+    e.state[slot] = 0;
+    freeGroup(slot);
+  }
+}
+
+void partExplosionDeath(int slot) {
+  const int t = ++e.deathTimer[slot];
+  tumble(slot);
+  if (t == 1) {
+    playSe(se::kBom6);
+    killGroup(slot);
+    e.vy[slot] = 0;
+  }
+  if (t < 120 && t % 8 == 1) smallBurst(slot, 3);
+  if (t > 120) {
+    bigBurst(slot, 0);
+    e.state[slot] = 0;
+    freeGroup(slot);
+  }
+}

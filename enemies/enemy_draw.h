@@ -1,0 +1,18 @@
+// Drawing of the enemy pool, in the three passes the playfield interleaves
+// with its map layers.
+#pragma once
+
+enum class EnemyPass {
+  Ground,  // draw layer 1, then layers 2 and 3 (under map layer 2)
+  Air,     // draw layer 4 (over the map)
+  Gauges,  // score and life gauges of recently hit enemies
+};
+
+void drawEnemyPasses(EnemyPass pass);
+
+// The gauge bar's colour for d = hp * 256 / maxHp: green when full, red when
+// low, each channel clamped to 0..255.
+struct GaugeColour {
+  int r, g, b;
+};
+GaugeColour enemyGaugeColour(int d);

@@ -1,0 +1,55 @@
+#include "enemies/enemy_movement.h"
+
+#include "world/angles.h"
+#include "world/object_pool.h"
+#include "world/playfield.h"
+
+namespace {
+const EnemyView& e = enemies;
+}
+
+void easeTowardX(int slot, int target, int maxSpeed, int accel) {
+  e.vx[slot] = clamp(e.vx[slot] + accel * e.dirX[slot], maxSpeed, -maxSpeed);
+  e.dirX[slot] = sign(target - e.x[slot]);
+}
+
+void easeTowardY(int slot, int target, int maxSpeed, int accel) {
+  e.vy[slot] = clamp(e.vy[slot] + accel * e.dirY[slot], maxSpeed, -maxSpeed);
+  e.dirY[slot] = sign(target - e.y[slot]);
+}
+
+void turnToward(int slot, int target) {
+  e.heading[slot] = normAngle(e.heading[slot] + sign(angleDiff(target, e.heading[slot])));
+}
+
+void hangFromParent(int slot, int b, int s, int a1, int r1, int a2, int r2) {
+  const int p = e.parent[slot];
+  if (p < 0 || p >= kPoolSlots) return;
+  e.heading[slot] = normAngle(e.work7[slot] + b);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
+  const int u = normAngle(e.heading[p] - s * a1);
+  e.anchorX[slot] = e.x[p] + r1 * cos128[u];
+  e.anchorY[slot] = e.y[p] + r1 * sin128[u];
+  const int v = normAngle(e.heading[slot] - s * a2);
+  e.x[slot] = e.anchorX[slot] + r2 * cos128[v];
+  e.y[slot] = e.anchorY[slot] + r2 * sin128[v];
+}
+
+bool freeIfOffField(int slot) {
+  const int x = e.x[slot];
+  const int y = e.y[slot];
+  const bool outside = x < (fieldMinX - 256) * 1024 || x > (fieldMaxX + 256) * 1024 ||
+                       y > (fieldMaxY + 128) * 1024 || y < (fieldMinY - 128) * 1024;
+  if (!outside) return false;
+  e.state[slot] = 0;
+  freeGroup(slot);
+  return true;
+}
+
+void animate(int slot, int limit) {
+  e.frameTick[slot] += 1;
+  if (e.frameTick[slot] > limit) {
+    e.frame[slot] += 1;
+    e.frameTick[slot] = 0;
+  }
+}

@@ -1,0 +1,26 @@
+// Movement helpers shared by the behaviours. The easing helpers change
+// velocities only; each behaviour adds vx and vy to its position itself.
+#pragma once
+
+// vx += accel * dirX, limited to +-maxSpeed; then dirX = sign(target - x).
+// The step uses the direction stored by the previous call, so the enemy
+// overshoots and swings back around the target.
+void easeTowardX(int slot, int target, int maxSpeed, int accel);
+void easeTowardY(int slot, int target, int maxSpeed, int accel);
+
+// heading turns one angle unit toward `target`.
+void turnToward(int slot, int target);
+
+// Places a part relative to its parent p: heading = work7 + b; the anchor sits
+// r1 from p along p.heading - s * a1, the part r2 from the anchor along
+// heading - s * a2 (radii in table units, r / 8 pixels).
+void hangFromParent(int slot, int b, int s, int a1, int r1, int a2, int r2);
+
+// The common off-screen rule: outside fieldMinX - 256 .. fieldMaxX + 256 or
+// fieldMinY - 128 .. fieldMaxY + 128 pixels the enemy is freed with its
+// group. Returns true when it was freed.
+bool freeIfOffField(int slot);
+
+// frameTick += 1; past `limit` the frame advances and the tick restarts (the
+// behaviour wraps the frame).
+void animate(int slot, int limit);

@@ -1,0 +1,3 @@
+#include "world/stage_map.h"
+
+StageMap stageMap;
