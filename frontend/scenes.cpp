@@ -1,25 +1,18 @@
 #include "frontend/scenes.h"
 
-#include "platform/platform.h"
+#include "frontend/menu_title.h"
+#include "frontend/select_chara.h"
+#include "frontend/select_game_mode.h"
+#include "frontend/select_ync.h"
 
-// Temporary bodies until the scenes are built: each traces its name and
-// chooses the first entry.
-int runMenuTitle() {
-  plat::trace("menuTitle");
-  return 1;
+// Each scene is made, run once and destroyed, which releases its pictures.
+template <typename Scene>
+static int runScene() {
+  Scene scene;
+  return scene.run();
 }
 
-int runSelectGameMode() {
-  plat::trace("select_game_mode");
-  return 0;
-}
-
-int runSelectChara() {
-  plat::trace("select_chara");
-  return 0;
-}
-
-int runSelectYnc() {
-  plat::trace("select_ync");
-  return 1;
-}
+int runMenuTitle() { return runScene<menuTitle>(); }
+int runSelectGameMode() { return runScene<select_game_mode>(); }
+int runSelectChara() { return runScene<select_chara>(); }
+int runSelectYnc() { return runScene<select_ync>(); }

@@ -1,0 +1,27 @@
+// The character select: the two starting characters and those unlocked,
+// each with its portrait, play count and description.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/game_menu.h"
+
+class select_chara : public game_menu {
+ public:
+  // The chosen character id 0..5.
+  int run() override;
+
+  std::vector<std::string> chara_names;  // names of characters 0..5
+
+  void set_up();
+  // Loads the portraits; a missing one ends the game.
+  void load_portraits();
+  void update(int bits);
+  void draw();
+
+  // Per-row fade levels 0..256 and the portraits by character id live in the
+  // scene's owned lists (the fade levels in a list that holds no pictures).
+  std::vector<int>& fade_levels() { return owned_images[0]; }
+  std::vector<int>& portraits() { return owned_images[2]; }
+};

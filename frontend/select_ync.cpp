@@ -1,0 +1,82 @@
+#include "frontend/select_ync.h"
+
+#include <algorithm>
+
+#include "assets/bitmap_font.h"
+#include "assets/catalogue.h"
+#include "frontend/text.h"
+#include "platform/frame_end.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "records/save_data.h"
+
+namespace {
+constexpr int kItems = 4;
+constexpr int kYes = 0, kNo = 1;
+constexpr int kQuestionItem = 3;  // its description is the question above the rows
+constexpr int kRowsShown = 13;
+}  // namespace
+
+void select_ync::set_up() {
+  key_latch = 1;
+  cursor = 1;
+  result = kNo;
+  cool_down = 0;
+  input_bits = 0;
+  side_value = 0;
+  list_x = 132;
+  list_y = 120;
+  done = 0;
+  backdrop_alpha = 200;
+  visible_ids = {kYes, kNo};
+  item_count = static_cast<int>(visible_ids.size());
+  make_items(kItems);
+  load_item_texts("list_game_data_reset.txt");
+  items[kYes].label = "Yes";
+  items[kNo].label = "No";
+  font_size = 16;
+  plat::setFontSize(font_size);
+}
+
+void select_ync::update(int bits) {
+  animate_labels(128, 255);
+  tick_cool_down();
+  const MenuKey key = standard_keys(bits, MenuAxis::kVertical);
+  if (key == MenuKey::kDecide) {
+    result = cursor_item() == kYes ? kYes : kNo;
+    done = 1;
+  }
+  if (key == MenuKey::kCancel) done = 1;
+}
+
+void select_ync::draw() {
+  plat::setFontSize(16);
+  plat::setBlendMode(plat::kBlendAlpha, 255);
+  drawCentred(menuImages[4], 320, 240);
+  drawText(font::kLarge, list_x, 0, plat::sjis("ｹﾞｰﾑﾃﾞｰﾀｼｮｷｶ").c_str());
+  const int rows = static_cast<int>(visible_ids.size());
+  const int first = std::clamp(cursor - 6, 0, 7);
+  for (int row = first; row < std::min(rows, first + kRowsShown); ++row) {
+    const cMenu& item = items[visible_ids[row]];
+    drawTextFaded(font::kMedium, list_x, 64 + 20 * (row - first), item.label.c_str(), 255, item.brightness);
+  }
+  plat::setBlendMode(plat::kBlendAlpha, 255);
+  const int spacing = font_size + 4;
+  draw_window_frame(56, 120, 544, 8 + 8 * spacing);
+  draw_wrapped_text(64, 128, 32, spacing, clean_text(items[kQuestionItem].description));
+  draw_window_frame(56, 344, 544, 8 + 4 * spacing);
+  const int id = cursor_item();
+  if (id >= 0) draw_wrapped_text(64, 352, 32, spacing, clean_text(items[id].description));
+}
+
+int select_ync::run() {
+  enter_scene("select_ync");
+  set_up();
+  while (!done) {
+    update(plat::rawInput());
+    draw();
+    frameEnd();
+  }
+  writeSaveData();
+  return result;
+}
