@@ -2,8 +2,6 @@
 
 namespace gen::sprites {
 // Filled in sheet by sheet.
-void paintShots(const Context&) {}
-void paintBullets(const Context&) {}
 void paintItems(const Context&) {}
 void paintExplosions(const Context&) {}
 void paintEnemies(const Context&) {}
