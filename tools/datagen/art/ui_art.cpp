@@ -1,0 +1,12 @@
+#include "tools/datagen/art/ui_art.h"
+
+#include "tools/datagen/art/ui_art_parts.h"
+
+namespace gen {
+
+void generateUiArt(const Context& ctx) {
+  ui::drawFonts(ctx);
+  ui::drawSplash(ctx);
+}
+
+}  // namespace gen

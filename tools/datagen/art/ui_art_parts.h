@@ -1,0 +1,11 @@
+// The pieces of the interface art, one function per group of pictures.
+#pragma once
+
+#include "tools/datagen/gen.h"
+
+namespace gen::ui {
+
+void drawFonts(const Context& ctx);
+void drawSplash(const Context& ctx);
+
+}  // namespace gen::ui

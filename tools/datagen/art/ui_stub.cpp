@@ -1,8 +1,0 @@
-#include "tools/datagen/art/ui_art.h"
-
-namespace gen {
-
-// Placeholder until the UI sheets are drawn.
-void generateUiArt(const Context&) {}
-
-}  // namespace gen
