@@ -1,0 +1,198 @@
+// Start-up and shutdown of the host layer, the window and the picture.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/frame_harness.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+
+namespace plat {
+
+namespace host {
+
+Host& state() {
+  static Host h;
+  return h;
+}
+
+}  // namespace host
+
+namespace {
+
+using host::state;
+
+constexpr int kWindowW = 1280;
+constexpr int kWindowH = 960;
+
+// The folder holding the executable, or "." if it cannot be found.
+std::string executableFolder() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n > 0) {
+    std::string path(buf, static_cast<size_t>(n));
+    auto slash = path.rfind('/');
+    if (slash != std::string::npos) return slash == 0 ? "/" : path.substr(0, slash);
+  }
+  if (char* base = SDL_GetBasePath()) {
+    std::string path = base;
+    SDL_free(base);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+  }
+  return ".";
+}
+
+bool createHeadlessPicture(host::Host& h) {
+  h.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!h.headlessSurface) return false;
+  h.renderer = SDL_CreateSoftwareRenderer(h.headlessSurface);
+  return h.renderer != nullptr;
+}
+
+bool createWindowAndPicture(host::Host& h) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (h.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
+  if (!h.window) return false;
+  h.renderer = SDL_CreateRenderer(h.window, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!h.renderer) return false;
+  h.picture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
+  if (!h.picture) return false;
+  SDL_SetTextureScaleMode(h.picture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(h.picture, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void clearPicture() {
+  auto& h = state();
+  SDL_SetRenderTarget(h.renderer, h.picture);
+  SDL_SetRenderDrawBlendMode(h.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(h.renderer);
+  h.drawTarget = h.picture;
+  h.targetIsPicture = true;
+}
+
+}  // namespace
+
+int start(const Options& opts) {
+  if (state().started) shutdown();
+  auto& h = state();
+  h = host::Host{};
+  h.options = opts;
+  h.root = opts.root.empty() ? executableFolder() : opts.root;
+  while (h.root.size() > 1 && h.root.back() == '/') h.root.pop_back();
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixel art
+  Uint32 subsystems = opts.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO);
+  if (SDL_Init(subsystems) != 0) {
+    std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    return -1;
+  }
+  h.started = true;
+  h.startTicks = SDL_GetTicks64();
+  bool ok = opts.headless ? createHeadlessPicture(h) : createWindowAndPicture(h);
+  if (!ok) {
+    std::fprintf(stderr, "cannot create the %s: %s\n", opts.headless ? "off-screen picture" : "window",
+                 SDL_GetError());
+    shutdown();
+    return -1;
+  }
+  clearPicture();
+  std::string error;
+  if (!host::inputStart(error) || !harness::open(error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    shutdown();
+    return -1;
+  }
+  host::soundStart();  // no audio device is not an error: the game runs silent
+  return 0;
+}
+
+void shutdown() {
+  auto& h = state();
+  if (!h.started) return;
+  host::soundShutdown();
+  host::textShutdown();
+  host::imagesShutdown();
+  host::inputShutdown();
+  host::filesShutdown();
+  harness::close();
+  if (h.picture) SDL_DestroyTexture(h.picture);
+  if (h.renderer) SDL_DestroyRenderer(h.renderer);
+  if (h.headlessSurface) SDL_FreeSurface(h.headlessSurface);
+  if (h.window) SDL_DestroyWindow(h.window);
+  SDL_Quit();
+  h = host::Host{};
+}
+
+void exitGame() {
+  harness::traceExit();
+  shutdown();
+  std::exit(0);
+}
+
+void setWindowTitle(const char* sjisTitle) {
+  auto& h = state();
+  if (h.window && sjisTitle) SDL_SetWindowTitle(h.window, utf8FromSjis(sjisTitle).c_str());
+}
+
+void setWindowSizeFactor(double factor) {
+  auto& h = state();
+  if (!h.window || h.options.fullscreen || !(factor > 0.0) || factor > 8.0) return;
+  SDL_SetWindowSize(h.window, static_cast<int>(kWindowW * factor), static_cast<int>(kWindowH * factor));
+}
+
+bool isHeadless() { return state().options.headless; }
+
+const Options& options() { return state().options; }
+
+void clearTarget() {
+  auto& h = state();
+  if (!h.renderer) return;
+  SDL_SetRenderDrawBlendMode(h.renderer, SDL_BLENDMODE_NONE);
+  // Off-screen images clear to transparent black; the picture to opaque black.
+  SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, h.targetIsPicture ? 255 : 0);
+  SDL_RenderClear(h.renderer);
+}
+
+void presentPicture() {
+  auto& h = state();
+  if (!h.renderer) return;
+  SDL_SetRenderTarget(h.renderer, h.picture);
+  harness::atFrameEnd(h.framesPresented);
+  if (h.window) {
+    SDL_SetRenderTarget(h.renderer, nullptr);
+    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(h.renderer);
+    SDL_RenderCopy(h.renderer, h.picture, nullptr, nullptr);  // stretched over the whole window
+    SDL_RenderPresent(h.renderer);
+  }
+  ++h.framesPresented;
+  clearPicture();
+}
+
+int framesPresented() { return state().framesPresented; }
+
+bool pumpMessages() {
+  auto& h = state();
+  if (h.window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) h.closeRequested = true;
+      host::inputHandleEvent(event);
+    }
+  }
+  host::soundPump();
+  // --frames N ends the run the way the close button does.
+  if (h.options.frames >= 0 && h.framesPresented >= h.options.frames) h.closeRequested = true;
+  return h.closeRequested;
+}
+
+}  // namespace plat

@@ -1,0 +1,197 @@
+// Drawing onto the current target with the current blend mode and brightness.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw_state.h"
+#include "platform/host.h"
+#include "platform/image_store.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+namespace {
+
+using host::Image;
+
+struct DrawState {
+  int mode = kBlendNone;
+  int param = 255;
+  Uint8 r = 255, g = 255, b = 255;
+};
+DrawState drawState;
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+SDL_BlendMode sdlBlend(int mode, bool trans) {
+  switch (mode) {
+    case kBlendAlpha: return SDL_BLENDMODE_BLEND;
+    case kBlendAdd: return SDL_BLENDMODE_ADD;
+    default: return trans ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  }
+}
+
+// Alpha the blend parameter gives (the "none" mode ignores its parameter).
+Uint8 blendAlpha() {
+  return drawState.mode == kBlendNone ? 255 : static_cast<Uint8>(std::clamp(drawState.param, 0, 255));
+}
+
+// Prepares the texture of an image for one draw; null if nothing is drawn.
+SDL_Texture* prepare(const Image& image, bool trans) {
+  SDL_Texture* t = (!trans && image.sheet->opaque) ? image.sheet->opaque : image.sheet->keyed;
+  SDL_SetTextureBlendMode(t, sdlBlend(drawState.mode, trans));
+  SDL_SetTextureAlphaMod(t, blendAlpha());
+  SDL_SetTextureColorMod(t, drawState.r, drawState.g, drawState.b);
+  return t;
+}
+
+// Draws the image into dst (which may have negative sizes: mirrored).
+void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool mirror) {
+  auto& h = host::state();
+  if (!h.renderer) return;
+  int flip = mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (dst.w < 0) {
+    dst.x += dst.w;
+    dst.w = -dst.w;
+    flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (dst.h < 0) {
+    dst.y += dst.h;
+    dst.h = -dst.h;
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  if (dst.w == 0 || dst.h == 0) return;
+  SDL_Texture* t = prepare(image, trans);
+  SDL_RenderCopyExF(h.renderer, t, &image.rect, &dst, angle * kDegreesPerRadian, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void setShapeColor(uint32_t color) {
+  auto& h = host::state();
+  auto channel = [](uint32_t c, int shift, Uint8 bright) {
+    return static_cast<Uint8>(((c >> shift) & 0xFF) * bright / 255);
+  };
+  SDL_SetRenderDrawBlendMode(h.renderer, sdlBlend(drawState.mode, false));
+  SDL_SetRenderDrawColor(h.renderer, channel(color, 16, drawState.r), channel(color, 8, drawState.g),
+                         channel(color, 0, drawState.b), blendAlpha());
+}
+
+}  // namespace
+
+namespace host {
+
+void applyDrawState(SDL_Texture* t) {
+  SDL_SetTextureBlendMode(t, sdlBlend(drawState.mode, true));
+  SDL_SetTextureAlphaMod(t, blendAlpha());
+  SDL_SetTextureColorMod(t, drawState.r, drawState.g, drawState.b);
+}
+
+void resetDrawState() { drawState = DrawState{}; }
+
+}  // namespace host
+
+void setDrawTarget(int image) {
+  auto& h = host::state();
+  if (!h.renderer) return;
+  if (image == kBackBuffer) {
+    SDL_SetRenderTarget(h.renderer, h.picture);
+    h.drawTarget = h.picture;
+    h.targetIsPicture = true;
+    return;
+  }
+  SDL_Texture* t = host::targetTexture(image);
+  if (!t) return;
+  SDL_SetRenderTarget(h.renderer, t);
+  h.drawTarget = t;
+  h.targetIsPicture = false;
+}
+
+void drawRotated(int x, int y, double scale, double angle, int image, bool trans, bool mirror) {
+  drawRotated2(x, y, scale, scale, angle, image, trans, mirror);
+}
+
+void drawRotated2(int x, int y, double scaleX, double scaleY, double angle, int image, bool trans, bool mirror) {
+  const Image* found = host::findImage(image);
+  if (!found) return;
+  float w = static_cast<float>(found->rect.w * scaleX);
+  float hgt = static_cast<float>(found->rect.h * scaleY);
+  drawInto(*found, SDL_FRect{x - w / 2, y - hgt / 2, w, hgt}, angle, trans, mirror);
+}
+
+void drawImage(int x, int y, int image, bool trans) {
+  const Image* found = host::findImage(image);
+  if (!found) return;
+  drawInto(*found,
+           SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(found->rect.w),
+                     static_cast<float>(found->rect.h)},
+           0.0, trans, false);
+}
+
+void drawStretched(int x1, int y1, int x2, int y2, int image, bool trans) {
+  const Image* found = host::findImage(image);
+  if (!found) return;
+  drawInto(*found,
+           SDL_FRect{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                     static_cast<float>(y2 - y1)},
+           0.0, trans, false);
+}
+
+void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
+  auto& h = host::state();
+  if (!h.renderer) return;
+  setShapeColor(color);
+  if (thickness <= 1) {
+    SDL_RenderDrawLine(h.renderer, x1, y1, x2, y2);
+    return;
+  }
+  // A thick line is a quad around the segment.
+  double dx = x2 - x1, dy = y2 - y1;
+  double len = std::sqrt(dx * dx + dy * dy);
+  if (len == 0) {
+    SDL_FRect dot{x1 - thickness / 2.0f, y1 - thickness / 2.0f, static_cast<float>(thickness),
+                  static_cast<float>(thickness)};
+    SDL_RenderFillRectF(h.renderer, &dot);
+    return;
+  }
+  float nx = static_cast<float>(-dy / len * thickness / 2), ny = static_cast<float>(dx / len * thickness / 2);
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(h.renderer, &r, &g, &b, &a);
+  SDL_Color c{r, g, b, a};
+  SDL_Vertex v[4] = {
+      {{x1 + nx, y1 + ny}, c, {0, 0}},
+      {{x2 + nx, y2 + ny}, c, {0, 0}},
+      {{x2 - nx, y2 - ny}, c, {0, 0}},
+      {{x1 - nx, y1 - ny}, c, {0, 0}},
+  };
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(h.renderer, nullptr, v, 4, order, 6);
+}
+
+void drawBox(int x1, int y1, int x2, int y2, uint32_t color, bool fill) {
+  auto& h = host::state();
+  if (!h.renderer) return;
+  setShapeColor(color);
+  // The corner (x2, y2) lies just outside the box.
+  SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  if (fill)
+    SDL_RenderFillRect(h.renderer, &r);
+  else
+    SDL_RenderDrawRect(h.renderer, &r);
+}
+
+void setBlendMode(int mode, int param) {
+  drawState.mode = (mode == kBlendAlpha || mode == kBlendAdd) ? mode : kBlendNone;
+  drawState.param = std::clamp(param, 0, 255);
+}
+
+void setBrightness(int r, int g, int b) {
+  drawState.r = static_cast<Uint8>(std::clamp(r, 0, 255));
+  drawState.g = static_cast<Uint8>(std::clamp(g, 0, 255));
+  drawState.b = static_cast<Uint8>(std::clamp(b, 0, 255));
+}
+
+uint32_t getColor(int r, int g, int b) {
+  return (static_cast<uint32_t>(std::clamp(r, 0, 255)) << 16) | (static_cast<uint32_t>(std::clamp(g, 0, 255)) << 8) |
+         static_cast<uint32_t>(std::clamp(b, 0, 255));
+}
+
+}  // namespace plat

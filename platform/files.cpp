@@ -1,0 +1,218 @@
+// Game files: loose files below the game folder, or entries of the folder's
+// archive; crash-safe whole-file writes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "platform/archive.h"
+#include "platform/game_path.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+namespace {
+
+constexpr off_t kMaxFileBytes = 256 << 20;
+
+struct OpenFile {
+  std::vector<uint8_t> data;
+  size_t pos = 0;
+};
+
+std::map<int, OpenFile> openFiles;
+int nextFileHandle = 1;
+
+std::string hostPathOf(const std::string& relative) { return host::state().root + "/" + relative; }
+
+bool isRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool readLoose(const std::string& path, std::vector<uint8_t>& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes;
+  std::vector<uint8_t> data;
+  if (ok) {
+    data.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < data.size()) {
+      ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    data.resize(done);  // a file that shrank while being read gives what was there
+  }
+  ::close(fd);
+  if (ok) out = std::move(data);
+  return ok;
+}
+
+// The archive that may stand in for the first folder of a relative path,
+// and the names the entry may have inside it.
+struct ArchiveEntry {
+  std::string archive;
+  std::string names[2];
+};
+
+bool archiveEntryOf(const std::string& relative, ArchiveEntry& out) {
+  auto [folder, rest] = splitFirstFolder(relative);
+  if (folder.empty()) return false;
+  out.archive = hostPathOf(folder + ".dat");
+  out.names[0] = rest;
+  out.names[1] = relative;  // archives that keep the folder's own name inside
+  return true;
+}
+
+bool readGameFile(const std::string& relative, std::vector<uint8_t>& out) {
+  std::string loose = hostPathOf(relative);
+  if (isRegularFile(loose)) return readLoose(loose, out);  // loose files win
+  ArchiveEntry entry;
+  if (!archiveEntryOf(relative, entry)) return false;
+  for (const auto& name : entry.names)
+    if (archiveHasEntry(entry.archive, name)) return readArchiveEntry(entry.archive, name, out);
+  return false;
+}
+
+OpenFile* findFile(int file) {
+  auto it = openFiles.find(file);
+  return it == openFiles.end() ? nullptr : &it->second;
+}
+
+bool writeAll(int fd, const void* data, size_t size) {
+  auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+namespace host {
+
+void filesShutdown() {
+  openFiles.clear();
+  nextFileHandle = 1;
+  closeArchives();
+}
+
+}  // namespace host
+
+std::string hostPath(const char* sjisPath) {
+  auto relative = relativeGamePath(sjisPath ? sjisPath : "");
+  return relative ? hostPathOf(*relative) : std::string();
+}
+
+bool readFile(const char* sjisPath, std::vector<uint8_t>& out) {
+  auto relative = relativeGamePath(sjisPath ? sjisPath : "");
+  return relative && readGameFile(*relative, out);
+}
+
+int fileOpen(const char* sjisPath) {
+  OpenFile file;
+  if (!readFile(sjisPath, file.data)) return 0;
+  int handle = nextFileHandle;
+  nextFileHandle = nextFileHandle == INT_MAX ? 1 : nextFileHandle + 1;
+  openFiles[handle] = std::move(file);
+  return handle;
+}
+
+int fileReadLine(int file, char* buf, int size) {
+  OpenFile* f = findFile(file);
+  if (buf && size > 0) buf[0] = '\0';
+  if (!f || !buf || size <= 0 || f->pos >= f->data.size()) return -1;
+  const auto& d = f->data;
+  int count = 0;
+  while (f->pos < d.size() && d[f->pos] != '\n' && count < size - 1) {
+    bool crlf = d[f->pos] == '\r' && f->pos + 1 < d.size() && d[f->pos + 1] == '\n';
+    if (crlf) break;
+    buf[count++] = static_cast<char>(d[f->pos++]);
+  }
+  buf[count] = '\0';
+  // Take the line end with the line, also when the text filled the buffer.
+  if (f->pos < d.size() && d[f->pos] == '\r' && f->pos + 1 < d.size() && d[f->pos + 1] == '\n')
+    f->pos += 2;
+  else if (f->pos < d.size() && d[f->pos] == '\n')
+    f->pos += 1;
+  return count;
+}
+
+int fileReadByte(int file) {
+  OpenFile* f = findFile(file);
+  if (!f || f->pos >= f->data.size()) return 0xFF;
+  return f->data[f->pos++];
+}
+
+int fileSize(int file) {
+  OpenFile* f = findFile(file);
+  return f ? static_cast<int>(f->data.size()) : -1;
+}
+
+int fileEof(int file) {
+  OpenFile* f = findFile(file);
+  return (!f || f->pos >= f->data.size()) ? 1 : 0;
+}
+
+void fileClose(int file) { openFiles.erase(file); }
+
+bool writeFileAtomic(const char* sjisPath, const void* data, size_t size) {
+  std::string path = hostPath(sjisPath);
+  if (path.empty() || (size > 0 && !data)) return false;
+  std::string folder = path.substr(0, path.rfind('/'));
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string tmp = path + ".tmpXXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  ::fchmod(fd, 0644);  // an ordinary file, not mkstemp's private one
+  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+bool fileExists(const char* sjisPath) {
+  auto relative = relativeGamePath(sjisPath ? sjisPath : "");
+  if (!relative) return false;
+  if (isRegularFile(hostPathOf(*relative))) return true;
+  ArchiveEntry entry;
+  if (!archiveEntryOf(*relative, entry)) return false;
+  for (const auto& name : entry.names)
+    if (archiveHasEntry(entry.archive, name)) return true;
+  return false;
+}
+
+bool removeFile(const char* sjisPath) {
+  std::string path = hostPath(sjisPath);
+  return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace plat

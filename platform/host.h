@@ -1,0 +1,53 @@
+// State shared by the platform layer's own files (never included outside
+// platform/). One instance lives from start() to shutdown().
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/options.h"
+
+namespace plat::host {
+
+struct Host {
+  bool started = false;
+  Options options;
+  std::string root;  // game folder, no trailing slash
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  // The 640 x 480 picture: a render-target texture in a window; in headless
+  // mode the software renderer's own surface is the picture (target null).
+  SDL_Texture* picture = nullptr;
+  SDL_Surface* headlessSurface = nullptr;
+  SDL_Texture* drawTarget = nullptr;  // current target (null = the picture in headless mode)
+  bool targetIsPicture = true;
+  int framesPresented = 0;
+  bool closeRequested = false;
+  uint64_t startTicks = 0;
+};
+
+Host& state();
+
+// The texture that stands for the picture (null in headless mode).
+inline SDL_Texture* pictureTexture() { return state().picture; }
+
+// Per-area set-up and tear-down, called by start() and shutdown().
+void imagesShutdown();
+void textShutdown();
+bool soundStart();
+void soundShutdown();
+// Once a frame: restarts music whose loop point is due.
+void soundPump();
+bool inputStart(std::string& error);
+void inputShutdown();
+void inputHandleEvent(const SDL_Event& event);
+void filesShutdown();
+// The texture of an image made by makeTargetImage, or null.
+SDL_Texture* targetTexture(int image);
+// Copies a rectangle of the picture into a new 24-bit surface (null on failure).
+SDL_Surface* readPicture(const SDL_Rect& rect);
+
+}  // namespace plat::host
