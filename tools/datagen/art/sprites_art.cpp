@@ -2,7 +2,6 @@
 
 namespace gen::sprites {
 // Filled in sheet by sheet.
-void paintExplosions(const Context&) {}
 void paintEnemies(const Context&) {}
 void paintTiles(const Context&) {}
 }  // namespace gen::sprites
