@@ -1,0 +1,18 @@
+// Reading and writing "save\key.dat" (the codec is in key_config.cpp).
+#include "records/key_config.h"
+#include "records/save_file_io.h"
+
+namespace {
+constexpr const char* kKeyConfigPath = "save\\key.dat";
+}
+
+void readKeyConfig() {
+  std::vector<uint8_t> file;
+  const bool read = readSaveFile(kKeyConfigPath, kKeyConfigBytes, file) && decodeKeyConfig(file, keyConfig);
+  if (!read) {
+    setDefaultKeyConfig(keyConfig);
+    writeKeyConfig();
+  }
+}
+
+void writeKeyConfig() { writeSaveFile(kKeyConfigPath, encodeKeyConfig(keyConfig)); }
