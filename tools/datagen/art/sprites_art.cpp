@@ -2,6 +2,5 @@
 
 namespace gen::sprites {
 // Filled in sheet by sheet.
-void paintEnemies(const Context&) {}
 void paintTiles(const Context&) {}
 }  // namespace gen::sprites

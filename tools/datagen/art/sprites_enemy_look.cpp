@@ -1,0 +1,415 @@
+#include "tools/datagen/art/sprites_enemy_look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "tools/datagen/common/draw.h"
+
+namespace gen::sprites {
+namespace {
+
+using namespace gen::pal;
+using draw::Pt;
+constexpr double kPi = 3.14159265358979323846;
+
+struct TypeBody {
+  int type;
+  Body body;
+};
+
+// Body plans by type; see the stage lists in assets/tables/cuts.h.
+constexpr TypeBody kBodies[] = {
+    // Common enemies.
+    {0, Body::Fighter}, {8, Body::Turret}, {9, Body::Barrel}, {10, Body::Turret}, {11, Body::Turret},
+    {18, Body::Turret}, {88, Body::Gunship}, {89, Body::Wing}, {90, Body::Pod}, {97, Body::Gunship},
+    {98, Body::Gunship}, {99, Body::Barrel}, {100, Body::Carrier}, {101, Body::Pod}, {480, Body::Missile},
+    {486, Body::Mine},
+    // Stage 1.
+    {12, Body::Turret}, {24, Body::Turret}, {25, Body::Turret}, {26, Body::Pod}, {91, Body::Carrier},
+    {92, Body::Pod}, {93, Body::Wing}, {94, Body::Barrel}, {95, Body::Barrel}, {96, Body::Pod},
+    {212, Body::Pod}, {200, Body::Core}, {201, Body::Barrel}, {202, Body::Wing}, {203, Body::Wing},
+    {204, Body::Pod}, {205, Body::Pod}, {206, Body::Carrier}, {207, Body::Barrel}, {208, Body::Pod},
+    {209, Body::Barrel}, {210, Body::Turret}, {211, Body::Barrel},
+    // Stage 2.
+    {13, Body::Turret}, {27, Body::Tank}, {28, Body::Turret}, {29, Body::Tank}, {30, Body::Turret},
+    {31, Body::Barrel}, {32, Body::Tank}, {33, Body::Turret}, {34, Body::Barrel}, {35, Body::Tank},
+    {36, Body::Tank}, {37, Body::Turret}, {38, Body::Barrel}, {39, Body::Pod}, {40, Body::Turret},
+    {41, Body::Pod}, {42, Body::Carrier}, {232, Body::Core}, {233, Body::Wing}, {234, Body::Wing},
+    {235, Body::Wing}, {236, Body::Barrel}, {237, Body::Barrel}, {238, Body::Barrel}, {239, Body::Barrel},
+    {240, Body::Pod}, {242, Body::Core}, {243, Body::Barrel}, {244, Body::Pod},
+    // Stage 3.
+    {51, Body::Fighter}, {102, Body::Fighter}, {103, Body::Gunship}, {104, Body::Pod}, {105, Body::Turret},
+    {110, Body::Tank}, {111, Body::Turret}, {112, Body::Turret}, {113, Body::Barrel}, {114, Body::Pod},
+    {115, Body::Carrier}, {116, Body::Turret}, {117, Body::Pod}, {118, Body::Barrel}, {119, Body::Turret},
+    {120, Body::Pod}, {250, Body::Core}, {251, Body::Pod}, {252, Body::Turret}, {253, Body::Pod},
+    {254, Body::Barrel}, {255, Body::Pod}, {256, Body::Wing}, {257, Body::Barrel}, {259, Body::Pod},
+    {260, Body::Barrel}, {261, Body::Core}, {262, Body::Wing}, {263, Body::Pod},
+    // Stage 4.
+    {54, Body::Fighter}, {122, Body::Fighter}, {123, Body::Pod}, {124, Body::Fighter}, {129, Body::Gunship},
+    {130, Body::Turret}, {131, Body::Carrier}, {132, Body::Pod}, {133, Body::Core}, {134, Body::Wing},
+    {270, Body::Core}, {271, Body::Pod}, {272, Body::Turret}, {273, Body::Pod}, {274, Body::Barrel},
+    {275, Body::Barrel}, {276, Body::Core}, {277, Body::Wing}, {278, Body::Wing}, {279, Body::Turret},
+    {280, Body::Barrel}, {281, Body::Wing}, {282, Body::Pod}, {283, Body::Barrel}, {284, Body::Pod},
+    {285, Body::Turret}, {286, Body::Mine},
+    // Stage 5.
+    {43, Body::Tank}, {44, Body::Turret}, {45, Body::Turret}, {46, Body::Barrel}, {47, Body::Barrel},
+    {48, Body::Turret}, {49, Body::Pod}, {50, Body::Mine}, {52, Body::Gunship}, {53, Body::Pod},
+    {290, Body::Core}, {291, Body::Pod}, {292, Body::Mine},
+    // Stage 6.
+    {55, Body::Carrier}, {56, Body::Core}, {57, Body::Wing}, {58, Body::Wing}, {59, Body::Turret},
+    {60, Body::Barrel}, {61, Body::Gunship}, {62, Body::Wing}, {63, Body::Barrel}, {64, Body::Turret},
+    {65, Body::Wing}, {66, Body::Fighter}, {300, Body::Core}, {301, Body::Wing}, {302, Body::Wing},
+    {303, Body::Pod}, {304, Body::Pod}, {305, Body::Mine},
+    // Extra stage.
+    {488, Body::Fighter}, {489, Body::Fighter}, {490, Body::Gunship}, {491, Body::Carrier},
+    {492, Body::Turret}, {493, Body::Pod}, {494, Body::Core}, {495, Body::Wing}, {496, Body::Wing},
+    {497, Body::Pod}, {498, Body::Barrel},
+};
+
+// Pulsing 0..1 for frame f with a phase.
+double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
+
+void lamp(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
+  draw::hotGlow(cr, x, y, r * 2.4, c, 0.35 + 0.65 * a);
+}
+
+// An engine exhaust pointing up (enemies fly nose down).
+void exhaust(cairo_t* cr, double x, double y, double len, double width, Rgb c, int f) {
+  constexpr double kFlicker[] = {1.0, 0.75, 0.9, 0.65};
+  const double l = len * kFlicker[f % 4];
+  cairo_save(cr);
+  cairo_translate(cr, x, y - l * 0.4);
+  cairo_scale(cr, width / l, 1.0);
+  draw::glow(cr, 0, 0, l * 0.8, c, 0.9);
+  cairo_restore(cr);
+  draw::polygon(cr, {Pt{x - width * 0.4, y}, {x, y - l}, {x + width * 0.4, y}});
+  set(cr, lighter(c, 0.6));
+  cairo_fill(cr);
+}
+
+// Panel lines across a hull, for texture.
+void panelLines(cairo_t* cr, double x0, double y0, double x1, double y1, int n, bool vertical) {
+  set(cr, kInk, 0.35);
+  cairo_set_line_width(cr, 1.0);
+  for (int i = 1; i < n; ++i) {
+    const double t = double(i) / n;
+    if (vertical) {
+      cairo_move_to(cr, x0 + (x1 - x0) * t, y0);
+      cairo_line_to(cr, x0 + (x1 - x0) * t, y1);
+    } else {
+      cairo_move_to(cr, x0, y0 + (y1 - y0) * t);
+      cairo_line_to(cr, x1, y0 + (y1 - y0) * t);
+    }
+  }
+  cairo_stroke(cr);
+}
+
+void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+}
+
+// A glowing eye: dark socket, bright iris that pulses.
+void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  set(cr, kInk);
+  cairo_fill(cr);
+  draw::hotGlow(cr, x, y, r * (0.8 + 0.4 * a), c, 0.7 + 0.3 * a);
+}
+
+void fighter(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
+  const double c = w / 2;
+  const bool forked = type % 2 == 1;  // alternate types get forward-swept wings
+  exhaust(cr, c - w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f);
+  exhaust(cr, c + w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f + 1);
+  if (forked) {
+    draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.16, h * 0.2}, {w * 0.2, h * 0.35}, {w * 0.46, h * 0.62},
+                           {w * 0.44, h * 0.76}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
+  } else {
+    draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.18, h * 0.2}, {w * 0.2, h * 0.3}, {w * 0.46, h * 0.38},
+                           {w * 0.44, h * 0.52}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
+  }
+  draw::hull(cr, k.hull, h * 0.14, h * 0.96, 1.4);
+  draw::mirrored(cr, c, {Pt{0, h * 0.3}, {w * 0.08, h * 0.4}, {w * 0.06, h * 0.8}, {0, h * 0.86}});
+  draw::hull(cr, k.accent, h * 0.3, h * 0.86, 1.0);
+  ellipsePath(cr, c, h * 0.68, w * 0.06, h * 0.09);
+  draw::hullRadial(cr, kCyan, c - 1, h * 0.64, h * 0.12, 1.0);
+  lamp(cr, c - w * 0.42, h * (forked ? 0.7 : 0.45), w * 0.03, k.glow, pulse(f, 0));
+  lamp(cr, c + w * 0.42, h * (forked ? 0.7 : 0.45), w * 0.03, k.glow, pulse(f, 2));
+}
+
+void gunship(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2;
+  for (int s : {-1, 1}) exhaust(cr, c + s * w * 0.3, h * 0.12, h * 0.1, w * 0.12, k.glow, f + (s > 0));
+  draw::mirrored(cr, c, {Pt{w * 0.1, h * 0.25}, {w * 0.46, h * 0.42}, {w * 0.46, h * 0.55}, {w * 0.1, h * 0.6}});
+  draw::hull(cr, darker(k.hull, 0.1), h * 0.25, h * 0.6, 1.4);
+  for (int s : {-1, 1}) {
+    draw::roundRect(cr, c + s * w * 0.3 - w * 0.09, h * 0.1, w * 0.18, h * 0.6, w * 0.08);
+    draw::hull(cr, k.hull, h * 0.1, h * 0.7, 1.4);
+    lamp(cr, c + s * w * 0.3, h * 0.66, w * 0.03, k.glow, pulse(f, s > 0 ? 2 : 0));
+  }
+  draw::mirrored(cr, c, {Pt{0, h * 0.04}, {w * 0.14, h * 0.1}, {w * 0.16, h * 0.7}, {w * 0.08, h * 0.92}, {0, h * 0.97}});
+  draw::hull(cr, k.hull, h * 0.04, h * 0.97, 1.5);
+  panelLines(cr, c - w * 0.14, h * 0.15, c + w * 0.14, h * 0.7, 5, false);
+  draw::mirrored(cr, c, {Pt{0, h * 0.3}, {w * 0.05, h * 0.35}, {w * 0.05, h * 0.75}, {0, h * 0.8}});
+  draw::hull(cr, k.accent, h * 0.3, h * 0.8, 1.0);
+  draw::ball(cr, c, h * 0.5, std::min(w, h) * 0.1, k.hull, 1.2);
+  eye(cr, c, h * 0.86, std::min(w, h) * 0.045, k.glow, pulse(f, 1));
+}
+
+void turret(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2, m = std::min(w, h);
+  const double cy = h - m / 2;  // the gun sits at the front (bottom) of a long bunker
+  if (h > w * 1.2) {  // bunker body behind the gun
+    draw::roundRect(cr, w * 0.06, h * 0.03, w * 0.88, h - m * 0.2, w * 0.1);
+    draw::hull(cr, darker(k.hull, 0.2), 0, h, 1.5);
+    panelLines(cr, w * 0.06, h * 0.03, w * 0.94, cy, 4, false);
+    for (int i = 0; i < 3; ++i) lamp(cr, c, h * 0.1 + i * (cy - h * 0.1) / 3, m * 0.03, k.glow, pulse(f, i));
+  }
+  // Octagonal base plate.
+  const double r = m * 0.46;
+  cairo_new_path(cr);
+  for (int i = 0; i < 8; ++i) {
+    const double a = kPi / 8 + i * kPi / 4;
+    cairo_line_to(cr, c + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  draw::hull(cr, darker(k.hull, 0.15), cy - r, cy + r, 1.5);
+  // Barrels pointing down.
+  const int barrels = w >= 96 ? 2 : 1;
+  for (int b = 0; b < barrels; ++b) {
+    const double bx = barrels == 1 ? c : c + (b ? 1 : -1) * m * 0.1;
+    const double recoil = (f % 2) * m * 0.04;
+    draw::roundRect(cr, bx - m * 0.045, cy, m * 0.09, r * 0.95 - recoil, m * 0.03);
+    draw::hull(cr, kSteel1, cy, cy + r, 1.0);
+  }
+  // Dome with a sensor that sweeps around over the frames.
+  cairo_arc(cr, c, cy, m * 0.24, 0, 2 * kPi);
+  draw::hullRadial(cr, k.hull, c - m * 0.08, cy - m * 0.1, m * 0.35, 1.4);
+  cairo_arc(cr, c, cy, m * 0.12, 0, 2 * kPi);
+  draw::hullRadial(cr, k.accent, c - m * 0.04, cy - m * 0.05, m * 0.18, 1.0);
+  const double a = kPi / 2 + f * kPi / 2;
+  lamp(cr, c + m * 0.18 * std::cos(a), cy + m * 0.18 * std::sin(a), m * 0.03, k.glow, 1.0);
+}
+
+void tank(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2, tw = w * 0.22;
+  for (int s : {-1, 1}) {  // tracks with moving treads
+    const double x = s < 0 ? w * 0.04 : w * 0.96 - tw;
+    draw::roundRect(cr, x, h * 0.04, tw, h * 0.92, tw * 0.3);
+    draw::hull(cr, kSteel0, 0, h, 1.4);
+    set(cr, kSteel2, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    const double step = h * 0.08, off = (f % 4) * step / 4;
+    for (double y = h * 0.06 + off; y < h * 0.94; y += step) {
+      cairo_move_to(cr, x + 2, y);
+      cairo_line_to(cr, x + tw - 2, y);
+    }
+    cairo_stroke(cr);
+  }
+  draw::roundRect(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, w * 0.06);
+  draw::hull(cr, k.hull, h * 0.1, h * 0.9, 1.5);
+  panelLines(cr, w * 0.2, h * 0.1, w * 0.8, h * 0.9, 4, false);
+  const double m = std::min(w, h);
+  draw::roundRect(cr, c - m * 0.05, h * 0.5, m * 0.1, h * 0.46, m * 0.03);
+  draw::hull(cr, kSteel1, h * 0.5, h * 0.96, 1.0);
+  cairo_arc(cr, c, h * 0.48, m * 0.2, 0, 2 * kPi);
+  draw::hullRadial(cr, k.accent, c - m * 0.07, h * 0.42, m * 0.3, 1.4);
+  lamp(cr, c, h * 0.48, m * 0.04, k.glow, pulse(f, 0));
+  lamp(cr, c - w * 0.25, h * 0.15, m * 0.025, kAmber, pulse(f, 1));
+  lamp(cr, c + w * 0.25, h * 0.15, m * 0.025, kAmber, pulse(f, 3));
+}
+
+// A gun along the cell's long side; the muzzle at the bottom (or right).
+void barrel(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const bool tall = h >= w;
+  cairo_save(cr);
+  if (!tall) {  // draw in a rotated frame so the same code serves both
+    cairo_translate(cr, w, 0);
+    cairo_rotate(cr, kPi / 2);
+    std::swap(w, h);
+  }
+  const double c = w / 2;
+  draw::roundRect(cr, w * 0.1, h * 0.02, w * 0.8, h * 0.3, w * 0.15);
+  draw::hull(cr, k.hull, 0, h * 0.32, 1.4);
+  const double bw = w * 0.34;
+  draw::roundRect(cr, c - bw / 2, h * 0.25, bw, h * 0.68, bw * 0.3);
+  draw::hull(cr, kSteel2, h * 0.25, h * 0.93, 1.2);
+  set(cr, kInk, 0.4);
+  cairo_set_line_width(cr, 1);
+  for (int i = 0; i < 3; ++i) {
+    const double y = h * (0.4 + 0.15 * i);
+    cairo_move_to(cr, c - bw / 2, y);
+    cairo_line_to(cr, c + bw / 2, y);
+  }
+  cairo_stroke(cr);
+  draw::roundRect(cr, c - bw * 0.65, h * 0.88, bw * 1.3, h * 0.1, bw * 0.2);
+  draw::hull(cr, k.accent, h * 0.88, h * 0.98, 1.2);
+  lamp(cr, c, h * 0.16, std::min(w, h) * 0.06, k.glow, pulse(f, 0));
+  cairo_restore(cr);
+}
+
+void pod(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2, m = std::min(w, h);
+  ellipsePath(cr, c, h / 2, w * 0.44, h * 0.44);
+  draw::hullRadial(cr, k.hull, c - w * 0.15, h * 0.32, std::max(w, h) * 0.6, 1.6);
+  // Armour segments.
+  set(cr, kInk, 0.45);
+  cairo_set_line_width(cr, 1.2);
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3 + kPi / 6;
+    cairo_move_to(cr, c + w * 0.2 * std::cos(a), h / 2 + h * 0.2 * std::sin(a));
+    cairo_line_to(cr, c + w * 0.44 * std::cos(a), h / 2 + h * 0.44 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  ellipsePath(cr, c, h / 2, w * 0.24, h * 0.24);
+  draw::hullRadial(cr, k.accent, c - w * 0.06, h * 0.44, m * 0.3, 1.2);
+  eye(cr, c, h * 0.55, m * 0.11, k.glow, pulse(f, 0));
+}
+
+void carrier(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2;
+  for (int s : {-1, 1}) exhaust(cr, c + s * w * 0.22, h * 0.08, h * 0.07, w * 0.14, k.glow, f + (s > 0));
+  draw::mirrored(cr, c, {Pt{w * 0.2, h * 0.05}, {w * 0.36, h * 0.1}, {w * 0.47, h * 0.3}, {w * 0.47, h * 0.7},
+                         {w * 0.3, h * 0.94}, {0, h * 0.99}});
+  draw::hull(cr, k.hull, h * 0.05, h * 0.99, 1.8);
+  // Deck: a darker inset with stripes and turrets.
+  draw::mirrored(cr, c, {Pt{w * 0.14, h * 0.14}, {w * 0.3, h * 0.3}, {w * 0.3, h * 0.7}, {w * 0.16, h * 0.86},
+                         {0, h * 0.9}});
+  draw::hull(cr, darker(k.hull, 0.3), h * 0.14, h * 0.9, 1.2);
+  panelLines(cr, c - w * 0.3, h * 0.14, c + w * 0.3, h * 0.9, 8, false);
+  const int lights = std::max(2, int(h / 48));
+  for (int i = 0; i < lights; ++i) {
+    const double y = h * 0.2 + i * h * 0.6 / lights;
+    for (int s : {-1, 1}) lamp(cr, c + s * w * 0.4, y, std::min(w, h) * 0.025, k.glow, pulse(f + i, s > 0 ? 2 : 0));
+  }
+  const double m = std::min(w, h);
+  for (double y : {0.35, 0.62}) {
+    cairo_arc(cr, c, h * y, m * 0.12, 0, 2 * kPi);
+    draw::hullRadial(cr, k.accent, c - m * 0.04, h * y - m * 0.04, m * 0.2, 1.2);
+    draw::roundRect(cr, c - m * 0.025, h * y, m * 0.05, m * 0.2, m * 0.02);
+    draw::hull(cr, kSteel1, h * y, h * y + m * 0.2, 0.8);
+  }
+  eye(cr, c, h * 0.88, m * 0.06, k.glow, pulse(f, 1));
+}
+
+void core(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2, cy = h * 0.55, m = std::min(w, h);
+  // Spiked outer shell.
+  cairo_new_path(cr);
+  const int spikes = 12;
+  for (int i = 0; i < spikes * 2; ++i) {
+    const double a = -kPi / 2 + i * kPi / spikes;
+    const double r = (i % 2 == 0) ? 0.48 : 0.36;
+    cairo_line_to(cr, c + w * r * std::cos(a), cy + std::min(h * 0.45, h - cy - 2) / 0.48 * r * std::sin(a) * 0.98);
+  }
+  cairo_close_path(cr);
+  draw::hullRadial(cr, darker(k.hull, 0.1), c - w * 0.15, h * 0.3, std::max(w, h) * 0.7, 2.0);
+  ellipsePath(cr, c, cy, w * 0.32, h * 0.3);
+  draw::hullRadial(cr, k.hull, c - w * 0.1, cy - h * 0.12, std::max(w, h) * 0.45, 1.6);
+  panelLines(cr, c - w * 0.32, cy - h * 0.3, c + w * 0.32, cy + h * 0.3, 6, true);
+  ellipsePath(cr, c, cy, w * 0.18, h * 0.16);
+  draw::hullRadial(cr, k.accent, c - w * 0.05, cy - h * 0.06, m * 0.3, 1.4);
+  const double a = pulse(f, 0);
+  draw::hotGlow(cr, c, cy, m * (0.14 + 0.04 * a), k.glow, 1.0);
+  for (int i = 0; i < 4; ++i) {
+    const double t = i * kPi / 2 + kPi / 4;
+    lamp(cr, c + w * 0.25 * std::cos(t), cy + h * 0.22 * std::sin(t), m * 0.025, k.glow, pulse(f, i));
+  }
+}
+
+// An armour plate tapering toward its far end (bottom, or right when wide).
+void wing(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
+  const bool tall = h >= w;
+  cairo_save(cr);
+  if (!tall) {
+    cairo_translate(cr, w, 0);
+    cairo_rotate(cr, kPi / 2);
+    std::swap(w, h);
+  }
+  const bool left = type % 2 == 0;
+  auto X = [&](double u) { return left ? w * u : w * (1 - u); };
+  draw::polygon(cr, {Pt{X(0.08), h * 0.02}, {X(0.92), h * 0.08}, {X(0.8), h * 0.55}, {X(0.56), h * 0.97},
+                     {X(0.3), h * 0.9}, {X(0.1), h * 0.45}});
+  draw::hull(cr, k.hull, 0, h, 1.8);
+  draw::polygon(cr, {Pt{X(0.2), h * 0.1}, {X(0.75), h * 0.14}, {X(0.66), h * 0.5}, {X(0.5), h * 0.8},
+                     {X(0.32), h * 0.74}, {X(0.2), h * 0.42}});
+  draw::hull(cr, darker(k.hull, 0.25), 0, h, 1.0);
+  set(cr, k.accent);
+  cairo_set_line_width(cr, std::max(2.0, w * 0.05));
+  cairo_move_to(cr, X(0.47), h * 0.12);
+  cairo_line_to(cr, X(0.42), h * 0.78);
+  cairo_stroke(cr);
+  const int lights = std::max(2, int(h / 64));
+  for (int i = 0; i < lights; ++i)
+    lamp(cr, X(0.6), h * (0.2 + 0.55 * i / lights), std::min(w, h) * 0.04, k.glow, pulse(f, i));
+  cairo_restore(cr);
+}
+
+void missile(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2;
+  exhaust(cr, c, h * 0.2, h * 0.18, w * 0.16, kAmber, f);
+  draw::mirrored(cr, c, {Pt{w * 0.16, h * 0.18}, {w * 0.28, h * 0.3}, {w * 0.1, h * 0.32}});
+  draw::hull(cr, k.accent, h * 0.18, h * 0.32, 1.0);
+  draw::mirrored(cr, c, {Pt{w * 0.08, h * 0.2}, {w * 0.09, h * 0.72}, {0, h * 0.92}});
+  draw::hull(cr, kSteel3, h * 0.2, h * 0.92, 1.2);
+  cairo_rectangle(cr, c - w * 0.085, h * 0.6, w * 0.17, h * 0.06);
+  set(cr, k.accent);
+  cairo_fill(cr);
+}
+
+void mine(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2, cy = h / 2, m = std::min(w, h);
+  cairo_save(cr);
+  cairo_translate(cr, c, cy);
+  cairo_rotate(cr, f * kPi / 12);
+  draw::star(cr, 0, 0, m * 0.47, m * 0.3, 8, 0);
+  cairo_restore(cr);
+  draw::hullRadial(cr, kSteel1, c - m * 0.1, cy - m * 0.1, m * 0.5, 1.4);
+  cairo_arc(cr, c, cy, m * 0.28, 0, 2 * kPi);
+  draw::hullRadial(cr, k.hull, c - m * 0.1, cy - m * 0.1, m * 0.4, 1.4);
+  eye(cr, c, cy, m * 0.12, kCrimson, pulse(f, 0));
+}
+
+}  // namespace
+
+Body bodyOf(int type) {
+  for (const TypeBody& tb : kBodies)
+    if (tb.type == type) return tb.body;
+  return Body::Pod;
+}
+
+Colours coloursOf(int stageId) {
+  switch (stageId) {
+    case 1: return {mix(kSteel2, kNight3, 0.4), kAmber, kGold};
+    case 2: return {mix(kMoss1, kEarth1, 0.35), kSand, kAmber};
+    case 3: return {mix(kAzure, kSteel1, 0.45), kCyan, kCyan};
+    case 4: return {mix(kViolet, kSteel1, 0.45), kMagenta, kRose};
+    case 5: return {mix(kEarth2, kSteel1, 0.4), kGold, kAmber};
+    case 6: return {mix(kCrimson, kSteel0, 0.45), kGold, kCrimson};
+    case 11: return {mix(kTeal, kSteel1, 0.45), kRose, kLime};
+    default: return {kSteel2, kCrimson, kCrimson};
+  }
+}
+
+void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
+  switch (bodyOf(type)) {
+    case Body::Fighter: fighter(cr, w, h, frame, colours, type); break;
+    case Body::Gunship: gunship(cr, w, h, frame, colours); break;
+    case Body::Turret: turret(cr, w, h, frame, colours); break;
+    case Body::Tank: tank(cr, w, h, frame, colours); break;
+    case Body::Barrel: barrel(cr, w, h, frame, colours); break;
+    case Body::Pod: pod(cr, w, h, frame, colours); break;
+    case Body::Carrier: carrier(cr, w, h, frame, colours); break;
+    case Body::Core: core(cr, w, h, frame, colours); break;
+    case Body::Wing: wing(cr, w, h, frame, colours, type); break;
+    case Body::Missile: missile(cr, w, h, frame, colours); break;
+    case Body::Mine: mine(cr, w, h, frame, colours); break;
+  }
+}
+
+}  // namespace gen::sprites
