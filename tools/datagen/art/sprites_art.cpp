@@ -2,5 +2,4 @@
 
 namespace gen::sprites {
 // Filled in sheet by sheet.
-void paintTiles(const Context&) {}
 }  // namespace gen::sprites

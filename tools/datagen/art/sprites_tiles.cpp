@@ -1,0 +1,554 @@
+// The stage tile sheets: seamless 64 x 64 ground, water and far ground,
+// walls that stand up from the ground (a lit top face and a shaded front
+// face), and transparent overlays. The layout is the same on every stage
+// (assets/tables/cuts.h names the indices); each stage has its own colours.
+#include <cmath>
+
+#include "tools/datagen/art/sprites_sheet.h"
+#include "tools/datagen/common/draw.h"
+
+namespace gen::sprites {
+namespace {
+
+using namespace gen::pal;
+using draw::Pt;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kT = 64;  // tile size
+
+struct Theme {
+  Rgb groundA, groundB, speck, growth, wallTop, wallFace, water, far, metal, light;
+};
+
+Theme themeOf(int stageId) {
+  switch (stageId) {
+    case 1: return {kMoss1, kEarth1, kMoss2, kMoss2, kStone2, kStone1, kAzure, kMoss0, kSteel1, kGold};
+    case 2: return {mix(kSand, kEarth2, 0.55), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber};
+    case 3: return {mix(kIce, kNight3, 0.45), kNight3, kIce, kCyan, kSteel3, kSteel1, kNight2, kNight1, kSteel2, kCyan};
+    case 4: return {mix(kViolet, kNight1, 0.6), kNight2, kViolet, kMagenta, mix(kStone2, kViolet, 0.3), kStone0, kMagenta, kNight0, kStone1, kRose};
+    case 5: return {mix(kEarth0, kStone0, 0.4), kStone0, kEarth1, kAmber, kEarth2, kEarth0, kCrimson, kInk, kSteel0, kAmber};
+    case 6: return {kSteel0, mix(kSteel0, kCrimson, 0.25), kSteel1, kCrimson, kSteel2, kSteel0, kCrimson, kInk, kSteel1, kCrimson};
+    default: return {mix(kTeal, kMoss0, 0.6), kMoss0, kTeal, kLime, mix(kStone2, kTeal, 0.2), kStone0, kTeal, kNight0, kStone1, kLime};
+  }
+}
+
+// Draws fn at the tile's own position and its eight wrapped neighbours so
+// that anything crossing an edge comes back on the other side: seamless.
+template <class F>
+void wrapped(cairo_t* cr, F fn) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      cairo_save(cr);
+      cairo_translate(cr, dx * kT, dy * kT);
+      fn();
+      cairo_restore(cr);
+    }
+}
+
+// A seamless ground: base colour with soft blotches and fine speckles.
+void ground(cairo_t* cr, Rgb base, Rgb speck, std::uint32_t seed, double roughness = 1.0) {
+  set(cr, base);
+  cairo_paint(cr);
+  draw::Rng rng(seed);
+  for (int i = 0; i < 10; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(8, 18);
+    const Rgb c = rng.below(2) ? lighter(base, 0.08 * roughness) : darker(base, 0.12 * roughness);
+    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.7); });
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(0.6, 1.6);
+    const Rgb c = rng.below(3) ? speck : darker(base, 0.35);
+    const double a = rng.uniform(0.4, 0.9) * roughness;
+    wrapped(cr, [&] {
+      set(cr, c, a);
+      cairo_arc(cr, x, y, r, 0, 2 * kPi);
+      cairo_fill(cr);
+    });
+  }
+}
+
+void crater(cairo_t* cr, const Theme& th, double x, double y, double r) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  set(cr, darker(th.groundA, 0.45));
+  cairo_fill(cr);
+  cairo_arc(cr, x + r * 0.15, y + r * 0.15, r * 0.8, 0, 2 * kPi);
+  set(cr, darker(th.groundA, 0.25));
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  set(cr, lighter(th.groundA, 0.25), 0.8);
+  cairo_arc(cr, x, y, r, kPi * 0.1, kPi * 0.9);
+  cairo_stroke(cr);
+}
+
+void rocks(cairo_t* cr, const Theme& th, std::uint32_t seed) {
+  draw::Rng rng(seed);
+  for (int i = 0; i < 5; ++i) {
+    const double x = rng.uniform(12, 52), y = rng.uniform(12, 52), r = rng.uniform(4, 9);
+    draw::polygon(cr, {Pt{x - r, y + r * 0.3}, {x - r * 0.4, y - r}, {x + r * 0.7, y - r * 0.6}, {x + r, y + r * 0.5},
+                       {x, y + r}});
+    draw::hull(cr, mix(th.wallTop, th.groundA, 0.3), y - r, y + r, 1.0);
+  }
+}
+
+void tuft(cairo_t* cr, const Theme& th, double x, double y, double s, std::uint32_t seed) {
+  draw::Rng rng(seed);
+  for (int i = 0; i < 7; ++i) {
+    const double a = rng.uniform(0, 2 * kPi), d = rng.uniform(0, s * 0.5);
+    draw::ball(cr, x + d * std::cos(a), y + d * std::sin(a), rng.uniform(s * 0.3, s * 0.5), th.growth, 1.0);
+  }
+}
+
+void marking(cairo_t* cr, const Theme& th) {
+  draw::roundRect(cr, 12, 12, 40, 40, 5);
+  draw::hull(cr, th.metal, 12, 52, 1.4);
+  set(cr, th.light, 0.8);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 22, 22);
+  cairo_line_to(cr, 42, 42);
+  cairo_move_to(cr, 42, 22);
+  cairo_line_to(cr, 22, 42);
+  cairo_stroke(cr);
+}
+
+// ---- walls -----------------------------------------------------------------
+
+constexpr double kFace = 18;  // height of the front face under the top of a wall
+
+// The top face of a wall: plates with seams, seamless.
+void wallTop(cairo_t* cr, const Theme& th, std::uint32_t seed) {
+  ground(cr, th.wallTop, lighter(th.wallTop, 0.3), seed, 0.6);
+  set(cr, darker(th.wallTop, 0.35), 0.7);
+  cairo_set_line_width(cr, 1.5);
+  for (double y : {0.75, 32.75}) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, kT, y);
+  }
+  for (double x : {16.75, 48.75}) {
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x, 32);
+  }
+  for (double x : {0.75, 32.75}) {
+    cairo_move_to(cr, x, 32);
+    cairo_line_to(cr, x, 64);
+  }
+  cairo_stroke(cr);
+}
+
+// The front face of a wall from y0 down: bricks in shadow.
+void wallFace(cairo_t* cr, const Theme& th, double y0) {
+  cairo_rectangle(cr, 0, y0, kT, kT - y0);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, kT);
+  const Rgb a = th.wallFace, b = darker(th.wallFace, 0.5);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  set(cr, kInk, 0.5);
+  cairo_set_line_width(cr, 1);
+  for (double y = y0 + 6; y < kT; y += 6) {
+    cairo_move_to(cr, 0, y + 0.5);
+    cairo_line_to(cr, kT, y + 0.5);
+  }
+  int row = 0;
+  for (double y = y0; y < kT; y += 6, ++row)
+    for (double x = (row % 2) * 8; x < kT; x += 16) {
+      cairo_move_to(cr, x + 0.5, y);
+      cairo_line_to(cr, x + 0.5, y + 6);
+    }
+  cairo_stroke(cr);
+  set(cr, lighter(th.wallTop, 0.4));
+  cairo_rectangle(cr, 0, y0, kT, 1.5);
+  cairo_fill(cr);
+}
+
+// A wall piece: which sides are open edges (t, l, r, b). A bottom edge
+// shows the front face; the other edges a bevelled rim.
+void wallPiece(cairo_t* cr, const Theme& th, bool top, bool left, bool right, bool bottom, std::uint32_t seed) {
+  const double x0 = left ? 4 : 0, x1 = right ? kT - 4 : kT, y0 = top ? 4 : 0;
+  const double yTopEnd = bottom ? kT - kFace : kT;
+  cairo_save(cr);
+  // Rounded outer corners.
+  const double r = 8;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0 + (top && left ? r : 0), y0);
+  cairo_line_to(cr, x1 - (top && right ? r : 0), y0);
+  if (top && right) cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
+  cairo_line_to(cr, x1, kT - (bottom && right ? 2 : 0));
+  cairo_line_to(cr, x0, kT - (bottom && left ? 2 : 0));
+  if (top && left) {
+    cairo_line_to(cr, x0, y0 + r);
+    cairo_arc(cr, x0 + r, y0 + r, r, kPi, 3 * kPi / 2);
+  }
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  wallTop(cr, th, seed);
+  if (bottom) wallFace(cr, th, yTopEnd);
+  cairo_restore(cr);
+  // Rims: light on top and left, dark on right; ink outline on open sides.
+  cairo_set_line_width(cr, 2);
+  if (top) {
+    set(cr, lighter(th.wallTop, 0.45));
+    cairo_move_to(cr, x0 + (left ? r : 0), y0 + 1.5);
+    cairo_line_to(cr, x1 - (right ? r : 0), y0 + 1.5);
+    cairo_stroke(cr);
+  }
+  if (left) {
+    set(cr, lighter(th.wallTop, 0.3));
+    cairo_move_to(cr, x0 + 1.5, y0 + (top ? r : 0));
+    cairo_line_to(cr, x0 + 1.5, yTopEnd);
+    cairo_stroke(cr);
+  }
+  if (right) {
+    set(cr, darker(th.wallTop, 0.4));
+    cairo_move_to(cr, x1 - 1.5, y0 + (top ? r : 0));
+    cairo_line_to(cr, x1 - 1.5, kT);
+    cairo_stroke(cr);
+  }
+  set(cr, kInk);
+  cairo_set_line_width(cr, 1.5);
+  if (top) {
+    cairo_move_to(cr, x0 + (left ? r : 0), y0 + 0.5);
+    cairo_line_to(cr, x1 - (right ? r : 0), y0 + 0.5);
+  }
+  if (left) {
+    cairo_move_to(cr, x0 + 0.5, y0 + (top ? r : 0));
+    cairo_line_to(cr, x0 + 0.5, kT);
+  }
+  if (right) {
+    cairo_move_to(cr, x1 - 0.5, y0 + (top ? r : 0));
+    cairo_line_to(cr, x1 - 0.5, kT);
+  }
+  if (bottom) {
+    cairo_move_to(cr, x0, kT - 0.75);
+    cairo_line_to(cr, x1, kT - 0.75);
+  }
+  cairo_stroke(cr);
+}
+
+// Wall fill variants: a feature set into the wall's top face.
+void wallFeature(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  wallTop(cr, th, seed);
+  const double c = kT / 2;
+  switch (variant % 4) {
+    case 0:  // hatch
+      cairo_arc(cr, c, c, 16, 0, 2 * kPi);
+      draw::hullRadial(cr, th.metal, c - 5, c - 5, 24, 1.5);
+      set(cr, kInk, 0.6);
+      cairo_set_line_width(cr, 2);
+      cairo_move_to(cr, c - 10, c);
+      cairo_line_to(cr, c + 10, c);
+      cairo_stroke(cr);
+      break;
+    case 1:  // vent grille
+      draw::roundRect(cr, 14, 18, 36, 28, 3);
+      draw::hull(cr, darker(th.metal, 0.3), 18, 46, 1.4);
+      set(cr, kInk, 0.8);
+      cairo_set_line_width(cr, 2);
+      for (double y = 23; y < 44; y += 5) {
+        cairo_move_to(cr, 17, y);
+        cairo_line_to(cr, 47, y);
+      }
+      cairo_stroke(cr);
+      break;
+    case 2:  // lamp
+      draw::hotGlow(cr, c, c, 20, th.light, 0.8);
+      draw::ball(cr, c, c, 6, th.light, 1.2);
+      break;
+    default:  // pipe crossing
+      draw::roundRect(cr, 0, c - 6, kT, 12, 4);
+      draw::hull(cr, th.metal, c - 6, c + 6, 1.2);
+      break;
+  }
+}
+
+// ---- water, far ground, overlays ------------------------------------------
+
+// Water: seamless ripples; `phase` moves them for the animated frames.
+void water(cairo_t* cr, const Theme& th, int phase, std::uint32_t seed) {
+  ground(cr, darker(th.water, 0.35), th.water, seed, 0.5);
+  draw::Rng rng(seed + 1);
+  for (int i = 0; i < 12; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT) + phase * 4, len = rng.uniform(6, 14);
+    wrapped(cr, [&] {
+      set(cr, lighter(th.water, 0.5), 0.55);
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, x - len / 2, y);
+      cairo_curve_to(cr, x - len / 4, y - 2, x + len / 4, y - 2, x + len / 2, y);
+      cairo_stroke(cr);
+    });
+  }
+  // Glints that travel with the frames.
+  for (int i = 0; i < 3; ++i) {
+    const double x = std::fmod(10 + 21 * i + phase * 16, kT), y = std::fmod(8 + 19 * i + phase * 8, kT);
+    wrapped(cr, [&] { draw::hotGlow(cr, x, y, 3, lighter(th.water, 0.5), 0.7); });
+  }
+}
+
+void cloud(cairo_t* cr, double x, double y, double s, double a) {
+  for (auto [dx, dy, r] : {std::tuple{-0.5, 0.1, 0.45}, {0.0, -0.15, 0.55}, {0.5, 0.1, 0.42}, {0.1, 0.2, 0.5}})
+    draw::glow(cr, x + dx * s, y + dy * s, r * s * 1.4, kIce, a);
+}
+
+void tree(cairo_t* cr, const Theme& th, double x, double y, double s) {
+  draw::glow(cr, x + s * 0.2, y + s * 0.25, s * 1.1, kInk, 0.5);  // shadow
+  for (int i = 0; i < 5; ++i) {
+    const double a = i * 2 * kPi / 5;
+    draw::ball(cr, x + s * 0.35 * std::cos(a), y + s * 0.35 * std::sin(a), s * 0.45, darker(th.growth, 0.2), 1.0);
+  }
+  draw::ball(cr, x, y, s * 0.45, th.growth, 1.0);
+}
+
+void pipe(cairo_t* cr, const Theme& th, bool vertical) {
+  if (vertical) draw::roundRect(cr, 24, 0, 16, kT, 3);
+  else draw::roundRect(cr, 0, 24, kT, 16, 3);
+  draw::hull(cr, th.metal, 24, 40, 1.4);
+  set(cr, kInk, 0.6);
+  cairo_set_line_width(cr, 2);
+  for (double p : {10.0, 54.0}) {
+    if (vertical) {
+      cairo_move_to(cr, 22, p);
+      cairo_line_to(cr, 42, p);
+    } else {
+      cairo_move_to(cr, p, 22);
+      cairo_line_to(cr, p, 42);
+    }
+  }
+  cairo_stroke(cr);
+}
+
+void overlay(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  draw::Rng rng(seed);
+  switch (variant % 8) {
+    case 0: cloud(cr, 32, 32, 18, 0.55); break;
+    case 1: cloud(cr, 30, 34, 26, 0.5); cloud(cr, 44, 20, 12, 0.4); break;
+    case 2: tree(cr, th, 32, 32, 22); break;
+    case 3: tuft(cr, th, 22, 40, 16, seed); tuft(cr, th, 44, 22, 12, seed + 1); break;
+    case 4:  // debris
+      for (int i = 0; i < 6; ++i) {
+        const double x = rng.uniform(12, 52), y = rng.uniform(12, 52), r = rng.uniform(3, 7);
+        draw::polygon(cr, {Pt{x - r, y}, {x, y - r}, {x + r, y + r * 0.3}, {x - r * 0.2, y + r}});
+        draw::hull(cr, th.metal, y - r, y + r, 1.0);
+      }
+      break;
+    case 5:  // beacon
+      draw::hotGlow(cr, 32, 32, 22, th.light, 0.7);
+      draw::ball(cr, 32, 32, 7, th.metal, 1.2);
+      draw::hotGlow(cr, 32, 32, 5, th.light, 1.0);
+      break;
+    case 6: pipe(cr, th, true); break;
+    default: pipe(cr, th, false); break;
+  }
+}
+
+void panelLines(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
+  set(cr, kInk, 0.35);
+  cairo_set_line_width(cr, 1);
+  for (int i = 1; i < n; ++i) {
+    const double y = y0 + (y1 - y0) * i / n;
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+  }
+  cairo_stroke(cr);
+}
+
+// A road over ground: vertical, horizontal, crossing or end.
+void road(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  ground(cr, th.groundA, th.speck, seed);
+  const Rgb asphalt = mix(th.metal, kStone0, 0.5);
+  auto strip = [&](bool vertical, double len) {
+    if (vertical) cairo_rectangle(cr, 12, 0, 40, len);
+    else cairo_rectangle(cr, 0, 12, len, 40);
+    set(cr, asphalt);
+    cairo_fill(cr);
+    set(cr, kInk, 0.6);
+    cairo_set_line_width(cr, 2);
+    if (vertical) {
+      cairo_move_to(cr, 12, 0); cairo_line_to(cr, 12, len);
+      cairo_move_to(cr, 52, 0); cairo_line_to(cr, 52, len);
+    } else {
+      cairo_move_to(cr, 0, 12); cairo_line_to(cr, len, 12);
+      cairo_move_to(cr, 0, 52); cairo_line_to(cr, len, 52);
+    }
+    cairo_stroke(cr);
+    set(cr, th.light, 0.8);
+    for (double p = 4; p < len; p += 32) {
+      if (vertical) cairo_rectangle(cr, 30.5, p, 3, 14);
+      else cairo_rectangle(cr, p, 30.5, 14, 3);
+    }
+    cairo_fill(cr);
+  };
+  switch (variant) {
+    case 0: strip(true, kT); break;
+    case 1: strip(false, kT); break;
+    case 2: strip(true, kT); strip(false, kT); break;
+    default: strip(true, 40); break;
+  }
+}
+
+void pad(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  ground(cr, th.groundB, th.speck, seed);
+  switch (variant) {
+    case 0:  // landing pad
+      cairo_arc(cr, 32, 32, 26, 0, 2 * kPi);
+      draw::hull(cr, th.metal, 6, 58, 1.5);
+      set(cr, th.light);
+      cairo_set_line_width(cr, 3);
+      cairo_arc(cr, 32, 32, 18, 0, 2 * kPi);
+      cairo_stroke(cr);
+      break;
+    case 1:  // rails
+      set(cr, darker(th.groundB, 0.3));
+      cairo_rectangle(cr, 14, 0, 36, kT);
+      cairo_fill(cr);
+      set(cr, th.metal);
+      for (double y = 2; y < kT; y += 12) cairo_rectangle(cr, 14, y, 36, 5);
+      cairo_fill(cr);
+      set(cr, kSteel3);
+      cairo_rectangle(cr, 20, 0, 3, kT);
+      cairo_rectangle(cr, 41, 0, 3, kT);
+      cairo_fill(cr);
+      break;
+    case 2:  // bridge deck over water
+      water(cr, th, 0, seed);
+      cairo_rectangle(cr, 8, 0, 48, kT);
+      draw::hull(cr, th.wallTop, 0, kT, 1.5);
+      panelLines(cr, 8, 0, 56, kT, 8);
+      break;
+    default:  // runway lights
+      set(cr, mix(th.metal, kStone0, 0.5));
+      cairo_paint(cr);
+      for (double y = 8; y < kT; y += 16)
+        for (double x : {8.0, 56.0}) draw::hotGlow(cr, x, y, 5, th.light, 0.9);
+      break;
+  }
+}
+
+void metalFloor(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  ground(cr, th.metal, lighter(th.metal, 0.2), seed, 0.4);
+  set(cr, darker(th.metal, 0.4));
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, 0.75, 0.75, kT - 1.5, kT - 1.5);
+  cairo_stroke(cr);
+  for (double x : {6.0, 58.0})
+    for (double y : {6.0, 58.0}) {
+      cairo_arc(cr, x, y, 1.8, 0, 2 * kPi);
+      set(cr, lighter(th.metal, 0.35));
+      cairo_fill(cr);
+    }
+  if (variant >= 4) {  // a detail on half of them
+    if (variant % 2) marking(cr, th);
+    else wallFeature(cr, th, variant, seed);
+  }
+}
+
+void roof(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  ground(cr, th.groundA, th.speck, seed);
+  const Rgb roofC = variant % 2 ? mix(th.wallTop, kCrimson, 0.3) : mix(th.wallTop, th.metal, 0.5);
+  draw::roundRect(cr, 6, 6, 52, 52, 4);
+  draw::hull(cr, roofC, 6, 58, 1.5);
+  panelLines(cr, 6, 6, 58, 58, 4 + variant % 3);
+  if (variant >= 4) wallFeature(cr, th, variant, seed);  // roof unit
+}
+
+void ruin(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  draw::Rng rng(seed);
+  const int pieces = 2 + variant % 3;
+  for (int i = 0; i < pieces; ++i) {
+    const double x = rng.uniform(6, 34), y = rng.uniform(6, 34), w = rng.uniform(14, 28), h = rng.uniform(10, 24);
+    draw::polygon(cr, {Pt{x, y + 3}, {x + w * 0.6, y}, {x + w, y + h * 0.4}, {x + w * 0.8, y + h}, {x + 2, y + h * 0.9}});
+    draw::hull(cr, th.wallTop, y, y + h, 1.4);
+  }
+}
+
+void glowTile(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
+  ground(cr, darker(th.groundB, 0.2), th.speck, seed);
+  draw::Rng rng(seed + 3);
+  const int lights = 1 + variant % 4;
+  for (int i = 0; i < lights; ++i) {
+    const double x = rng.uniform(12, 52), y = rng.uniform(12, 52);
+    draw::hotGlow(cr, x, y, 12, th.light, 0.8);
+  }
+}
+
+void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
+  const std::uint32_t seed = std::uint32_t(stageId * 7919 + t * 104729 + 1);
+  const int row = t / 16, v = t % 16;
+  switch (row) {
+    case 0:
+      ground(cr, th.groundA, th.speck, seed);
+      if (v == 4) crater(cr, th, 32, 32, 16);
+      else if (v == 5) rocks(cr, th, seed);
+      else if (v == 6) tuft(cr, th, 32, 32, 18, seed);
+      else if (v == 7) marking(cr, th);
+      break;
+    case 1:
+      ground(cr, th.groundB, lighter(th.groundB, 0.3), seed);
+      if (v == 4) tuft(cr, th, 30, 34, 16, seed);
+      else if (v == 5) crater(cr, th, 32, 32, 12);
+      else if (v == 6) rocks(cr, th, seed);
+      else if (v == 7) glowTile(cr, th, 0, seed);
+      break;
+    case 2:
+      if (v <= 2) wallPiece(cr, th, true, v == 0, v == 2, false, seed);
+      else if (v == 3) wallPiece(cr, th, true, true, true, true, seed);
+      else wallFeature(cr, th, v, seed);
+      break;
+    case 3:
+      if (v <= 2) wallPiece(cr, th, false, v == 0, v == 2, false, seed);
+      else wallFeature(cr, th, v, seed);
+      break;
+    case 4:
+      if (v <= 2) wallPiece(cr, th, false, v == 0, v == 2, true, seed);
+      else wallFeature(cr, th, v, seed);
+      break;
+    case 5: overlay(cr, th, v, seed); break;
+    case 6: water(cr, th, v < 4 ? v : 0, v < 4 ? std::uint32_t(stageId * 31 + 7) : seed); break;
+    case 7:
+      ground(cr, th.far, darker(th.groundA, 0.3), seed, 0.8);
+      if (v >= 4) {
+        Theme dim = th;
+        dim.growth = darker(th.growth, 0.55);
+        tuft(cr, dim, 32, 32, 14, seed);
+      }
+      break;
+    case 8:
+      if (v < 4) road(cr, th, v, seed);
+      else pad(cr, th, v - 4, seed);
+      break;
+    case 9: metalFloor(cr, th, v, seed); break;
+    case 10:
+      ground(cr, darker(th.groundA, 0.35), darker(th.speck, 0.35), seed);
+      if (v >= 4) {
+        Theme shaded = th;
+        shaded.groundA = darker(th.groundA, 0.35);
+        shaded.wallTop = darker(th.wallTop, 0.35);
+        rocks(cr, shaded, seed);
+      }
+      break;
+    case 11: roof(cr, th, v, seed); break;
+    case 12: overlay(cr, th, v + 3, seed); break;
+    case 13: ruin(cr, th, v, seed); break;
+    case 14:
+      ground(cr, th.far, darker(th.speck, 0.5), seed, 0.8);
+      if (v % 2) {
+        Theme far = th;
+        far.groundA = darker(th.far, 0.1);
+        crater(cr, far, 32, 32, 10 + v);
+      }
+      break;
+    default: glowTile(cr, th, v, seed); break;
+  }
+}
+
+}  // namespace
+
+void paintTiles(const Context& ctx) {
+  for (const cuts::StageSheets& stage : cuts::stageSheets()) {
+    const Theme th = themeOf(stage.stageId);
+    paintSheet(ctx, stage.tiles, [&](cairo_t* cr, const Cell& cell) {
+      paintTile(cr, cell.row * cuts::kTableColumns + cell.col, th, stage.stageId);
+    });
+  }
+}
+
+}  // namespace gen::sprites
