@@ -1,5 +1,0 @@
-#include "tools/datagen/art/sprites_sheet.h"
-
-namespace gen::sprites {
-// Filled in sheet by sheet.
-}  // namespace gen::sprites
