@@ -7,6 +7,9 @@ namespace gen {
 void generateUiArt(const Context& ctx) {
   ui::drawFonts(ctx);
   ui::drawSplash(ctx);
+  ui::drawHud(ctx);
+  ui::drawBanners(ctx);
+  ui::drawFaces(ctx);
 }
 
 }  // namespace gen

@@ -7,5 +7,8 @@ namespace gen::ui {
 
 void drawFonts(const Context& ctx);
 void drawSplash(const Context& ctx);
+void drawHud(const Context& ctx);
+void drawBanners(const Context& ctx);
+void drawFaces(const Context& ctx);
 
 }  // namespace gen::ui

@@ -1,0 +1,399 @@
+#include "tools/datagen/art/ui_figures.h"
+
+#include <cmath>
+
+namespace gen::ui {
+
+namespace {
+
+constexpr Look kLooksTable[kLooks] = {
+    {"NOKUNDHI", hex(0x2FB8A8), hex(0xFFC040), hex(0xFFE0C8), hex(0x24306A), pal::kGold, Hair::Spiky, Gear::Goggles},
+    {"TUKUYU", hex(0x8A5CE0), hex(0xF0507A), hex(0xFFE6D6), hex(0xE8F0FF), pal::kAzure, Hair::Long, Gear::Ribbon},
+    {"KOROSUKE", hex(0xF08A30), hex(0x5A3A20), hex(0xF8D0B0), hex(0x3A8A40), pal::kLime, Hair::Short, Gear::Cap},
+    {"MALIDHI", hex(0xFFD860), hex(0x40B070), hex(0xFFE8D8), hex(0xC03048), pal::kRose, Hair::TwinTails, Gear::None},
+    {"RIGRIG", hex(0xB8C2CF), hex(0xFF4040), hex(0xE8D8D0), hex(0x4E5766), pal::kCrimson, Hair::Swept, Gear::Visor},
+    {"MAHINA", hex(0x2A2438), hex(0xF0A030), hex(0xF0C8A0), hex(0x1F7A78), pal::kMagenta, Hair::Bob, Gear::Flower},
+    {"HOLLOW KING", hex(0xDEE6F0), hex(0xD02040), hex(0xD8D0E0), hex(0x241830), pal::kViolet, Hair::Long, Gear::Crown},
+};
+
+void outline(cairo_t* cr, double h) {
+  setColor(cr, pal::kInk);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.022));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// Fills the current path with a top-lit gradient of c and outlines it.
+void shade(cairo_t* cr, double y0, double y1, Rgb c, double h, double depth = 0.3) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  const Rgb hi = pal::lighter(c, depth * 0.8), lo = pal::darker(c, depth);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  outline(cr, h);
+}
+
+void facePath(cairo_t* cr, double cx, double cy, double h) {
+  cairo_move_to(cr, cx - 0.40 * h, cy - 0.08 * h);
+  cairo_curve_to(cr, cx - 0.42 * h, cy - 0.40 * h, cx - 0.22 * h, cy - 0.52 * h, cx, cy - 0.52 * h);
+  cairo_curve_to(cr, cx + 0.22 * h, cy - 0.52 * h, cx + 0.42 * h, cy - 0.40 * h, cx + 0.40 * h, cy - 0.08 * h);
+  cairo_curve_to(cr, cx + 0.38 * h, cy + 0.20 * h, cx + 0.20 * h, cy + 0.42 * h, cx, cy + 0.50 * h);
+  cairo_curve_to(cr, cx - 0.20 * h, cy + 0.42 * h, cx - 0.38 * h, cy + 0.20 * h, cx - 0.40 * h, cy - 0.08 * h);
+  cairo_close_path(cr);
+}
+
+void hairBack(cairo_t* cr, double cx, double cy, double h, const Look& who) {
+  switch (who.hairStyle) {
+    case Hair::Long:
+      cairo_move_to(cr, cx - 0.50 * h, cy - 0.15 * h);
+      cairo_curve_to(cr, cx - 0.55 * h, cy - 0.70 * h, cx + 0.55 * h, cy - 0.70 * h, cx + 0.50 * h, cy - 0.15 * h);
+      cairo_curve_to(cr, cx + 0.62 * h, cy + 0.5 * h, cx + 0.70 * h, cy + 1.0 * h, cx + 0.58 * h, cy + 1.25 * h);
+      cairo_line_to(cr, cx - 0.58 * h, cy + 1.25 * h);
+      cairo_curve_to(cr, cx - 0.70 * h, cy + 1.0 * h, cx - 0.62 * h, cy + 0.5 * h, cx - 0.50 * h, cy - 0.15 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.6 * h, cy + 1.2 * h, who.hair, h);
+      break;
+    case Hair::TwinTails:
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, cx + s * 0.38 * h, cy - 0.35 * h);
+        cairo_curve_to(cr, cx + s * 0.85 * h, cy - 0.45 * h, cx + s * 0.80 * h, cy + 0.6 * h, cx + s * 0.62 * h, cy + 1.0 * h);
+        cairo_curve_to(cr, cx + s * 0.55 * h, cy + 0.5 * h, cx + s * 0.45 * h, cy + 0.0 * h, cx + s * 0.38 * h, cy - 0.35 * h);
+        cairo_close_path(cr);
+        shade(cr, cy - 0.4 * h, cy + 1.0 * h, who.hair, h);
+      }
+      break;
+    case Hair::Bob:
+      cairo_move_to(cr, cx - 0.50 * h, cy - 0.1 * h);
+      cairo_curve_to(cr, cx - 0.55 * h, cy - 0.72 * h, cx + 0.55 * h, cy - 0.72 * h, cx + 0.50 * h, cy - 0.1 * h);
+      cairo_curve_to(cr, cx + 0.52 * h, cy + 0.2 * h, cx + 0.50 * h, cy + 0.35 * h, cx + 0.42 * h, cy + 0.38 * h);
+      cairo_line_to(cr, cx - 0.42 * h, cy + 0.38 * h);
+      cairo_curve_to(cr, cx - 0.50 * h, cy + 0.35 * h, cx - 0.52 * h, cy + 0.2 * h, cx - 0.50 * h, cy - 0.1 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.6 * h, cy + 0.4 * h, who.hair, h);
+      break;
+    default:
+      break;
+  }
+}
+
+// The fringe and crown of the hair, over the face; a jagged lower edge.
+void hairFront(cairo_t* cr, double cx, double cy, double h, const Look& who) {
+  const int spikes = who.hairStyle == Hair::Spiky ? 6 : 5;
+  const double top = cy - 0.62 * h;
+  cairo_move_to(cr, cx - 0.47 * h, cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
+  cairo_curve_to(cr, cx - 0.52 * h, top, cx + 0.52 * h, top, cx + 0.47 * h, cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
+  // Down the right side to the fringe, then a zigzag of locks to the left.
+  cairo_line_to(cr, cx + 0.36 * h, cy - 0.12 * h);
+  for (int k = 0; k < spikes; ++k) {
+    const double x1 = cx + 0.36 * h - (k + 0.5) * 0.72 * h / spikes;
+    const double x2 = cx + 0.36 * h - (k + 1.0) * 0.72 * h / spikes;
+    const double dip = (who.hairStyle == Hair::Swept) ? 0.02 * k : 0.0;
+    cairo_line_to(cr, x1, cy - (0.10 - dip) * h + (k % 2) * 0.03 * h);
+    cairo_line_to(cr, x2, cy - 0.26 * h);
+  }
+  cairo_line_to(cr, cx - 0.47 * h, cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
+  cairo_close_path(cr);
+  shade(cr, top, cy, who.hair, h);
+  if (who.hairStyle == Hair::Spiky) {  // spikes standing up
+    for (int k = -2; k <= 2; ++k) {
+      const double bx = cx + k * 0.16 * h;
+      cairo_move_to(cr, bx - 0.09 * h, cy - 0.46 * h);
+      cairo_line_to(cr, bx + k * 0.06 * h, cy - (0.70 - std::abs(k) * 0.04) * h);
+      cairo_line_to(cr, bx + 0.09 * h, cy - 0.46 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.7 * h, cy - 0.45 * h, who.hair, h);
+    }
+  }
+  // A shine arc on the crown.
+  setColor(cr, pal::kWhite, 0.35);
+  cairo_set_line_width(cr, h * 0.03);
+  cairo_arc(cr, cx, cy - 0.2 * h, 0.34 * h, -M_PI * 0.8, -M_PI * 0.55);
+  cairo_stroke(cr);
+}
+
+void eye(cairo_t* cr, double ex, double ey, double h, int side, const Look& who, Mood mood) {
+  const double rx = 0.085 * h, ry = (mood == Mood::Shocked ? 0.12 : 0.105) * h;
+  if (mood == Mood::Smile) {  // closed, happy arcs
+    cairo_set_line_width(cr, h * 0.03);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, pal::kInk);
+    cairo_arc(cr, ex, ey + 0.03 * h, rx, M_PI * 1.1, M_PI * 1.9);
+    cairo_stroke(cr);
+    return;
+  }
+  cairo_save(cr);
+  cairo_translate(cr, ex, ey);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  setColor(cr, pal::kWhite);
+  cairo_fill(cr);
+  // Iris with a dark top, pupil and two highlights.
+  const double ir = mood == Mood::Shocked ? 0.045 * h : 0.068 * h;
+  cairo_save(cr);
+  cairo_translate(cr, ex, ey + 0.01 * h);
+  cairo_scale(cr, ir, ir * 1.25);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, ey - ir, 0, ey + ir);
+  const Rgb top = pal::darker(who.eyes, 0.55);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, who.eyes.r, who.eyes.g, who.eyes.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  setColor(cr, pal::kInk);
+  cairo_arc(cr, ex, ey + 0.01 * h, ir * 0.45, 0, 2 * M_PI);
+  cairo_fill(cr);
+  setColor(cr, pal::kWhite);
+  cairo_arc(cr, ex - ir * 0.35, ey - ir * 0.45, ir * 0.32, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_arc(cr, ex + ir * 0.35, ey + ir * 0.5, ir * 0.15, 0, 2 * M_PI);
+  cairo_fill(cr);
+  // Upper lid: level, or slanted down toward the nose when fierce.
+  const double tilt = mood == Mood::Fierce ? 0.05 * h : 0.0;
+  cairo_move_to(cr, ex - side * rx * 1.15, ey - ry * 0.85 - 0.0);
+  cairo_line_to(cr, ex + side * rx * 1.1, ey - ry * 0.85 + tilt);
+  setColor(cr, pal::kInk);
+  cairo_set_line_width(cr, h * 0.03);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void faceFeatures(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood mood) {
+  for (int side = -1; side <= 1; side += 2) {
+    const double ex = cx - side * 0.17 * h;  // side -1 = right eye (viewer's right)
+    eye(cr, ex, cy + 0.02 * h, h, side, who, mood);
+    // Brows.
+    const double by = cy - 0.13 * h;
+    const double inner = mood == Mood::Fierce ? 0.05 * h : (mood == Mood::Shocked ? -0.04 * h : 0.0);
+    cairo_move_to(cr, ex - side * 0.09 * h, by - 0.01 * h);
+    cairo_line_to(cr, ex + side * 0.08 * h, by + inner);
+    setColor(cr, pal::darker(who.hair, 0.35));
+    cairo_set_line_width(cr, h * 0.025);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // Blush.
+    cairo_save(cr);
+    cairo_translate(cr, cx - side * 0.24 * h, cy + 0.17 * h);
+    cairo_scale(cr, 0.07 * h, 0.03 * h);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, pal::kRose, mood == Mood::Smile ? 0.5 : 0.28);
+    cairo_fill(cr);
+  }
+  // Nose.
+  setColor(cr, pal::darker(who.skin, 0.3));
+  cairo_set_line_width(cr, h * 0.015);
+  cairo_move_to(cr, cx + 0.01 * h, cy + 0.15 * h);
+  cairo_line_to(cr, cx - 0.015 * h, cy + 0.19 * h);
+  cairo_stroke(cr);
+  // Mouth.
+  const double my = cy + 0.3 * h;
+  setColor(cr, pal::kInk);
+  cairo_set_line_width(cr, h * 0.02);
+  switch (mood) {
+    case Mood::Calm:
+      cairo_move_to(cr, cx - 0.05 * h, my);
+      cairo_curve_to(cr, cx - 0.02 * h, my + 0.015 * h, cx + 0.02 * h, my + 0.015 * h, cx + 0.05 * h, my);
+      cairo_stroke(cr);
+      break;
+    case Mood::Smile:
+      cairo_move_to(cr, cx - 0.08 * h, my - 0.02 * h);
+      cairo_curve_to(cr, cx - 0.05 * h, my + 0.08 * h, cx + 0.05 * h, my + 0.08 * h, cx + 0.08 * h, my - 0.02 * h);
+      cairo_close_path(cr);
+      setColor(cr, hex(0xB03848));
+      cairo_fill_preserve(cr);
+      setColor(cr, pal::kInk);
+      cairo_stroke(cr);
+      break;
+    case Mood::Fierce:
+      cairo_move_to(cr, cx - 0.07 * h, my + 0.02 * h);
+      cairo_line_to(cr, cx + 0.07 * h, my);
+      cairo_line_to(cr, cx + 0.05 * h, my + 0.04 * h);
+      cairo_line_to(cr, cx - 0.06 * h, my + 0.05 * h);
+      cairo_close_path(cr);
+      setColor(cr, pal::kWhite);
+      cairo_fill_preserve(cr);
+      setColor(cr, pal::kInk);
+      cairo_stroke(cr);
+      break;
+    case Mood::Shocked:
+      cairo_save(cr);
+      cairo_translate(cr, cx, my + 0.02 * h);
+      cairo_scale(cr, 0.045 * h, 0.06 * h);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      setColor(cr, hex(0x802838));
+      cairo_fill_preserve(cr);
+      setColor(cr, pal::kInk);
+      cairo_stroke(cr);
+      // A drop of sweat.
+      cairo_move_to(cr, cx + 0.42 * h, cy - 0.25 * h);
+      cairo_curve_to(cr, cx + 0.48 * h, cy - 0.15 * h, cx + 0.46 * h, cy - 0.08 * h, cx + 0.42 * h, cy - 0.08 * h);
+      cairo_curve_to(cr, cx + 0.38 * h, cy - 0.08 * h, cx + 0.36 * h, cy - 0.15 * h, cx + 0.42 * h, cy - 0.25 * h);
+      setColor(cr, pal::kCyan, 0.9);
+      cairo_fill_preserve(cr);
+      outline(cr, h * 0.6);
+      break;
+  }
+}
+
+void gear(cairo_t* cr, double cx, double cy, double h, const Look& who) {
+  switch (who.gear) {
+    case Gear::Goggles:
+      cairo_rectangle(cr, cx - 0.48 * h, cy - 0.40 * h, 0.96 * h, 0.07 * h);
+      shade(cr, cy - 0.4 * h, cy - 0.33 * h, hex(0x4A3020), h);
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_arc(cr, cx + s * 0.16 * h, cy - 0.37 * h, 0.11 * h, 0, 2 * M_PI);
+        shade(cr, cy - 0.48 * h, cy - 0.26 * h, pal::kSteel2, h);
+        cairo_arc(cr, cx + s * 0.16 * h, cy - 0.37 * h, 0.075 * h, 0, 2 * M_PI);
+        shade(cr, cy - 0.45 * h, cy - 0.3 * h, pal::kCyan, h * 0.5);
+      }
+      break;
+    case Gear::Ribbon:
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, cx + 0.32 * h, cy - 0.44 * h);
+        cairo_line_to(cr, cx + 0.32 * h + s * 0.2 * h, cy - 0.60 * h);
+        cairo_line_to(cr, cx + 0.32 * h + s * 0.22 * h, cy - 0.36 * h);
+        cairo_close_path(cr);
+        shade(cr, cy - 0.6 * h, cy - 0.36 * h, who.accent, h);
+      }
+      cairo_arc(cr, cx + 0.32 * h, cy - 0.46 * h, 0.05 * h, 0, 2 * M_PI);
+      shade(cr, cy - 0.5 * h, cy - 0.4 * h, who.accent, h);
+      break;
+    case Gear::Cap:
+      cairo_move_to(cr, cx - 0.46 * h, cy - 0.28 * h);
+      cairo_curve_to(cr, cx - 0.48 * h, cy - 0.72 * h, cx + 0.48 * h, cy - 0.72 * h, cx + 0.46 * h, cy - 0.28 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.7 * h, cy - 0.28 * h, who.outfit, h);
+      cairo_move_to(cr, cx - 0.5 * h, cy - 0.28 * h);
+      cairo_curve_to(cr, cx - 0.2 * h, cy - 0.36 * h, cx + 0.2 * h, cy - 0.36 * h, cx + 0.62 * h, cy - 0.24 * h);
+      cairo_line_to(cr, cx + 0.5 * h, cy - 0.2 * h);
+      cairo_curve_to(cr, cx + 0.2 * h, cy - 0.27 * h, cx - 0.2 * h, cy - 0.27 * h, cx - 0.5 * h, cy - 0.22 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.36 * h, cy - 0.2 * h, pal::darker(who.outfit, 0.2), h);
+      sparkle(cr, cx, cy - 0.5 * h, 0.08 * h, who.accent, 1);
+      break;
+    case Gear::Visor:
+      roundRect(cr, cx - 0.44 * h, cy - 0.07 * h, 0.88 * h, 0.16 * h, 0.05 * h);
+      setColor(cr, pal::kCrimson, 0.45);
+      cairo_fill_preserve(cr);
+      outline(cr, h);
+      cairo_rectangle(cr, cx - 0.40 * h, cy - 0.05 * h, 0.8 * h, 0.025 * h);
+      setColor(cr, pal::kWhite, 0.5);
+      cairo_fill(cr);
+      break;
+    case Gear::Flower:
+      for (int k = 0; k < 5; ++k) {
+        const double a = k * 2 * M_PI / 5;
+        cairo_arc(cr, cx - 0.36 * h + 0.06 * h * std::cos(a), cy - 0.3 * h + 0.06 * h * std::sin(a), 0.05 * h, 0, 2 * M_PI);
+        shade(cr, cy - 0.4 * h, cy - 0.2 * h, who.accent, h * 0.6);
+      }
+      cairo_arc(cr, cx - 0.36 * h, cy - 0.3 * h, 0.035 * h, 0, 2 * M_PI);
+      setColor(cr, pal::kGold);
+      cairo_fill(cr);
+      break;
+    case Gear::Crown:
+      cairo_move_to(cr, cx - 0.3 * h, cy - 0.45 * h);
+      for (int k = 0; k < 5; ++k) {
+        cairo_line_to(cr, cx - 0.3 * h + (k + 0.5) * 0.12 * h, cy - 0.75 * h);
+        cairo_line_to(cr, cx - 0.3 * h + (k + 1) * 0.12 * h, cy - 0.58 * h);
+      }
+      cairo_line_to(cr, cx + 0.3 * h, cy - 0.45 * h);
+      cairo_close_path(cr);
+      shade(cr, cy - 0.75 * h, cy - 0.45 * h, pal::kGold, h);
+      cairo_arc(cr, cx, cy - 0.52 * h, 0.04 * h, 0, 2 * M_PI);
+      setColor(cr, pal::kCrimson);
+      cairo_fill(cr);
+      break;
+    case Gear::None:
+      break;
+  }
+}
+
+}  // namespace
+
+const Look& look(int id) { return kLooksTable[(id >= 0 && id < kLooks) ? id : 0]; }
+
+void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood mood) {
+  cairo_save(cr);
+  hairBack(cr, cx, cy, h, who);
+  // Shoulders and collar.
+  cairo_move_to(cr, cx - 0.9 * h, cy + 1.4 * h);
+  cairo_curve_to(cr, cx - 0.9 * h, cy + 0.85 * h, cx - 0.6 * h, cy + 0.68 * h, cx - 0.2 * h, cy + 0.6 * h);
+  cairo_line_to(cr, cx + 0.2 * h, cy + 0.6 * h);
+  cairo_curve_to(cr, cx + 0.6 * h, cy + 0.68 * h, cx + 0.9 * h, cy + 0.85 * h, cx + 0.9 * h, cy + 1.4 * h);
+  cairo_close_path(cr);
+  shade(cr, cy + 0.6 * h, cy + 1.4 * h, who.outfit, h);
+  cairo_rectangle(cr, cx - 0.12 * h, cy + 0.3 * h, 0.24 * h, 0.34 * h);
+  shade(cr, cy + 0.3 * h, cy + 0.64 * h, pal::darker(who.skin, 0.12), h);
+  cairo_move_to(cr, cx - 0.22 * h, cy + 0.6 * h);
+  cairo_line_to(cr, cx, cy + 0.85 * h);
+  cairo_line_to(cr, cx + 0.22 * h, cy + 0.6 * h);
+  setColor(cr, who.accent);
+  cairo_set_line_width(cr, h * 0.05);
+  cairo_stroke(cr);
+  facePath(cr, cx, cy, h);
+  shade(cr, cy - 0.5 * h, cy + 0.5 * h, who.skin, h, 0.1);
+  faceFeatures(cr, cx, cy, h, who, mood);
+  hairFront(cr, cx, cy, h, who);
+  gear(cr, cx, cy, h, who);
+  cairo_restore(cr);
+}
+
+void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
+  Lcg rng(seed * 2654435761u + 7);
+  const double sweep = 0.2 + 0.5 * rng.unit();
+  const double span = 0.8 + 0.2 * rng.unit();
+  const int pods = 1 + static_cast<int>(rng.next() % 3);
+  const Rgb hull = pal::mix(pal::kSteel1, pal::kNight3, rng.unit());
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Wings.
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, cx + s * 0.15 * r, cy - 0.3 * r);
+    cairo_line_to(cr, cx + s * span * r, cy + (sweep - 0.1) * r);
+    cairo_line_to(cr, cx + s * span * r, cy + (sweep + 0.15) * r);
+    cairo_line_to(cr, cx + s * 0.2 * r, cy + 0.35 * r);
+    cairo_close_path(cr);
+    shade(cr, cy - 0.3 * r, cy + 0.6 * r, pal::darker(hull, 0.15), r * 2);
+    for (int k = 0; k < pods; ++k) {
+      const double px = cx + s * (0.35 + 0.2 * k) * r;
+      const double py = cy + (0.05 + sweep * (0.35 + 0.2 * k)) * r;
+      roundRect(cr, px - 0.07 * r, py - 0.18 * r, 0.14 * r, 0.36 * r, 0.05 * r);
+      shade(cr, py - 0.18 * r, py + 0.18 * r, pal::kSteel2, r * 1.5);
+      cairo_rectangle(cr, px - 0.02 * r, py + 0.18 * r, 0.04 * r, 0.14 * r);
+      setColor(cr, pal::kSteel0);
+      cairo_fill(cr);
+    }
+  }
+  // Hull.
+  cairo_move_to(cr, cx, cy - 0.85 * r);
+  cairo_curve_to(cr, cx + 0.3 * r, cy - 0.6 * r, cx + 0.32 * r, cy + 0.5 * r, cx + 0.12 * r, cy + 0.85 * r);
+  cairo_line_to(cr, cx - 0.12 * r, cy + 0.85 * r);
+  cairo_curve_to(cr, cx - 0.32 * r, cy + 0.5 * r, cx - 0.3 * r, cy - 0.6 * r, cx, cy - 0.85 * r);
+  cairo_close_path(cr);
+  shade(cr, cy - 0.85 * r, cy + 0.85 * r, hull, r * 2);
+  // Plating lines and the core.
+  setColor(cr, pal::kInk, 0.5);
+  cairo_set_line_width(cr, 1);
+  for (int k = -1; k <= 1; ++k) {
+    cairo_move_to(cr, cx - 0.2 * r, cy + k * 0.3 * r);
+    cairo_line_to(cr, cx + 0.2 * r, cy + k * 0.3 * r);
+  }
+  cairo_stroke(cr);
+  glow(cr, cx, cy + 0.05 * r, 0.35 * r, pal::kCrimson, 0.8);
+  cairo_arc(cr, cx, cy + 0.05 * r, 0.12 * r, 0, 2 * M_PI);
+  setColor(cr, pal::kRose);
+  cairo_fill_preserve(cr);
+  outline(cr, r);
+  cairo_arc(cr, cx - 0.04 * r, cy + 0.01 * r, 0.04 * r, 0, 2 * M_PI);
+  setColor(cr, pal::kWhite, 0.9);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace gen::ui

@@ -1,0 +1,36 @@
+// Figures drawn in several pictures: the six pilots (and their foe) as
+// busts with expressions, and the silhouettes of the enemy machines.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "tools/datagen/art/ui_draw.h"
+
+namespace gen::ui {
+
+enum class Hair { Spiky, Long, Short, TwinTails, Bob, Swept };
+enum class Gear { None, Goggles, Ribbon, Cap, Visor, Flower, Crown };
+
+struct Look {
+  const char* name;  // in ASCII, for captions
+  Rgb hair, eyes, skin, outfit, accent;
+  Hair hairStyle;
+  Gear gear;
+};
+
+// The characters by id (0 ﾉｰｸﾝﾃﾞｨ, 1 ﾂｸﾕ, 2 ｺﾛｽｹ, 3 ﾏﾘﾃﾞｨ, 4 ﾘｸﾞﾘｸﾞ, 5 ﾏﾋﾅ),
+// then the foe who waits at the end (6).
+inline constexpr int kLooks = 7;
+const Look& look(int id);
+
+enum class Mood { Calm, Smile, Fierce, Shocked };
+
+// A head-and-shoulders figure: head centred at (cx, cy) with head height h.
+void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood mood);
+
+// An enemy machine seen from above, centred at (cx, cy), about 2r across.
+void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed);
+
+}  // namespace gen::ui
