@@ -7,7 +7,7 @@
 namespace gen::audio {
 
 inline constexpr int kMusicRate = 32000;
-inline constexpr float kMusicQuality = 0.3f;
+inline constexpr float kMusicQuality = 0.1f;
 inline constexpr float kMinimumLoopSeconds = 30.0f;
 
 struct Piece {
