@@ -1,0 +1,163 @@
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "tests/platform/temp_game_folder.h"
+
+namespace {
+
+using platform_test::HeadlessTest;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+
+// Saves a 2 x 1 bitmap: 24-bit from two RGB colours, or 32-bit ARGB.
+void saveBmp(const std::string& path, uint32_t left, uint32_t right, bool withAlpha) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+  ASSERT_NE(s, nullptr);
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  px[0] = left;
+  px[1] = right;
+  SDL_Surface* out = s;
+  if (!withAlpha) out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_BGR24, 0);  // a true 24-bit file
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_EQ(SDL_SaveBMP(out, path.c_str()), 0);
+  if (out != s) SDL_FreeSurface(out);
+  SDL_FreeSurface(s);
+}
+
+class Picture : public HeadlessTest {
+ protected:
+  // The colour (0xRRGGBB) of a picture pixel, read back through a screenshot.
+  uint32_t pixel(int x, int y) {
+    EXPECT_EQ(plat::saveScreenBmp(x, y, x + 1, y + 1, "save\\px.bmp"), 0);
+    SDL_Surface* s = SDL_LoadBMP(folder.path("save/px.bmp").c_str());
+    if (!s) return 0xDEADBEEF;
+    Uint8 r, g, b;
+    SDL_GetRGB(*static_cast<uint32_t*>(s->pixels) & 0xFFFFFF, s->format, &r, &g, &b);
+    if (s->format->BytesPerPixel == 3) {
+      auto* p = static_cast<uint8_t*>(s->pixels);
+      b = p[0], g = p[1], r = p[2];
+    }
+    SDL_FreeSurface(s);
+    return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  }
+  // Draws the image at (0, 0) over a red background.
+  void drawOverRed(int image, bool trans) {
+    plat::clearTarget();
+    plat::drawBox(0, 0, 4, 4, kRed, true);
+    plat::drawImage(0, 0, image, trans);
+  }
+};
+
+TEST_F(Picture, BlackIsTransparentIn24BitBitmapsOnly) {
+  saveBmp(folder.path("data/rgb.bmp"), 0x000000, 0xFFFFFF, false);
+  // 32-bit: left pixel fully transparent green, right pixel opaque black.
+  saveBmp(folder.path("data/argb.bmp"), 0x0000FF00, 0xFF000000, true);
+  int rgb = plat::loadImage("data\\rgb.bmp");
+  int argb = plat::loadImage("data\\argb.bmp");
+  ASSERT_GT(rgb, 0);
+  ASSERT_GT(argb, 0);
+  struct Case {
+    int image;
+    bool trans;
+    uint32_t left, right;
+  } cases[] = {
+      {rgb, true, kRed, 0xFFFFFF},     // black keyed out
+      {rgb, false, 0x000000, 0xFFFFFF},  // drawn as it is
+      {argb, true, kRed, 0x000000},    // alpha used; opaque black stays
+      {argb, false, kGreen, 0x000000},   // alpha ignored
+  };
+  for (const auto& c : cases) {
+    drawOverRed(c.image, c.trans);
+    EXPECT_EQ(pixel(0, 0), c.left) << "image " << c.image << " trans " << c.trans;
+    EXPECT_EQ(pixel(1, 0), c.right) << "image " << c.image << " trans " << c.trans;
+  }
+}
+
+TEST_F(Picture, CutsShareTheSheetAndOutliveIt) {
+  saveBmp(folder.path("data/sheet.bmp"), 0x0000FF, kGreen, false);
+  int sheet = plat::loadImage("data\\sheet.bmp");
+  int right = plat::cutImage(sheet, 1, 0, 1, 1);
+  ASSERT_GT(right, 0);
+  int again = plat::cutImage(right, 0, 0, 1, 1);  // a cut of a cut
+  ASSERT_GT(again, 0);
+  EXPECT_EQ(plat::cutImage(sheet, 1, 0, 2, 1), -1);  // beyond the sheet
+  plat::releaseImage(sheet);
+  int w = 0, h = 0;
+  EXPECT_EQ(plat::imageSize(sheet, &w, &h), -1);
+  ASSERT_EQ(plat::imageSize(again, &w, &h), 0);
+  EXPECT_EQ(w, 1);
+  drawOverRed(again, true);
+  EXPECT_EQ(pixel(0, 0), kGreen);
+  plat::releaseAllImages();
+  drawOverRed(again, true);  // released handles draw nothing
+  EXPECT_EQ(pixel(0, 0), kRed);
+}
+
+TEST_F(Picture, DivImageCellsAreNumberedRowByRow) {
+  // 2 x 1 sheet cut into two 1 x 1 cells.
+  saveBmp(folder.path("data/div.bmp"), 0x0000FF, kGreen, false);
+  int cells[2] = {-1, -1};
+  ASSERT_EQ(plat::loadDivImage("data\\div.bmp", 2, 2, 1, 1, 1, cells), 0);
+  drawOverRed(cells[1], false);
+  EXPECT_EQ(pixel(0, 0), kGreen);
+  EXPECT_EQ(plat::loadDivImage("data\\div.bmp", 4, 2, 2, 1, 1, cells), -1);  // more cells than the sheet holds
+  EXPECT_EQ(plat::loadImage("data\\missing.bmp"), -1);
+  folder.write("data/garbage.bmp", "BM garbage");
+  EXPECT_EQ(plat::loadImage("data\\garbage.bmp"), -1);
+}
+
+TEST_F(Picture, BlendModesAndBrightness) {
+  struct Case {
+    int mode, param;
+    int r, g, b;
+    uint32_t expect;  // a white box over red
+  } cases[] = {
+      {plat::kBlendNone, 0, 255, 255, 255, 0xFFFFFF},
+      {plat::kBlendAlpha, 0, 255, 255, 255, kRed},
+      {plat::kBlendAlpha, 255, 0, 255, 0, kGreen},
+      {plat::kBlendAdd, 255, 0, 255, 0, 0xFFFF00},
+  };
+  for (const auto& c : cases) {
+    plat::setBlendMode(plat::kBlendNone, 255);
+    plat::setBrightness(255, 255, 255);
+    plat::drawBox(0, 0, 4, 4, kRed, true);
+    plat::setBlendMode(c.mode, c.param);
+    plat::setBrightness(c.r, c.g, c.b);
+    plat::drawBox(0, 0, 4, 4, 0xFFFFFF, true);
+    plat::setBlendMode(plat::kBlendNone, 255);
+    plat::setBrightness(255, 255, 255);
+    EXPECT_EQ(pixel(1, 1), c.expect) << c.mode << " " << c.param;
+  }
+}
+
+TEST_F(Picture, TargetImagesAndThePresentedPictureIsCleared) {
+  int target = plat::makeTargetImage(8, 8);
+  ASSERT_GT(target, 0);
+  plat::setDrawTarget(target);
+  plat::clearTarget();
+  plat::drawBox(0, 0, 8, 8, kGreen, true);
+  plat::setDrawTarget(plat::kBackBuffer);
+  plat::drawImage(10, 10, target, true);
+  EXPECT_EQ(pixel(12, 12), kGreen);
+  int before = plat::millis();
+  plat::presentPicture();
+  EXPECT_EQ(plat::framesPresented(), 1);
+  EXPECT_EQ(plat::millis() - before, 17);  // the headless clock
+  EXPECT_EQ(pixel(12, 12), 0x000000u);
+}
+
+TEST_F(Picture, TextIsDrawnAndMeasured) {
+  EXPECT_EQ(plat::stringWidth(""), 0);
+  plat::setFontSize(16);
+  int narrow = plat::stringWidth("i");
+  int wide = plat::stringWidth(plat::sjis("ああ").c_str());
+  EXPECT_GT(wide, narrow);
+  plat::drawString(0, 0, plat::sjis("■■").c_str(), 0xFFFFFF);
+  EXPECT_EQ(pixel(8, 8), 0xFFFFFFu);
+}
+
+}  // namespace
