@@ -17,6 +17,9 @@ void buildTrigTables() {
 int aimAngle(int targetX, int targetY, int fromX, int fromY) {
   int dx = targetX - fromX;
   const int dy = targetY - fromY;
+  // Straight above or below aims exactly up or down; the general formula
+  // (with dx taken as 1) would land one unit short of it.
+  if (dx == 0 && dy != 0) return dy > 0 ? 256 : 768;
   if (dx == 0) dx = 1;
   int a = static_cast<int>(std::atan(static_cast<double>(dy) / dx) * 162.974661726101);
   if (dx < 0) a += 512;
