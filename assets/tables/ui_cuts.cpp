@@ -74,7 +74,7 @@ constexpr Run kFace02[] = {
 };
 
 constexpr Run kScreen[] = {whole(640, 480)};
-constexpr Run kLogo[] = {whole(384, 128)};
+constexpr Run kLogo[] = {whole(256, 112)};
 constexpr Run kRankBg[] = {whole(640, 960)};
 constexpr Run kPortrait[] = {whole(256, 320)};
 
@@ -111,7 +111,7 @@ constexpr std::array<Sheet, static_cast<int>(Id::Count)> kSheets = {{
     {"up_data02\\bg_title.bmp", 640, 480, kScreen},
     {"data\\title_02.bmp", 640, 480, kScreen},
     {"data\\title_03.bmp", 640, 480, kScreen},
-    {"data\\rogo.bmp", 384, 128, kLogo},
+    {"data\\rogo.bmp", 256, 112, kLogo},
     {"up_data02\\wall_back.bmp", 640, 480, kScreen},
     {"up_data02\\bg_conf.bmp", 640, 480, kScreen},
     {"up_data02\\rank_bg.bmp", 640, 960, kRankBg},

@@ -10,6 +10,9 @@ void generateUiArt(const Context& ctx) {
   ui::drawHud(ctx);
   ui::drawBanners(ctx);
   ui::drawFaces(ctx);
+  ui::drawMenus(ctx);
+  ui::drawShop(ctx);
+  ui::drawStory(ctx);
 }
 
 }  // namespace gen

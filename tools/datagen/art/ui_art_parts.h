@@ -10,5 +10,8 @@ void drawSplash(const Context& ctx);
 void drawHud(const Context& ctx);
 void drawBanners(const Context& ctx);
 void drawFaces(const Context& ctx);
+void drawMenus(const Context& ctx);
+void drawShop(const Context& ctx);
+void drawStory(const Context& ctx);
 
 }  // namespace gen::ui

@@ -1,5 +1,6 @@
 #include "tools/datagen/art/ui_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gen::ui {
@@ -315,6 +316,94 @@ void gear(cairo_t* cr, double cx, double cy, double h, const Look& who) {
 }
 
 }  // namespace
+
+// A fen landscape: sky, moon or sun, far hills and towers, still water with
+// reflections and reeds in front.
+void fen(cairo_t* cr, double w, double h, double horizon, Sky sky, std::uint32_t seed) {
+  Rgb top = pal::kNight0, low = pal::kNight2;
+  if (sky == Sky::Dusk) low = pal::mix(pal::kViolet, pal::kNight2, 0.4);
+  if (sky == Sky::Dawn) {
+    top = pal::kNight2;
+    low = pal::mix(pal::kAmber, pal::kRose, 0.3);
+  }
+  cairo_rectangle(cr, 0, 0, w, horizon);
+  fillVertical(cr, 0, top, horizon, low);
+  if (sky != Sky::Dawn) stars(cr, 0, 0, w, horizon * 0.8, static_cast<int>(w * horizon / 1800), seed);
+  // Moon (night, dusk) or rising sun (dawn).
+  const double mx = w * 0.72, my = sky == Sky::Dawn ? horizon - 10 : horizon * 0.3;
+  glow(cr, mx, my, sky == Sky::Dawn ? 220 : 120, sky == Sky::Dawn ? pal::kGold : pal::kIce, 0.45);
+  cairo_arc(cr, mx, my, sky == Sky::Dawn ? 40 : 26, 0, 2 * M_PI);
+  setColor(cr, sky == Sky::Dawn ? pal::lighter(pal::kGold, 0.4) : pal::kIce);
+  cairo_fill(cr);
+  // Far hills with towers.
+  Lcg rng(seed ^ 0x9E37u);
+  auto ridge = [&](double base, double amp, Rgb c, bool towers) {
+    cairo_move_to(cr, 0, horizon);
+    double y = base;
+    for (double x = 0; x <= w + 16; x += 16) {
+      y += (rng.unit() - 0.5) * amp;
+      y = std::clamp(y, base - amp * 2, horizon - 2);
+      cairo_line_to(cr, x, y);
+      if (towers && rng.unit() < 0.08) {
+        const double th = 20 + rng.unit() * 40;
+        cairo_line_to(cr, x + 2, y - th);
+        cairo_line_to(cr, x + 5, y - th - 8);
+        cairo_line_to(cr, x + 8, y - th);
+        cairo_line_to(cr, x + 10, y);
+      }
+    }
+    cairo_line_to(cr, w, horizon);
+    cairo_close_path(cr);
+    setColor(cr, c);
+    cairo_fill(cr);
+  };
+  ridge(horizon - 40, 10, pal::mix(low, pal::kNight1, 0.6), true);
+  ridge(horizon - 14, 6, pal::mix(low, pal::kNight0, 0.75), false);
+  // Water and the reflections of the sky light.
+  cairo_rectangle(cr, 0, horizon, w, h - horizon);
+  fillVertical(cr, horizon, pal::mix(low, pal::kNight0, 0.5), h, pal::kNight0);
+  for (int i = 0; i < 40; ++i) {
+    const double y = horizon + 3 + i * i * (h - horizon) / 1700.0;
+    const double len = 8 + rng.unit() * 40;
+    const double x = mx + (rng.unit() - 0.5) * (30 + i * 6);
+    setColor(cr, sky == Sky::Dawn ? pal::kGold : pal::kIce, 0.5 - i * 0.01);
+    cairo_rectangle(cr, x - len / 2, y, len, 1.5);
+    cairo_fill(cr);
+  }
+  // Reeds in the foreground.
+  setColor(cr, pal::kInk);
+  for (double x = -10; x < w + 10; x += 5 + rng.unit() * 9) {
+    const double tall = 20 + rng.unit() * 60;
+    const double lean = (rng.unit() - 0.5) * 16;
+    cairo_move_to(cr, x - 2, h);
+    cairo_curve_to(cr, x, h - tall * 0.5, x + lean * 0.5, h - tall * 0.8, x + lean, h - tall);
+    cairo_curve_to(cr, x + lean * 0.5 + 1, h - tall * 0.8, x + 2, h - tall * 0.5, x + 2, h);
+    cairo_close_path(cr);
+    if (rng.unit() < 0.25) {  // a cattail head
+      cairo_save(cr);
+      cairo_translate(cr, x + lean, h - tall);
+      cairo_rotate(cr, lean / tall);
+      cairo_scale(cr, 2.2, 7);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+    }
+  }
+  cairo_fill(cr);
+}
+
+// A small fighter silhouette heading up, for skies.
+void fighter(cairo_t* cr, double x, double y, double s, Rgb c) {
+  cairo_move_to(cr, x, y - s);
+  cairo_line_to(cr, x + s * 0.8, y + s * 0.6);
+  cairo_line_to(cr, x + s * 0.2, y + s * 0.35);
+  cairo_line_to(cr, x, y + s * 0.7);
+  cairo_line_to(cr, x - s * 0.2, y + s * 0.35);
+  cairo_line_to(cr, x - s * 0.8, y + s * 0.6);
+  cairo_close_path(cr);
+  setColor(cr, c);
+  cairo_fill(cr);
+  glow(cr, x, y + s * 0.8, s * 0.5, pal::kCyan, 0.6);
+}
 
 const Look& look(int id) { return kLooksTable[(id >= 0 && id < kLooks) ? id : 0]; }
 

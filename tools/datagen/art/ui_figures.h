@@ -33,4 +33,11 @@ void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood
 // An enemy machine seen from above, centred at (cx, cy), about 2r across.
 void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed);
 
+enum class Sky { Night, Dusk, Dawn };
+// A fen landscape of w x h: sky, moon or sun, far hills and towers, still
+// water with reflections from `horizon` down and reeds in front.
+void fen(cairo_t* cr, double w, double h, double horizon, Sky sky, std::uint32_t seed);
+// A small fighter silhouette heading up, for skies.
+void fighter(cairo_t* cr, double x, double y, double s, Rgb c);
+
 }  // namespace gen::ui
