@@ -61,8 +61,12 @@ void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool 
   }
   if (dst.w == 0 || dst.h == 0) return;
   SDL_Texture* t = prepare(image, trans);
-  SDL_RenderCopyExF(h.renderer, t, &image.rect, &dst, angle * kDegreesPerRadian, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  // The plain copy is much cheaper for the software renderer of headless runs.
+  if (angle == 0.0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(h.renderer, t, &image.rect, &dst);
+  else
+    SDL_RenderCopyExF(h.renderer, t, &image.rect, &dst, angle * kDegreesPerRadian, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void setShapeColor(uint32_t color) {
