@@ -1,5 +1,6 @@
 // The per-run record: everything one run of the game keeps between frames and
-// stages. One static instance, `run`, lives for the whole process.
+// stages. One static instance, `run`, lives for the whole process. The stage
+// position, difficulty and character are scene-flow globals (scene_flow.h).
 #pragma once
 
 #include <array>
@@ -14,7 +15,6 @@ enum ScoreCategory { kScoreHit = 0, kScoreGold, kScoreEnemy, kScoreMedal, kScore
 
 struct RunState {
   int32_t score = 0;
-  int32_t lives = 0;
   int32_t magic = 0;             // magics in hand
   int32_t magicCap = 0;          // the character's maximum stock
   int32_t magicGauge = 0;        // 0..1279
@@ -23,15 +23,12 @@ struct RunState {
   int32_t giveUpTimer = 0;
   int32_t extendAccumulator = 0;
   int32_t extendInterval = 500000;
-  int32_t stageCount = 0;
   int32_t stageMagicCount = 0;
-  int32_t difficulty = 0;
   int32_t scoreRate = 0;         // percent
   int32_t difficultyRate = 10;   // tenths
   int32_t scoreMultiplier = 10;  // tenths, per character
   int32_t continuesLeft = 0;
   int32_t continuesPerRun = 0;
-  int32_t character = 0;
   int32_t noReplaySave = 0;
   int32_t takeoverCount = 0;
   std::array<int32_t, kEquipmentSlots> equipment{};

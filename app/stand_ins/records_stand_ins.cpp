@@ -1,0 +1,6 @@
+#include "app/scenes.h"
+#include "platform/platform.h"
+
+void runRankingEntry(int, int, int, int) { plat::trace("nameEntry"); }
+
+void runReplaySave() { plat::trace("menu_replay_save"); }

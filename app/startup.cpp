@@ -1,0 +1,299 @@
+#include "app/startup.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/scene_flow.h"
+#include "combat/player_view.h"
+#include "app/scenes.h"
+#include "assets/bitmap_font.h"
+#include "assets/catalogue.h"
+#include "assets/missing_image.h"
+#include "frontend/scenes.h"
+#include "platform/frame_end.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "records/key_config.h"
+#include "records/owned_items.h"
+#include "records/player_name.h"
+#include "records/product_list.h"
+#include "records/ranking.h"
+#include "records/save_data.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
+
+namespace {
+
+constexpr double kWindowSizeFactors[8] = {1.0, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+
+// Reads the first line of a game file, at most 15 characters. False if the
+// file cannot be opened.
+bool readFirstLine(const char* path, std::string& out) {
+  int fh = plat::fileOpen(path);
+  if (fh == 0) return false;
+  char buf[16] = {};
+  if (plat::fileReadLine(fh, buf, sizeof buf) < 0) buf[0] = '\0';
+  plat::fileClose(fh);
+  out = buf;
+  return true;
+}
+
+[[noreturn]] void failStartUp(const char* utf8Text) {
+  plat::messageBox(plat::sjis(utf8Text).c_str(), "error");
+  plat::exitGame();
+}
+
+}  // namespace
+
+int startUp(const plat::Options& options) {
+  // Steps 1-5: window or full screen (decided by the option parser), title,
+  // the doubled 640 x 480 picture, then the host layer itself.
+  if (plat::start(options) != 0) return -1;
+  plat::setWindowTitle(plat::sjis("Velkaro４ Hollowfen").c_str());
+
+  // Step 7.
+  std::memset(debugState, 0, sizeof debugState);
+  if (options.debug) debugState[0] = 1;
+  std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
+  seVolume = 255;
+  bgmVolume = 255;
+
+  // Step 8: the edition file.
+  std::string version;
+  if (!readFirstLine("data\\v4_taiken.dat", version)) failStartUp("バージョンファイルがありません");
+  if (version.find("v4trial") == std::string::npos) plat::exitGame();
+
+  // Step 9.
+  adultEdition = 0;
+  adultContent = 0;
+  plat::setWindowTitle(plat::sjis("Velkaro４ 体験版 ver 1.21t").c_str());
+
+  // Step 10: the language folder.
+  if (!readFirstLine("save\\lang.ini", languageFolder)) failStartUp("言語フォルダがありません");
+
+  // Step 11.
+  loadBitmapFonts();
+  showSplash();
+
+  // Step 12: sounds, the music table (static data) and every shared sheet.
+  loadSharedSounds();
+  loadSharedSheets();
+
+  // Step 13.
+  readProductList();
+  loadOnlineSettings();
+  readRanking();
+
+  // Step 14.
+  plat::setFontThickness(0);
+  plat::setFontSize(20);
+  buildTrigTables();
+
+  // Step 15.
+  setPoolCapacities();
+
+  // Step 16.
+  for (int i = 0; i < 16; ++i) saveData.unlockFlags[i] = 0;
+  loadSaveData();
+
+  // Step 17.
+  adultContent = saveData.adultSetting;
+  if (adultEdition == 0 && saveData.adultSetting == 1) {
+    adultContent = 0;
+    saveData.adultSetting = 0;
+  }
+
+  // Step 18.
+  plat::setWindowSizeFactor(kWindowSizeFactors[std::clamp(saveData.windowSizeSetting, 0, 7)]);
+
+  // Step 19.
+  clearOwnedItems();
+  readOwnedItems();
+  readKeyConfig();
+
+  // Step 20.
+  seVolume = saveData.seVolumeSetting;
+  bgmVolume = saveData.bgmVolumeSetting;
+  applySeVolume();
+  applyBgmVolume();
+
+  // Step 21.
+  plat::clearTarget();
+  return 0;
+}
+
+void showSplash() {
+  plat::trace("splash");
+  const char* files[3] = {"up_data02\\splash_back.bmp", "up_data02\\splash_sita.bmp", "up_data02\\splash_aho.bmp"};
+  int images[3];
+  for (int i = 0; i < 3; ++i) {
+    images[i] = plat::loadImage(files[i]);
+    if (images[i] == -1) missingImage(files[i]);
+  }
+  for (int i = 0; i < 30; ++i) frameEnd();
+  int y = 336;
+  for (int c = 0; c < 60; ++c) {
+    plat::drawRotated(320, 240, 2.0, 0.0, images[0], true);
+    plat::drawRotated(320, y, 2.0, 0.0, images[2], true);
+    plat::drawRotated(320, 368, 2.0, 0.0, images[1], true);
+    if (y > 176) y -= 8;
+    if (plat::keyHeld(plat::key::kZ)) c += 30;
+    frameEnd();
+  }
+  for (int image : images) plat::releaseImage(image);
+}
+
+void initRun() {
+  run.score = 0;
+  run.extendAccumulator = 0;
+  run.killCount = 0;
+  run.waitGate = 0;
+  run.waitGateDelay = 0;
+  run.waitGateLatch = 0;
+  run.magicCount = run.missCount = run.magicBonusCount = run.crabMedalCount = 0;
+  run.stageGold = 0;
+  run.goldBonus = 0;
+  run.magic = std::min(run.magicCap, difficulty == 0 ? 1 : 3);
+  runFrame = 32;
+  runOver = 0;
+  player.lives[0] = difficulty == 0 ? 3 + run.equipment[0] : 3;
+  std::memset(run.bonusHistory, 0, sizeof run.bonusHistory);
+  run.bonusHistoryIndex = 0;
+  std::memset(run.stageBreakdown, 0, sizeof run.stageBreakdown);
+}
+
+namespace {
+
+void resetForTitle() {
+  run.grazeGauge = 0;
+  run.magic = 0;
+  run.magicGauge = 0;
+  run.score = 0;
+  run.extendAccumulator = 0;
+  run.invincibleTimer = 0;
+  run.giveUpTimer = 0;
+  stageCount = 0;
+  run.stageMagicCount = 0;
+  run.continuesLeft = 0;
+  character = 0;
+  run.noReplaySave = 0;
+  run.optionCount = 0;
+  run.shotCooldown = 0;
+  run.shotPattern = 0;
+  run.shotPressState = 0;
+  run.medalLevel = 0;
+  run.cancelCombo = 0;
+  run.cancelTimer = 0;
+  run.extendInterval = 1000000;
+  run.continuesPerRun = 10;
+  clearPool(playerPool);
+}
+
+void setUpNewGame() {
+  stageId = stageOrderTable[0][0];
+  replayPlayback = 0;
+  run.noReplaySave = 0;
+  stageCount = 1;
+  run.takeoverCount = 0;
+  run.equipment.fill(0);
+  stageOrderRow = 0;
+  playMusic(3);
+  difficulty = runSelectGameMode();
+  if (difficulty == 0) runWeaponSelect();
+  character = runSelectChara();
+  if (saveData.stageSelectSetting == 1 || difficulty == 3) {
+    const int s = runStageSelect();
+    stageCount = s;
+    stageId = stageOrderTable[stageOrderRow][s - 1];
+    if (s > 1) run.noReplaySave = 1;
+    if (difficulty == 3) {
+      stageOrderRow = s;
+      stageId = stageOrderTable[s][0];
+      run.noReplaySave = 0;
+      difficulty = 1;
+      stageCount = 1;
+    }
+  }
+}
+
+void applyCharacterValues() {
+  const CharacterValues& v = characterValues(character);
+  player.characterType[0] = v.characterType;
+  player.imageRow[0] = v.characterType;
+  player.moveSpeed[0] = v.moveSpeed;
+  player.slowSpeed[0] = v.slowSpeed;
+  run.magicCap = v.magicCap;
+  run.scoreMultiplier = v.scoreMultiplier;
+}
+
+void playStageSequence() {
+  do {
+    stageSetup(stageId);
+    const int started = plat::millis();
+    plat::setFontType(0);
+    plat::setFontThickness(0);
+    plat::setFontSize(20);
+    playLoop();
+    playTimeMs += plat::millis() - started;
+    releaseStageImages();
+    if (stageState == kStageFinished) {
+      runStageClearTally();
+    } else if (replayPlayback == 0) {
+      runContinueScene();
+    } else {
+      runOver = 1;
+    }
+  } while (runOver == 0);
+}
+
+}  // namespace
+
+void titleLoop() {
+  for (;;) {
+    playMusic(0);
+    resetForTitle();
+    const int choice = runMenuTitle();
+    run.scoreRate = 0;
+    if (choice == 1) {
+      setUpNewGame();
+    } else {
+      stageOrderRow = 0;
+      if (difficulty > 2) {
+        stageOrderRow = difficulty - 2;
+        difficulty = 1;
+      }
+      replayPlayback = 1;
+      run.noReplaySave = 0;
+      stageCount = 1;
+      stageId = stageOrderTable[stageOrderRow][0];
+    }
+    applyCharacterValues();
+    if (saveData.storyEnabled != 0 && player.characterType[0] < 2 && replayPlayback == 0 && stageId == 1 &&
+        stageOrderRow == 0) {
+      playMusic(5);
+      runStoryDemo(0);
+    }
+    if (difficulty == 0) run.scoreRate = scoreRateFor(run.equipment);
+    playTimeMs = 0;
+    loopFrames = 0;
+    allCleared = 0;
+    run.moneyEarned = 0;
+    averageFps = 60;
+    run.continuesLeft = run.continuesPerRun;
+    initRun();
+    playStageSequence();
+    if (replayPlayback == 0) {
+      playMusic(4);
+      saveData.playCount[player.characterType[0]] += 1;
+      writeSaveData();
+      runGameOverSummary();
+      const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
+      runRankingEntry(mode, run.score, character, averageFps + 1);
+      if (run.noReplaySave == 0) {
+        difficulty = mode;
+        runReplaySave();
+      }
+    }
+  }
+}
