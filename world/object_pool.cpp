@@ -33,33 +33,28 @@ void clearPool(ObjectPool& pool) {
   pool.secondValue() = 0;
 }
 
+namespace {
+
+// Defaults of a fresh object, as runs of fields sharing one value.
+struct FieldDefault {
+  int first, last;
+  int32_t value;
+};
+constexpr FieldDefault kSlotDefaults[] = {
+    {field::vx, field::linkX, 0},        {field::halfWidth, field::halfWidth, 32},
+    {field::vy, field::linkY, 0},        {field::halfHeight, field::halfHeight, 32},
+    {field::drawLayer, field::drawLayer, 4}, {field::hitClass, field::hitClass, 1},
+    {field::started, 33, 0},             {field::score, field::score, 100},
+    {field::unused35, field::unused35, 0xFFFF}, {field::heading, field::work7, 0},
+    {field::scale, field::scale, 0x10000}, {field::alpha, field::alpha, 255},
+    {field::unused41, field::parent, 0}, {field::partIndex, field::partIndex, 0},
+    {field::param, field::hitFlash, 0},   {field::deathTimer, field::work9, 0},
+};
+
+}  // namespace
+
 void resetSlot(ObjectPool& pool, int slot) {
   if (slot < 0 || slot >= kPoolSlots) return;
-  auto set = [&](int k, int32_t v) { pool.field[k][slot] = v; };
-  auto setRange = [&](int first, int last, int32_t v) {
-    for (int k = first; k <= last; ++k) pool.field[k][slot] = v;
-  };
-  set(field::vx, 0);
-  set(field::dirX, 0);
-  set(field::anchorX, 0);
-  set(field::linkX, 0);
-  set(field::halfWidth, 32);
-  set(field::vy, 0);
-  set(field::dirY, 0);
-  set(field::anchorY, 0);
-  set(field::linkY, 0);
-  set(field::halfHeight, 32);
-  set(field::drawLayer, 4);
-  set(field::hitClass, 1);
-  setRange(field::started, 33, 0);
-  set(field::score, 100);
-  set(field::unused35, 0xFFFF);
-  set(field::heading, 0);
-  set(field::work7, 0);
-  set(field::scale, 0x10000);
-  set(field::alpha, 255);
-  setRange(field::drawAngle, field::parent, 0);
-  set(field::partIndex, 0);
-  setRange(field::param, field::hitFlash, 0);
-  setRange(field::deathTimer, field::work9, 0);
+  for (const FieldDefault& d : kSlotDefaults)
+    for (int k = d.first; k <= d.last; ++k) pool.field[k][slot] = d.value;
 }

@@ -63,7 +63,11 @@ TEST_F(EnemyPoolTest, ResetSetsDefaultsAndKeepsIdentity) {
   e.hp[4] = 99;
   e.timer[4] = 50;
   e.work9[4] = 7;
+  enemyPool.field[41][4] = 5;
+  enemyPool.field[5][4] = 6;  // not a reset field
   resetSlot(enemyPool, 4);
+  EXPECT_EQ(enemyPool.field[41][4], 0);
+  EXPECT_EQ(enemyPool.field[5][4], 6);
   EXPECT_EQ(e.x[4], 1000);
   EXPECT_EQ(e.y[4], 2000);
   EXPECT_EQ(e.state[4], 1);
