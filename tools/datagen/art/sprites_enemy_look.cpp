@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "tools/datagen/common/draw.h"
 
@@ -161,31 +162,38 @@ void gunship(cairo_t* cr, double w, double h, int f, const Colours& k) {
   eye(cr, c, h * 0.86, std::min(w, h) * 0.045, k.glow, pulse(f, 1));
 }
 
-void turret(cairo_t* cr, double w, double h, int f, const Colours& k) {
+void turret(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2, m = std::min(w, h);
   const double cy = h - m / 2;  // the gun sits at the front (bottom) of a long bunker
+  if (w > h * 1.2) {  // a gun platform spanning a wide cell
+    draw::roundRect(cr, w * 0.03, h * 0.22, w * 0.94, h * 0.56, h * 0.12);
+    draw::hull(cr, darker(k.hull, 0.25), h * 0.22, h * 0.78, 1.5);
+    panelLines(cr, w * 0.03, h * 0.22, w * 0.97, h * 0.78, 6, true);
+    for (int s : {-1, 1}) lamp(cr, c + s * w * 0.38, h / 2, m * 0.05, k.glow, pulse(f, s > 0 ? 2 : 0));
+  }
   if (h > w * 1.2) {  // bunker body behind the gun
     draw::roundRect(cr, w * 0.06, h * 0.03, w * 0.88, h - m * 0.2, w * 0.1);
     draw::hull(cr, darker(k.hull, 0.2), 0, h, 1.5);
     panelLines(cr, w * 0.06, h * 0.03, w * 0.94, cy, 4, false);
     for (int i = 0; i < 3; ++i) lamp(cr, c, h * 0.1 + i * (cy - h * 0.1) / 3, m * 0.03, k.glow, pulse(f, i));
   }
-  // Octagonal base plate.
+  // Base plate: octagon, hexagon or square by type.
   const double r = m * 0.46;
+  const int sides = (type % 3 == 0) ? 8 : (type % 3 == 1 ? 6 : 4);
   cairo_new_path(cr);
-  for (int i = 0; i < 8; ++i) {
-    const double a = kPi / 8 + i * kPi / 4;
+  for (int i = 0; i < sides; ++i) {
+    const double a = kPi / sides + i * 2 * kPi / sides;
     cairo_line_to(cr, c + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
   draw::hull(cr, darker(k.hull, 0.15), cy - r, cy + r, 1.5);
   // Barrels pointing down.
-  const int barrels = w >= 96 ? 2 : 1;
+  const int barrels = 1 + (type / 2) % 3;
   for (int b = 0; b < barrels; ++b) {
-    const double bx = barrels == 1 ? c : c + (b ? 1 : -1) * m * 0.1;
+    const double bx = c + (b - (barrels - 1) / 2.0) * m * 0.13;
     const double recoil = (f % 2) * m * 0.04;
-    draw::roundRect(cr, bx - m * 0.045, cy, m * 0.09, r * 0.95 - recoil, m * 0.03);
-    draw::hull(cr, kSteel1, cy, cy + r, 1.0);
+    draw::roundRect(cr, bx - m * 0.045, cy, m * 0.09, m * 0.5 - recoil, m * 0.03);
+    draw::hull(cr, kSteel3, cy, cy + m * 0.5, 1.0);
   }
   // Dome with a sensor that sweeps around over the frames.
   cairo_arc(cr, c, cy, m * 0.24, 0, 2 * kPi);
@@ -196,7 +204,7 @@ void turret(cairo_t* cr, double w, double h, int f, const Colours& k) {
   lamp(cr, c + m * 0.18 * std::cos(a), cy + m * 0.18 * std::sin(a), m * 0.03, k.glow, 1.0);
 }
 
-void tank(cairo_t* cr, double w, double h, int f, const Colours& k) {
+void tank(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2, tw = w * 0.22;
   for (int s : {-1, 1}) {  // tracks with moving treads
     const double x = s < 0 ? w * 0.04 : w * 0.96 - tw;
@@ -214,12 +222,23 @@ void tank(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::roundRect(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, w * 0.06);
   draw::hull(cr, k.hull, h * 0.1, h * 0.9, 1.5);
   panelLines(cr, w * 0.2, h * 0.1, w * 0.8, h * 0.9, 4, false);
+  draw::Rng rng(std::uint32_t(type) * 2654435761u + 1);
+  for (int i = 0; i < 4; ++i) {  // camouflage patches
+    const double x = rng.uniform(w * 0.25, w * 0.75), y = rng.uniform(h * 0.15, h * 0.85);
+    ellipsePath(cr, x, y, w * rng.uniform(0.05, 0.12), h * rng.uniform(0.04, 0.1));
+    set(cr, darker(k.hull, 0.3), 0.6);
+    cairo_fill(cr);
+  }
   const double m = std::min(w, h);
-  draw::roundRect(cr, c - m * 0.05, h * 0.5, m * 0.1, h * 0.46, m * 0.03);
-  draw::hull(cr, kSteel1, h * 0.5, h * 0.96, 1.0);
-  cairo_arc(cr, c, h * 0.48, m * 0.2, 0, 2 * kPi);
-  draw::hullRadial(cr, k.accent, c - m * 0.07, h * 0.42, m * 0.3, 1.4);
-  lamp(cr, c, h * 0.48, m * 0.04, k.glow, pulse(f, 0));
+  const bool twin = h > w * 1.6;
+  for (double ty : twin ? std::vector<double>{0.3, 0.66} : std::vector<double>{0.48}) {
+    const double rr = twin ? m * 0.17 : m * 0.2;
+    draw::roundRect(cr, c - m * 0.05, h * ty, m * 0.1, h * (0.98 - ty) * (twin && ty < 0.5 ? 0.3 : 1.0), m * 0.03);
+    draw::hull(cr, kSteel3, h * ty, h * 0.96, 1.0);
+    cairo_arc(cr, c, h * ty, rr, 0, 2 * kPi);
+    draw::hullRadial(cr, k.accent, c - rr * 0.35, h * ty - rr * 0.3, rr * 1.5, 1.4);
+    lamp(cr, c, h * ty, m * 0.04, k.glow, pulse(f, 0));
+  }
   lamp(cr, c - w * 0.25, h * 0.15, m * 0.025, kAmber, pulse(f, 1));
   lamp(cr, c + w * 0.25, h * 0.15, m * 0.025, kAmber, pulse(f, 3));
 }
@@ -253,17 +272,25 @@ void barrel(cairo_t* cr, double w, double h, int f, const Colours& k) {
   cairo_restore(cr);
 }
 
-void pod(cairo_t* cr, double w, double h, int f, const Colours& k) {
+void pod(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2, m = std::min(w, h);
-  ellipsePath(cr, c, h / 2, w * 0.44, h * 0.44);
+  if (type % 2) {  // odd types carry side fins
+    for (int s : {-1, 1}) {
+      draw::polygon(cr, {Pt{c + s * w * 0.3, h * 0.3}, {c + s * w * 0.49, h * 0.15}, {c + s * w * 0.47, h * 0.6},
+                         {c + s * w * 0.3, h * 0.7}});
+      draw::hull(cr, darker(k.hull, 0.2), h * 0.15, h * 0.7, 1.2);
+    }
+  }
+  const double rx = type % 2 ? w * 0.34 : w * 0.44;
+  ellipsePath(cr, c, h / 2, rx, h * 0.44);
   draw::hullRadial(cr, k.hull, c - w * 0.15, h * 0.32, std::max(w, h) * 0.6, 1.6);
   // Armour segments.
   set(cr, kInk, 0.45);
   cairo_set_line_width(cr, 1.2);
   for (int i = 0; i < 6; ++i) {
     const double a = i * kPi / 3 + kPi / 6;
-    cairo_move_to(cr, c + w * 0.2 * std::cos(a), h / 2 + h * 0.2 * std::sin(a));
-    cairo_line_to(cr, c + w * 0.44 * std::cos(a), h / 2 + h * 0.44 * std::sin(a));
+    cairo_move_to(cr, c + rx * 0.45 * std::cos(a), h / 2 + h * 0.2 * std::sin(a));
+    cairo_line_to(cr, c + rx * std::cos(a), h / 2 + h * 0.44 * std::sin(a));
   }
   cairo_stroke(cr);
   ellipsePath(cr, c, h / 2, w * 0.24, h * 0.24);
@@ -400,10 +427,10 @@ void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colo
   switch (bodyOf(type)) {
     case Body::Fighter: fighter(cr, w, h, frame, colours, type); break;
     case Body::Gunship: gunship(cr, w, h, frame, colours); break;
-    case Body::Turret: turret(cr, w, h, frame, colours); break;
-    case Body::Tank: tank(cr, w, h, frame, colours); break;
+    case Body::Turret: turret(cr, w, h, frame, colours, type); break;
+    case Body::Tank: tank(cr, w, h, frame, colours, type); break;
     case Body::Barrel: barrel(cr, w, h, frame, colours); break;
-    case Body::Pod: pod(cr, w, h, frame, colours); break;
+    case Body::Pod: pod(cr, w, h, frame, colours, type); break;
     case Body::Carrier: carrier(cr, w, h, frame, colours); break;
     case Body::Core: core(cr, w, h, frame, colours); break;
     case Body::Wing: wing(cr, w, h, frame, colours, type); break;

@@ -32,7 +32,7 @@ Rgb fireAt(const Fire& fire, double t) {
 void fireball(cairo_t* cr, double c, double size, double t, const Fire& fire, std::uint32_t seed) {
   draw::Rng rng(seed);
   const double radius = size * (0.35 + 0.65 * std::sqrt(t));
-  const double alpha = t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.85;
+  const double alpha = t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.65;
   for (int i = 0; i < 14; ++i) {
     const double a = rng.uniform(0, 2 * kPi), d = rng.uniform(0.05, 0.6) * radius;
     const double r = rng.uniform(0.3, 0.5) * radius;
@@ -57,7 +57,7 @@ void sparks(cairo_t* cr, double c, double size, double t, Rgb col, int count, st
     cairo_line_to(cr, c + d1 * std::cos(a), c + d1 * std::sin(a));
     cairo_stroke(cr);
   }
-  draw::hotGlow(cr, c, c, size * 0.35 * (1 - t) + 1.5, col, 1.0 - 0.6 * t);
+  draw::hotGlow(cr, c, c, size * 0.35 * (1 - t) + 3, col, 1.0 - 0.5 * t);
 }
 
 // A four-pointed glint, turning and shrinking with t.
@@ -113,7 +113,7 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
     draw::hotGlow(cr, c, c, c * 0.5 * (1 - t8) + 3, fire.hot, 1 - 0.6 * t8);
     for (int i = 0; i < 6; ++i) {
       const double a = i * kPi / 3 + t8;
-      draw::hotGlow(cr, c + r * std::cos(a), c + r * std::sin(a), 5 * (1 - t8) + 2, kWhite, 1 - 0.7 * t8);
+      draw::hotGlow(cr, c + r * std::cos(a), c + r * std::sin(a), 5 * (1 - t8) + 3.5, kWhite, 1 - 0.6 * t8);
     }
     return;
   }

@@ -1,6 +1,7 @@
 // Items: magic crystals, gold coins, option items and medals. The first
 // half of the crystal, coin and option rows animate the falling item; the
 // rest is the sparkle of its collection. Medal frame n is chain level n.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datagen/art/sprites_sheet.h"
@@ -15,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The collection sparkle: a star that flares and shrinks, t in 0..1.
 void sparkle(cairo_t* cr, double c, double size, double t, Rgb col) {
-  const double s = size * (t < 0.3 ? 0.6 + t : 1.2 - t);
+  const double s = size * (t < 0.3 ? 0.6 + t : std::max(0.4, 1.2 - t));
   draw::hotGlow(cr, c, c, s * 1.1, col, 1.0 - 0.6 * t);
   draw::star(cr, c, c, s, s * 0.18, 4, t * kPi / 2);
   set(cr, kWhite, 1.0 - 0.7 * t);
