@@ -16,6 +16,9 @@ void stageSetup(int id);
 void playLoop();
 void releaseStageImages();
 
+// The pause menu; 2 = quit the stage.
+int runPauseMenu();
+
 // After a stage.
 void runStageClearTally();
 void runContinueScene();

@@ -1,0 +1,179 @@
+// The play loop of one stage: the world step in its fixed order, the button-
+// wait gate, the draw with screenshots, replay fast-forward, the debug keys,
+// pause, give-up, quit, the end of a replay and the takeover by the player.
+#include "app/play_loop.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/scene_flow.h"
+#include "app/scenes.h"
+#include "app/world_step.h"
+#include "assets/catalogue.h"
+#include "combat/player_view.h"
+#include "enemies/enemy_update.h"
+#include "platform/frame_end.h"
+#include "platform/platform.h"
+#include "records/key_config.h"
+#include "records/save_data.h"
+#include "world/angles.h"
+#include "world/scroll_layers.h"
+
+int32_t fastForward = 0;
+int32_t fastForwardPhase = 0;
+int32_t debugSkipPhase = 0;
+int32_t screenshotLatch = 0;
+int32_t pauseCooldown = 0;
+int32_t actionFlags = 0;
+uint8_t inputLog[kInputLogLength];
+
+namespace {
+
+constexpr int32_t kFramesPerHour = 216000;
+constexpr int32_t kShotButton = 16, kCancelButton = 32, kPauseAction = 256, kScreenshotAction = 512,
+                  kExtraLifeAction = 2048;
+constexpr int32_t kGateButtons = 16 | 32 | 64 | 128;
+
+void worldStep() {
+  run.grazeGauge = clamp(run.grazeGauge - 1, 256, 0);
+  runFrame += 1;
+  updatePlayer();
+  updateEnemies(0);
+  updatePlayerShots();
+  updateEnemyBullets();
+  updateParticles();
+  updateItems();
+  updateFrameBookkeeping();
+  updateScrollLayers();
+  updateScreenEffects();
+  if (currentBgm >= 0 && plat::isSoundPlaying(currentBgm) == 0) plat::playSound(currentBgm, plat::kPlayBack, true);
+  if (stageState == kStageFinished) stageOver = 1;
+  if (fastForward == 1) fastForwardPhase = (fastForwardPhase + 1) % 16;
+}
+
+// The talk balloon freezes live play until a fresh press of one of the first
+// four buttons, at least 6 frames after it opened.
+void waitGateStep() {
+  const int32_t raw = plat::rawInput();
+  run.waitGateDelay = run.waitGateDelay > 0 ? run.waitGateDelay - 1 : 0;
+  if (run.waitGateDelay != 0) return;
+  const bool held = (raw & kGateButtons) != 0;
+  if (held && run.waitGateLatch == 0) run.waitGate = 0;
+  if (!held && run.waitGateLatch == 1) run.waitGateLatch = 0;
+}
+
+void takeScreenshot() {
+  if ((actionFlags & kScreenshotAction) == 0) {
+    screenshotLatch = 0;
+    return;
+  }
+  if (screenshotLatch != 0 || saveData.screenshotSetting == 0) return;
+  const plat::DateTime t = plat::localDateTime();
+  char name[64];
+  std::snprintf(name, sizeof name, "save\\%04d%02d%02d%02d%02d%02d.bmp", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  if (saveData.screenshotSetting == 2) {
+    plat::saveScreenBmp(120, 0, 520, 480, name);
+  } else {
+    plat::saveScreenBmp(0, 0, 640, 480, name);
+  }
+  screenshotLatch = 1;
+}
+
+void debugKeys() {
+  debugSkipPhase = plat::keyHeld(plat::key::kY) ? (debugSkipPhase + 1) % 17 : 0;
+  if (debugState[1] > 0) {
+    debugState[1] -= 1;
+    return;
+  }
+  if (actionFlags & kExtraLifeAction) {
+    player.lives[0] += 1;
+    debugState[1] = 30;
+  }
+  if (plat::keyHeld(plat::key::kF1)) {
+    debugState[2] = 1 - debugState[2];
+    debugState[1] = 30;
+  }
+  if (plat::keyHeld(plat::key::kF2)) {
+    debugState[3] = debugState[3] == 0 ? 1 : 0;
+    debugState[1] = 30;
+  }
+}
+
+// Quitting (or ending a replay) skips the after-run steps.
+void quitStage() {
+  stageOver = 1;
+  runOver = 1;
+  replayPlayback = 1;
+  run.noReplaySave = 1;
+}
+
+void traceStageEnd() {
+  plat::trace("stageEnd " + std::to_string(stageId) + " " + std::to_string(stageState) + " " +
+              std::to_string(run.score) + " " + std::to_string(player.lives[0]));
+}
+
+}  // namespace
+
+int32_t buildActionFlags(int32_t raw, const int32_t (&slots)[8]) {
+  int32_t flags = raw & 15;
+  for (int k = 0; k < 8; ++k)
+    if (raw & slots[k]) flags |= 16 << k;
+  return flags;
+}
+
+void resetPlayLoopFlags() {
+  stageOver = 0;
+  pauseCooldown = 0;
+  screenshotLatch = 0;
+}
+
+void playLoop() {
+  while (stageOver == 0) {
+    loopFrames += 1;
+    if (replayPlayback == 0) {
+      saveData.playFrames += 1;
+      if (saveData.playFrames > kFramesPerHour) {
+        saveData.playHours += 1;
+        saveData.playFrames = 0;
+      }
+    }
+    if (run.waitGate == 0 || replayPlayback == 1) {
+      worldStep();
+    } else {
+      waitGateStep();
+    }
+    actionFlags = buildActionFlags(plat::rawInput(), keyConfig);
+    if (fastForwardPhase == 0 && stageOver == 0 && debugSkipPhase == 0) {
+      drawFrame();
+      takeScreenshot();
+      frameEnd();
+    }
+    const int f = replayPlayback == 1 && ((actionFlags & kShotButton) || plat::keyHeld(plat::key::kQ)) ? 1 : 0;
+    if (debugState[0] == 1) debugKeys();
+    if (f == 1) {
+      fastForward = 1;
+    } else {
+      fastForward = 0;
+      fastForwardPhase = 0;
+    }
+    if (pauseCooldown > 0) pauseCooldown -= 1;
+    if (pauseCooldown == 0 && (plat::keyHeld(plat::key::kEscape) || plat::keyHeld(plat::key::kReturn) ||
+                               (actionFlags & kPauseAction))) {
+      const int result = runPauseMenu();
+      pauseCooldown = 30;
+      if (result == 2) quitStage();
+    }
+    if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) run.giveUpTimer = 1;
+    if (plat::keyHeld(plat::key::kR)) quitStage();
+    if ((actionFlags & kCancelButton) && replayPlayback == 1) quitStage();
+    if ((actionFlags & 15) && replayPlayback == 1) {
+      run.takeoverCount += 1;
+      run.stageGold = 0;
+      run.goldBonus = 0;
+      run.score = 0;
+      replayPlayback = 0;
+    }
+  }
+  traceStageEnd();
+}

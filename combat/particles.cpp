@@ -1,0 +1,248 @@
+#include "combat/particles.h"
+
+#include "app/scene_flow.h"
+#include "app/world_step.h"
+#include "combat/colour_cycles.h"
+#include "combat/screen_shake.h"
+#include "records/save_data.h"
+#include "world/angles.h"
+#include "world/playfield.h"
+#include "world/random.h"
+
+int32_t shakeTimer = 0, shakeVX = 0, shakeVY = 0;
+int32_t colourCycle[kColourCycles] = {};
+int32_t colourCycleTick[kColourCycles] = {};
+
+namespace {
+
+constexpr int kReservedTail = 8;  // the last slots are never used by spawns
+
+constexpr ParticleKind kKinds[14] = {
+    {1, false, 16, 15, 32, -1},  // 0
+    {1, false, 16, 15, 56, -1},  // 1
+    {2, false, 6, 30, -8, -1},   // 2
+    {2, false, 6, 30, -8, -1},   // 3
+    {4, true, 6, 30, -8, -1},    // 4
+    {4, true, 8, 7, 0, -1},      // 5
+    {4, true, 8, 7, 8, -8},      // 6
+    {2, true, 4, 30, 0, -1},     // 7
+    {4, true, 4, 3, 0, -1},      // 8
+    {2, true, 6, 5, 0, 0},       // 9
+    {0, true, 0, 0, 0, 0},       // 10: never created
+    {4, true, 6, 5, 0, 0},       // 11
+    {4, true, 16, 24, 8, -2},    // 12
+    {1, false, 16, 15, 56, -1},  // 13
+};
+
+int freeParticle() {
+  const int last = particlePool.slotsInUse() - kReservedTail;
+  for (int i = 0; i < last; ++i)
+    if (particles.state[i] == 0) return i;
+  return -1;
+}
+
+void setVelocity(int i) {
+  particles.vx[i] = cos128[particles.heading[i] & 1023] * particles.speed[i];
+  particles.vy[i] = sin128[particles.heading[i] & 1023] * particles.speed[i];
+}
+
+// The common start of a piece: waiting in state 1, full size and opacity.
+void startPiece(int i, int x, int y, int kind, int timer) {
+  particles.state[i] = 1;
+  particles.timer[i] = timer;
+  particles.type[i] = kind;
+  particles.imageRow[i] = kind;
+  particles.x[i] = x;
+  particles.y[i] = y;
+  particles.scale[i] = 0x10000;
+  particles.alpha[i] = 255;
+  particles.variant[i] = 0;
+  particles.frame[i] = 0;
+  particles.frameTick[i] = 0;
+  particles.lived[i] = 0;
+}
+
+void sparkLike(int x, int y, bool debris) {
+  const int i = freeParticle();
+  if (i < 0) return;
+  const int r = game::rand() % 16;
+  const int kind = debris ? (r == 0 ? 8 : r == 1 ? 9 : 7) : (r == 0 ? 3 : r == 1 ? 4 : r == 2 ? 2 : 7);
+  startPiece(i, x, y, kind, 0);
+  const int heading = debris ? game::rand() % 1024 : game::rand() % 256 + 128;
+  particles.heading[i] = heading;
+  particles.drawAngle[i] = heading;
+  particles.variant[i] = i % 3;
+  const int speed = debris ? game::rand() % 32 + 64 : game::rand() % 32 + 32;
+  particles.speed[i] = speed;
+  setVelocity(i);
+}
+
+void updateLivePiece(int i) {
+  auto& p = particles;
+  const ParticleKind* k = particleKind(p.type[i]);
+  if (k == nullptr) {
+    p.state[i] = 0;
+    return;
+  }
+  p.age[i] = p.age[i] < 256 ? p.age[i] + 1 : 256;
+  setVelocity(i);
+  p.x[i] += p.vx[i];
+  p.y[i] += p.vy[i];
+  const int kind = p.type[i];
+  if (kind == 0) {
+    if (p.speed[i] > 0) {
+      p.speed[i] -= 1;
+      setVelocity(i);
+    }
+    if (p.age[i] % 4 == 0) p.drawAngle[i] += p.turnRate[i];
+  } else if (kind >= 2) {
+    p.drawAngle[i] += p.turnRate[i];
+  }
+  if (kind == 1 || kind == 12) p.drawAngle[i] = 0;
+  if (k->growth != 0) p.scale[i] = clamp(p.scale[i] + p.age[i] * k->growth, 0x3FFFC, 0);
+  const int m = saveData.effectSetting != 0 ? 1 : 9;
+  p.alpha[i] = clamp(p.alpha[i] + m * k->fade, 255, 0);
+  p.frameTick[i] += 1;
+  const int tickLength = k->fixedTick ? k->tickExtra : p.startParam[i] + k->tickExtra;
+  if (p.frameTick[i] > tickLength) {
+    p.lived[i] += 1;
+    p.speed[i] = clamp(p.speed[i] - 1, 0xFFFF, 1);
+    p.frameTick[i] = 0;
+    p.frame[i] = k->frames > 0 ? (p.frame[i] + 1) % k->frames : 0;
+  }
+  if (p.lived[i] > k->life) p.state[i] = 0;
+}
+
+void updatePopup(int i) {
+  auto& p = particles;
+  p.x[i] += p.vx[i];
+  p.vy[i] = 0;
+  p.popupAge[i] += 1;
+  if (p.popupAge[i] > 30) {
+    p.alpha[i] -= 1;
+    p.vx[i] += 128;
+  }
+  if (p.popupAge[i] > 120) p.state[i] = 0;
+}
+
+}  // namespace
+
+const ParticleKind* particleKind(int kind) {
+  if (kind < 0 || kind > 13 || kind == 10) return nullptr;
+  return &kKinds[kind];
+}
+
+void spawnBurst(int x, int y, int ringCount, int kind, int looseCount, int radius) {
+  if (radius < 1) radius = 1;
+  const int step = ringCount > 0 ? 1024 / ringCount : 0;
+  for (int k = 0; k < ringCount; ++k) {
+    const int i = freeParticle();
+    if (i < 0) break;
+    const int t = step * k;
+    const int around = (t + 384) % 1024;
+    startPiece(i, x + cos128[around] * radius * 4, y + sin128[around] * radius * 4, kind, 4);
+    particles.startParam[i] = 1;
+    particles.heading[i] = (t + 256) % 1024;
+    particles.drawAngle[i] = particles.heading[i];
+    particles.turnRate[i] = 4 * shuffle16((runFrame + i) % 16) - 32;
+    const int scaleAdd = game::rand() % 32768;
+    particles.scale[i] = 0x10000 + scaleAdd;
+    const int variant = game::rand() % 2;
+    particles.variant[i] = variant;
+    const int spread = game::rand() % radius;
+    particles.speed[i] = spread / 4 + radius;
+    setVelocity(i);
+    particles.age[i] = 0;
+  }
+  for (int k = 0; k < looseCount; ++k) {
+    const int i = freeParticle();
+    if (i < 0) break;
+    const int timer = game::rand() % 4;
+    const int type = game::rand() % 8 + 2;
+    startPiece(i, x, y, type, timer);
+    const int heading = game::rand() % 1024;
+    particles.heading[i] = heading;
+    particles.drawAngle[i] = heading;
+    const int speed = game::rand() % 8 + 32;
+    particles.speed[i] = speed;
+    setVelocity(i);
+    particles.age[i] = 0;
+  }
+}
+
+void spawnSpark(int x, int y) { sparkLike(x, y, false); }
+void spawnDebris(int x, int y) { sparkLike(x, y, true); }
+
+void spawnParticle(int x, int y, int kind, int angle, int speed) {
+  const int i = freeParticle();
+  if (i < 0) return;
+  startPiece(i, x, y, kind, 0);
+  particles.heading[i] = angle;
+  particles.drawAngle[i] = angle;
+  particles.speed[i] = speed;
+  setVelocity(i);
+}
+
+void spawnGrazeSpark(int x, int y) {
+  for (int k = 0; k < 4; ++k) {
+    const int i = freeParticle();
+    if (i < 0) return;
+    startPiece(i, x, y, 11, 0);
+    particles.heading[i] = 0;
+    particles.drawAngle[i] = 0;
+    particles.scale[i] = 0x20000;
+    particles.speed[i] = 0;
+    particles.vx[i] = 0;
+    particles.vy[i] = 0;
+  }
+}
+
+void spawnPopup(int x, int y, int value, int row, int extraScale, int style) {
+  if (saveData.effectSetting == 0 || saveData.enemyScoreSetting == 0) return;
+  const int i = freeParticle();
+  if (i < 0) return;
+  startPiece(i, x, y, kPopupKind, 0);
+  particles.imageRow[i] = row;
+  particles.heading[i] = 0;
+  particles.drawAngle[i] = 0;
+  particles.speed[i] = 0;
+  particles.scale[i] = 0x10000 + extraScale;
+  particles.popupValue[i] = value;
+  particles.popupStyle[i] = style;
+  particles.vx[i] = 0;
+  particles.vy[i] = 0;
+}
+
+void startShake(int frames) {
+  shakeTimer = frames;
+  const int sx = game::rand() % 1024 + 1024;
+  const int sy = game::rand() % 1024 + 1024;
+  const int vx = game::rand() % 1024 + 2048;
+  const int vy = game::rand() % 1024 + 2048;
+  shakeX = sx;
+  shakeY = sy;
+  shakeVX = vx;
+  shakeVY = vy;
+}
+
+void updateParticles() {
+  const int n = particlePool.slotsInUse();
+  for (int i = 0; i < n; ++i) {
+    auto& p = particles;
+    if (p.state[i] == 1) {
+      p.timer[i] -= 1;
+      if (p.type[i] == 12) p.scale[i] = 40000;
+      if (p.timer[i] < 0) {
+        p.state[i] = 2;
+        p.popupAge[i] = 0;
+        p.timer[i] = 0;
+      }
+    } else if (p.state[i] == 2) {
+      if (p.type[i] == kPopupKind) {
+        updatePopup(i);
+      } else {
+        updateLivePiece(i);
+      }
+    }
+  }
+}

@@ -1,0 +1,46 @@
+// Particles: explosions, sparks, debris, graze flashes and the floating score
+// numbers. They never touch play: nothing collides with them.
+#pragma once
+
+#include <cstdint>
+
+#include "world/object_pool.h"
+
+namespace particleField {
+constexpr int popupValue = 19, popupStyle = 20, startParam = 26, variant = 41, turnRate = 43, lived = 47, age = 49,
+              speed = 85, popupAge = 94;
+}  // namespace particleField
+
+struct ParticleView : PoolView {
+  PoolField popupValue, popupStyle, startParam, variant, turnRate, lived, age, speed, popupAge;
+  constexpr explicit ParticleView(ObjectPool& p)
+      : PoolView(p), popupValue(p.field[particleField::popupValue]),
+        popupStyle(p.field[particleField::popupStyle]), startParam(p.field[particleField::startParam]),
+        variant(p.field[particleField::variant]), turnRate(p.field[particleField::turnRate]),
+        lived(p.field[particleField::lived]), age(p.field[particleField::age]), speed(p.field[particleField::speed]),
+        popupAge(p.field[particleField::popupAge]) {}
+};
+
+inline constexpr ParticleView particles{particlePool};
+
+constexpr int kPopupKind = 16;
+
+void spawnBurst(int x, int y, int ringCount, int kind, int looseCount, int radius);
+void spawnSpark(int x, int y);
+void spawnDebris(int x, int y);
+void spawnParticle(int x, int y, int kind, int angle, int speed);
+void spawnGrazeSpark(int x, int y);
+void spawnPopup(int x, int y, int value, int row, int extraScale, int style);
+
+// Screen shake for `frames` frames.
+void startShake(int frames);
+extern int32_t shakeTimer, shakeVX, shakeVY;
+
+// Per-kind animation of a particle.
+struct ParticleKind {
+  int tickExtra;   // tick length = startParam + tickExtra, or the fixed length when fixedTick
+  bool fixedTick;
+  int frames, life, growth, fade;
+};
+// nullptr for kinds without parameters.
+const ParticleKind* particleKind(int kind);

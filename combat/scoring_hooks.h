@@ -1,0 +1,5 @@
+// Scoring pieces other code calls every frame.
+#pragma once
+
+// Counts down the bullet-cancel chain timer.
+void updateCancelTimer();
