@@ -315,7 +315,9 @@ void carrier(cairo_t* cr, double w, double h, int f, const Colours& k) {
     for (int s : {-1, 1}) lamp(cr, c + s * w * 0.4, y, std::min(w, h) * 0.025, k.glow, pulse(f + i, s > 0 ? 2 : 0));
   }
   const double m = std::min(w, h);
-  for (double y : {0.35, 0.62}) {
+  const int guns = std::max(2, int(h / 180));
+  for (int g = 0; g < guns; ++g) {
+    const double y = 0.3 + 0.4 * g / (guns - 1);
     cairo_arc(cr, c, h * y, m * 0.12, 0, 2 * kPi);
     draw::hullRadial(cr, k.accent, c - m * 0.04, h * y - m * 0.04, m * 0.2, 1.2);
     draw::roundRect(cr, c - m * 0.025, h * y, m * 0.05, m * 0.2, m * 0.02);
@@ -324,18 +326,69 @@ void carrier(cairo_t* cr, double w, double h, int f, const Colours& k) {
   eye(cr, c, h * 0.88, m * 0.06, k.glow, pulse(f, 1));
 }
 
-void core(cairo_t* cr, double w, double h, int f, const Colours& k) {
-  const double c = w / 2, cy = h * 0.55, m = std::min(w, h);
-  // Spiked outer shell.
-  cairo_new_path(cr);
-  const int spikes = 12;
-  for (int i = 0; i < spikes * 2; ++i) {
-    const double a = -kPi / 2 + i * kPi / spikes;
-    const double r = (i % 2 == 0) ? 0.48 : 0.36;
-    cairo_line_to(cr, c + w * r * std::cos(a), cy + std::min(h * 0.45, h - cy - 2) / 0.48 * r * std::sin(a) * 0.98);
+// The outline style of a boss body, so each stage's boss reads differently.
+int coreStyle(int type) {
+  switch (type) {
+    case 232: case 261: case 290: case 494: return 1;
+    case 250: case 300: return 2;
+    case 242: case 270: case 56: return 3;
+    default: return 0;
   }
-  cairo_close_path(cr);
-  draw::hullRadial(cr, darker(k.hull, 0.1), c - w * 0.15, h * 0.3, std::max(w, h) * 0.7, 2.0);
+}
+
+void core(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
+  const double c = w / 2, cy = h * 0.55, m = std::min(w, h);
+  const double ry = std::min(h * 0.45, h - cy - 2);
+  switch (coreStyle(type)) {
+    case 1:  // petals of armour around the body
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4 + kPi / 8;
+        cairo_save(cr);
+        cairo_translate(cr, c + w * 0.28 * std::cos(a), cy + ry * 0.62 * std::sin(a));
+        cairo_rotate(cr, a);
+        cairo_scale(cr, w * 0.2, m * 0.1);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        draw::hullRadial(cr, darker(k.hull, 0.1), c, cy, std::max(w, h) * 0.6, 1.6);
+      }
+      break;
+    case 2:  // hexagonal armour with two horns reaching forward
+      for (int s : {-1, 1}) {
+        draw::polygon(cr, {Pt{c + s * w * 0.18, cy + ry * 0.5}, {c + s * w * 0.34, cy + ry * 0.98},
+                           {c + s * w * 0.32, cy + ry * 0.4}});
+        draw::hull(cr, k.accent, cy, cy + ry, 1.4);
+      }
+      cairo_new_path(cr);
+      for (int i = 0; i < 6; ++i) {
+        const double a = i * kPi / 3;
+        cairo_line_to(cr, c + w * 0.47 * std::cos(a), cy + ry * 0.85 * std::sin(a));
+      }
+      cairo_close_path(cr);
+      draw::hullRadial(cr, darker(k.hull, 0.1), c - w * 0.15, h * 0.3, std::max(w, h) * 0.7, 2.0);
+      break;
+    case 3:  // broad crescent wings behind the body
+      for (int s : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, c, cy - ry * 0.9);
+        cairo_curve_to(cr, c + s * w * 0.6, cy - ry * 0.9, c + s * w * 0.55, cy + ry * 0.6, c + s * w * 0.3, cy + ry);
+        cairo_curve_to(cr, c + s * w * 0.35, cy + ry * 0.3, c + s * w * 0.3, cy - ry * 0.4, c, cy - ry * 0.5);
+        cairo_close_path(cr);
+        draw::hullRadial(cr, darker(k.hull, 0.1), c + s * w * 0.2, cy - ry * 0.4, std::max(w, h) * 0.6, 1.8);
+      }
+      break;
+    default: {  // spiked shell
+      cairo_new_path(cr);
+      const int spikes = 12;
+      for (int i = 0; i < spikes * 2; ++i) {
+        const double a = -kPi / 2 + i * kPi / spikes;
+        const double r = (i % 2 == 0) ? 0.48 : 0.36;
+        cairo_line_to(cr, c + w * r * std::cos(a), cy + ry / 0.48 * r * std::sin(a) * 0.98);
+      }
+      cairo_close_path(cr);
+      draw::hullRadial(cr, darker(k.hull, 0.1), c - w * 0.15, h * 0.3, std::max(w, h) * 0.7, 2.0);
+      break;
+    }
+  }
   ellipsePath(cr, c, cy, w * 0.32, h * 0.3);
   draw::hullRadial(cr, k.hull, c - w * 0.1, cy - h * 0.12, std::max(w, h) * 0.45, 1.6);
   panelLines(cr, c - w * 0.32, cy - h * 0.3, c + w * 0.32, cy + h * 0.3, 6, true);
@@ -432,7 +485,7 @@ void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colo
     case Body::Barrel: barrel(cr, w, h, frame, colours); break;
     case Body::Pod: pod(cr, w, h, frame, colours, type); break;
     case Body::Carrier: carrier(cr, w, h, frame, colours); break;
-    case Body::Core: core(cr, w, h, frame, colours); break;
+    case Body::Core: core(cr, w, h, frame, colours, type); break;
     case Body::Wing: wing(cr, w, h, frame, colours, type); break;
     case Body::Missile: missile(cr, w, h, frame, colours); break;
     case Body::Mine: mine(cr, w, h, frame, colours); break;
