@@ -142,6 +142,18 @@ constexpr BulletLook kBulletLooks[16] = {
     {Shape::BigRound, kGold, 13},
 };
 
+// Fills a bullet body twice: the whole shape dark as its rim, then the shape
+// inset by `rim` pixels in `inner`. `path(inset)` draws the shape.
+template <class Path>
+void rimmed(cairo_t* cr, Rgb col, Rgb inner, double rim, Path path) {
+  path(0.0);
+  set(cr, darker(col, 0.3));
+  cairo_fill(cr);
+  path(rim);
+  set(cr, inner);
+  cairo_fill(cr);
+}
+
 // Enemy bullets: a dark rim and a white core make them readable over any
 // background; the colour tells the kinds apart.
 void paintBulletCell(cairo_t* cr, const Cell& cell) {
@@ -156,12 +168,7 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
   switch (look.shape) {
     case Shape::Round:
     case Shape::BigRound: {
-      cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-      set(cr, darker(col, 0.3));
-      cairo_fill(cr);
-      cairo_arc(cr, 0, 0, r - 1.5, 0, 2 * kPi);
-      set(cr, col);
-      cairo_fill(cr);
+      rimmed(cr, col, col, 1.5, [&](double in) { cairo_arc(cr, 0, 0, r - in, 0, 2 * kPi); });
       draw::hotGlow(cr, 0, 0, r * (0.75 + 0.1 * pulse), lighter(col, 0.5), 1.0);
       if (look.shape == Shape::BigRound) {
         set(cr, kWhite, 0.5 * pulse);
@@ -193,12 +200,7 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
     }
     case Shape::Star: {
       cairo_rotate(cr, f * kPi / 20);
-      draw::star(cr, 0, 0, r, r * 0.45, 5, 0);
-      set(cr, darker(col, 0.3));
-      cairo_fill(cr);
-      draw::star(cr, 0, 0, r - 1.8, r * 0.45 - 0.8, 5, 0);
-      set(cr, col);
-      cairo_fill(cr);
+      rimmed(cr, col, col, 1.8, [&](double in) { draw::star(cr, 0, 0, r - in, r * 0.45 - in * 0.45, 5, 0); });
       draw::hotGlow(cr, 0, 0, r * 0.5, col, 1.0);
       break;
     }
@@ -217,32 +219,22 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
       break;
     }
     case Shape::Diamond: {
-      draw::polygon(cr, {Pt{r, 0}, {0, -r * 0.6}, {-r, 0}, {0, r * 0.6}});
-      set(cr, darker(col, 0.3));
-      cairo_fill(cr);
-      draw::polygon(cr, {Pt{r - 2, 0}, {0, -r * 0.6 + 1.4}, {-r + 2, 0}, {0, r * 0.6 - 1.4}});
-      set(cr, col);
-      cairo_fill(cr);
+      rimmed(cr, col, col, 2.0, [&](double in) {
+        draw::polygon(cr, {Pt{r - in, 0}, {0, -r * 0.6 + in * 0.7}, {-r + in, 0}, {0, r * 0.6 - in * 0.7}});
+      });
       draw::hotGlow(cr, 0, 0, r * 0.45 * pulse + 1, col, 1.0);
       break;
     }
     case Shape::Arrow: {
-      draw::polygon(cr, {Pt{r, 0}, {-r * 0.7, -r * 0.6}, {-r * 0.3, 0}, {-r * 0.7, r * 0.6}});
-      set(cr, darker(col, 0.3));
-      cairo_fill(cr);
-      draw::polygon(cr, {Pt{r - 2.4, 0}, {-r * 0.55, -r * 0.42}, {-r * 0.2, 0}, {-r * 0.55, r * 0.42}});
-      set(cr, lighter(col, 0.3 * pulse));
-      cairo_fill(cr);
+      rimmed(cr, col, lighter(col, 0.3 * pulse), 2.4, [&](double in) {
+        const double k = 1.0 - in / r;
+        draw::polygon(cr, {Pt{r - in, 0}, {-r * 0.7 * k, -r * 0.6 * k}, {-r * 0.3 * k, 0}, {-r * 0.7 * k, r * 0.6 * k}});
+      });
       break;
     }
     case Shape::Shuriken: {
       cairo_rotate(cr, f * kPi / 16);
-      draw::star(cr, 0, 0, r, r * 0.3, 4, 0);
-      set(cr, darker(col, 0.3));
-      cairo_fill(cr);
-      draw::star(cr, 0, 0, r - 1.8, r * 0.3 - 0.5, 4, 0);
-      set(cr, col);
-      cairo_fill(cr);
+      rimmed(cr, col, col, 1.8, [&](double in) { draw::star(cr, 0, 0, r - in, r * 0.3 - in * 0.3, 4, 0); });
       cairo_arc(cr, 0, 0, 2, 0, 2 * kPi);
       set(cr, kWhite);
       cairo_fill(cr);

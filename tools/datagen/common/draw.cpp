@@ -53,19 +53,26 @@ void mirrored(cairo_t* cr, double cx, std::initializer_list<Pt> half) {
   cairo_close_path(cr);
 }
 
+namespace {
+// Fills the current path with `pattern` (consumed) and strokes the ink outline.
+void fillAndOutline(cairo_t* cr, cairo_pattern_t* pattern, double outline) {
+  cairo_set_source(cr, pattern);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(pattern);
+  pal::set(cr, pal::kInk);
+  cairo_set_line_width(cr, outline);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+}  // namespace
+
 void hull(cairo_t* cr, pal::Rgb base, double y0, double y1, double outline) {
   const pal::Rgb hi = pal::lighter(base, 0.35), lo = pal::darker(base, 0.45);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
   cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  pal::set(cr, pal::kInk);
-  cairo_set_line_width(cr, outline);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillAndOutline(cr, p, outline);
 }
 
 void hullRadial(cairo_t* cr, pal::Rgb base, double hx, double hy, double r, double outline) {
@@ -74,13 +81,7 @@ void hullRadial(cairo_t* cr, pal::Rgb base, double hx, double hy, double r, doub
   cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, base.r, base.g, base.b);
   cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  pal::set(cr, pal::kInk);
-  cairo_set_line_width(cr, outline);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillAndOutline(cr, p, outline);
 }
 
 void ball(cairo_t* cr, double x, double y, double r, pal::Rgb base, double outline) {
