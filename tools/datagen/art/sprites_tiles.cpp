@@ -3,6 +3,7 @@
 // face), and transparent overlays. The layout is the same on every stage
 // (assets/tables/cuts.h names the indices); each stage has its own colours.
 #include <cmath>
+#include <vector>
 
 #include "tools/datagen/art/sprites_sheet.h"
 #include "tools/datagen/common/draw.h"
@@ -15,19 +16,23 @@ using draw::Pt;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kT = 64;  // tile size
 
+// The surface of a stage's main ground.
+enum class Surface { Grass, Sand, Ice, Crystal, Lava, Plating };
+
 struct Theme {
   Rgb groundA, groundB, speck, growth, wallTop, wallFace, water, far, metal, light;
+  Surface surface;
 };
 
 Theme themeOf(int stageId) {
   switch (stageId) {
-    case 1: return {kMoss1, kEarth1, kMoss2, kMoss2, kStone2, kStone1, kAzure, kMoss0, kSteel1, kGold};
-    case 2: return {mix(kSand, kEarth2, 0.55), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber};
-    case 3: return {mix(kIce, kNight3, 0.45), kNight3, kIce, kCyan, kSteel3, kSteel1, kNight2, kNight1, kSteel2, kCyan};
-    case 4: return {mix(kViolet, kNight1, 0.6), kNight2, kViolet, kMagenta, mix(kStone2, kViolet, 0.3), kStone0, kMagenta, kNight0, kStone1, kRose};
-    case 5: return {mix(kEarth0, kStone0, 0.4), kStone0, kEarth1, kAmber, kEarth2, kEarth0, kCrimson, kInk, kSteel0, kAmber};
-    case 6: return {kSteel0, mix(kSteel0, kCrimson, 0.25), kSteel1, kCrimson, kSteel2, kSteel0, kCrimson, kInk, kSteel1, kCrimson};
-    default: return {mix(kTeal, kMoss0, 0.6), kMoss0, kTeal, kLime, mix(kStone2, kTeal, 0.2), kStone0, kTeal, kNight0, kStone1, kLime};
+    case 1: return {kMoss1, kEarth1, kMoss2, kMoss2, kStone2, kStone1, kAzure, kMoss0, kSteel1, kGold, Surface::Grass};
+    case 2: return {mix(kSand, kEarth2, 0.55), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber, Surface::Sand};
+    case 3: return {mix(kIce, kNight3, 0.45), kNight3, kIce, kCyan, kSteel3, kSteel1, kNight2, kNight1, kSteel2, kCyan, Surface::Ice};
+    case 4: return {mix(kViolet, kNight1, 0.6), kNight2, kViolet, kMagenta, mix(kStone2, kViolet, 0.3), kStone0, kMagenta, kNight0, kStone1, kRose, Surface::Crystal};
+    case 5: return {mix(kEarth0, kStone0, 0.4), kStone0, kEarth1, kAmber, kEarth2, kEarth0, kCrimson, kInk, kSteel0, kAmber, Surface::Lava};
+    case 6: return {kSteel0, mix(kSteel0, kCrimson, 0.25), kSteel1, kCrimson, kSteel2, kSteel0, kCrimson, kInk, kSteel1, kCrimson, Surface::Plating};
+    default: return {mix(kTeal, kMoss0, 0.6), kMoss0, kTeal, kLime, mix(kStone2, kTeal, 0.2), kStone0, kTeal, kNight0, kStone1, kLime, Surface::Grass};
   }
 }
 
@@ -63,6 +68,82 @@ void ground(cairo_t* cr, Rgb base, Rgb speck, std::uint32_t seed, double roughne
       cairo_arc(cr, x, y, r, 0, 2 * kPi);
       cairo_fill(cr);
     });
+  }
+}
+
+// The main ground: the base texture plus the stage's surface, seamless.
+void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
+  ground(cr, th.groundA, th.speck, seed);
+  draw::Rng rng(seed ^ 0x5bd1e995u);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  switch (th.surface) {
+    case Surface::Grass:
+      for (int i = 0; i < 60; ++i) {
+        const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), lean = rng.uniform(-2, 2);
+        const Rgb c = rng.below(2) ? lighter(th.groundA, 0.25) : darker(th.groundA, 0.3);
+        wrapped(cr, [&] {
+          set(cr, c, 0.8);
+          cairo_set_line_width(cr, 1.2);
+          cairo_move_to(cr, x, y);
+          cairo_line_to(cr, x + lean, y - 4);
+          cairo_stroke(cr);
+        });
+      }
+      break;
+    case Surface::Sand:
+      for (int i = 0; i < 7; ++i) {
+        const double y = i * kT / 7 + rng.uniform(0, 4);
+        wrapped(cr, [&] {
+          set(cr, lighter(th.groundA, 0.2), 0.5);
+          cairo_set_line_width(cr, 1.5);
+          cairo_move_to(cr, 0, y);
+          for (int k = 1; k <= 4; ++k) cairo_curve_to(cr, k * 16 - 12, y - 3, k * 16 - 4, y + 3, k * 16, y);
+          cairo_stroke(cr);
+        });
+      }
+      break;
+    case Surface::Ice:
+    case Surface::Lava:
+      for (int i = 0; i < 6; ++i) {
+        double x = rng.uniform(0, kT), y = rng.uniform(0, kT);
+        std::vector<Pt> crack{{x, y}};
+        for (int k = 0; k < 4; ++k) crack.push_back({x += rng.uniform(-9, 9), y += rng.uniform(-9, 9)});
+        const bool lava = th.surface == Surface::Lava;
+        wrapped(cr, [&] {
+          set(cr, lava ? kAmber : lighter(th.groundA, 0.5), lava ? 0.9 : 0.7);
+          cairo_set_line_width(cr, lava ? 1.6 : 1.0);
+          cairo_move_to(cr, crack[0].first, crack[0].second);
+          for (const Pt& p : crack) cairo_line_to(cr, p.first, p.second);
+          cairo_stroke(cr);
+        });
+      }
+      break;
+    case Surface::Crystal:
+      for (int i = 0; i < 5; ++i) {
+        const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(2.5, 5);
+        wrapped(cr, [&] {
+          draw::polygon(cr, {Pt{x, y - r * 1.6}, {x + r * 0.6, y}, {x, y + r * 0.5}, {x - r * 0.6, y}});
+          draw::hull(cr, th.growth, y - r * 1.6, y + r * 0.5, 0.8);
+        });
+      }
+      break;
+    case Surface::Plating:
+      set(cr, kInk, 0.55);
+      cairo_set_line_width(cr, 1.5);
+      for (double p : {0.75, 32.75}) {
+        cairo_move_to(cr, 0, p);
+        cairo_line_to(cr, kT, p);
+        cairo_move_to(cr, p, 0);
+        cairo_line_to(cr, p, kT);
+      }
+      cairo_stroke(cr);
+      for (double x : {5.0, 27.0, 37.0, 59.0})
+        for (double y : {5.0, 27.0, 37.0, 59.0}) {
+          cairo_arc(cr, x, y, 1.3, 0, 2 * kPi);
+          set(cr, lighter(th.groundA, 0.4));
+          cairo_fill(cr);
+        }
+      break;
   }
 }
 
@@ -353,7 +434,7 @@ void panelLines(cairo_t* cr, double x0, double y0, double x1, double y1, int n) 
 
 // A road over ground: vertical, horizontal, crossing or end.
 void road(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
-  ground(cr, th.groundA, th.speck, seed);
+  groundA(cr, th, seed);
   const Rgb asphalt = mix(th.metal, kStone0, 0.5);
   auto strip = [&](bool vertical, double len) {
     if (vertical) cairo_rectangle(cr, 12, 0, 40, len);
@@ -442,7 +523,7 @@ void metalFloor(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
 }
 
 void roof(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
-  ground(cr, th.groundA, th.speck, seed);
+  groundA(cr, th, seed);
   const Rgb roofC = variant % 2 ? mix(th.wallTop, kCrimson, 0.3) : mix(th.wallTop, th.metal, 0.5);
   draw::roundRect(cr, 6, 6, 52, 52, 4);
   draw::hull(cr, roofC, 6, 58, 1.5);
@@ -475,7 +556,7 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   const int row = t / 16, v = t % 16;
   switch (row) {
     case 0:
-      ground(cr, th.groundA, th.speck, seed);
+      groundA(cr, th, seed);
       if (v == 4) crater(cr, th, 32, 32, 16);
       else if (v == 5) rocks(cr, th, seed);
       else if (v == 6) tuft(cr, th, 32, 32, 18, seed);
