@@ -42,7 +42,7 @@ void drawEnemy(int slot, bool redFlash, int32_t sx, int32_t sy) {
   if (row < 0 || row >= kImageRows || column < 0 || column >= kImageColumns) return;
   const ScreenPoint p = screenOf(slot, sx, sy);
   plat::setBlendMode(plat::kBlendAlpha, e.alpha[slot]);
-  if (redFlash && e.hitFlash[slot] > kRedFlashAbove) plat::setBrightness(255, 128, 128);
+  if (redFlash && enemyFlashesRed(slot)) plat::setBrightness(255, 128, 128);
   plat::drawRotated(p.x, p.y, e.scale[slot] / 65536.0, e.drawAngle[slot] * kRadiansPerAngle,
                     enemyPool.image(row, column), true, e.mirror[slot] == 1);
   plat::setBrightness(255, 255, 255);
@@ -56,7 +56,6 @@ void drawLayerPass(Pick onLayer, bool redFlash, int32_t sx, int32_t sy) {
 }
 
 void drawGauge(int slot, int32_t sx, int32_t sy) {
-  if (e.hp[slot] <= 10 || e.hitClass[slot] <= 1 || e.state[slot] != 2) return;
   const ScreenPoint p = screenOf(slot, sx, sy);
   if (saveData.enemyScoreSetting != 0) {
     const int value = e.score[slot] * run.difficultyRate / 10 * run.scoreMultiplier / 10;
@@ -79,6 +78,12 @@ void drawGauge(int slot, int32_t sx, int32_t sy) {
 
 }  // namespace
 
+bool enemyFlashesRed(int slot) { return e.hitFlash[slot] > kRedFlashAbove; }
+
+bool enemyShowsGauge(int slot) {
+  return e.state[slot] == 2 && e.hitFlash[slot] > kGaugeFlashAbove && e.hitClass[slot] > 1 && e.hp[slot] > 10;
+}
+
 GaugeColour enemyGaugeColour(int d) {
   auto channel = [](int64_t v) { return static_cast<int>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
   return {channel(1020 - 4 * int64_t{d}), channel(2 * int64_t{d} - 128), 0};
@@ -98,8 +103,7 @@ void drawEnemyPasses(EnemyPass pass) {
     case EnemyPass::Gauges: {
       const int capacity = enemyPool.slotsInUse();
       for (int slot = 0; slot < capacity; ++slot)
-        if (e.state[slot] == 2 && e.hitFlash[slot] > kGaugeFlashAbove && e.hitClass[slot] > 1)
-          drawGauge(slot, sx, sy);
+        if (enemyShowsGauge(slot)) drawGauge(slot, sx, sy);
       break;
     }
   }

@@ -10,6 +10,12 @@ enum class EnemyPass {
 
 void drawEnemyPasses(EnemyPass pass);
 
+// Whether an enemy is drawn tinted red this frame (the frame of a hit and
+// the next) and whether its gauge shows (for about half a second after a hit,
+// on shootable active enemies with more than 10 hit points).
+bool enemyFlashesRed(int slot);
+bool enemyShowsGauge(int slot);
+
 // The gauge bar's colour for d = hp * 256 / maxHp: green when full, red when
 // low, each channel clamped to 0..255.
 struct GaugeColour {

@@ -68,8 +68,11 @@ TEST_F(CatalogueImagesTest, EveryCutOfTheSharedSheetsIsLoaded) {
   start();
   ASSERT_EQ(tryLoadSharedSheets(), "");
   for (const cuts::Sheet& sheet : cuts::sharedSheets()) expectCells(sheet);
-  for (int k = 0; k < sheet::kCount; ++k)
-    if (k != sheet::kExplosion) EXPECT_GT(sheetImages[k], 0) << "sheet " << k;
+  for (int k = 0; k < sheet::kCount; ++k) {
+    if (k != sheet::kExplosion) {
+      EXPECT_GT(sheetImages[k], 0) << "sheet " << k;
+    }
+  }
   for (int handle : menuImages) EXPECT_GT(handle, 0);
   // interface lists, sizes as the game draws them
   const struct {
