@@ -161,12 +161,13 @@ void master(Samples& left, Samples& right) {
   for (size_t i = 0; i < left.size(); ++i) sum += left[i] * left[i] + right[i] * right[i];
   const double rms = std::sqrt(sum / (2.0 * std::max<size_t>(left.size(), 1)));
   if (rms <= 0.0) return;
-  const float gain = static_cast<float>(dbToGain(-16.0f) / rms);
+  const float gain = static_cast<float>(dbToGain(-17.0f) / rms);
   auto shape = [&](float x) {
     x *= gain;
     const float a = std::fabs(x);
-    if (a <= 0.7f) return x;
-    return std::copysign(0.7f + 0.25f * std::tanh((a - 0.7f) / 0.25f), x);
+    if (a <= 0.6f) return x;
+    // Leaves headroom for the encoder, whose output can overshoot a little.
+    return std::copysign(0.6f + 0.25f * std::tanh((a - 0.6f) / 0.25f), x);
   };
   for (float& v : left) v = shape(v);
   for (float& v : right) v = shape(v);
