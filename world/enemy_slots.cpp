@@ -8,7 +8,9 @@
 
 namespace {
 
-bool validSlot(int slot) { return slot >= 0 && slot < kPoolSlots; }
+// Slots the enemy loop visits. A search that found nothing returns the
+// capacity, so operations on it create nothing.
+bool validSlot(int slot) { return slot >= 0 && slot < enemyPool.slotsInUse(); }
 bool validPartIndex(int index) { return index >= 0 && index < kPartListLength; }
 
 // A child's part index: some parts remember their index (or its parity).

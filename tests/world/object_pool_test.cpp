@@ -118,6 +118,17 @@ TEST_F(EnemyPoolTest, CloneCopiesTheFlightButNotTheGroup) {
   EXPECT_EQ(e.spawnParam[5], 0);
 }
 
+TEST_F(EnemyPoolTest, ASquadronEnteringANearlyFullPoolLosesItsLastCopies) {
+  fill(1, 509);  // slot 0 is the leader; 509..511 are free
+  e.state[0] = 2;
+  e.type[0] = 3;
+  for (int k = 1; k <= 7; ++k) cloneEnemy(findFreeEnemy(0), 0, k, 24);
+  for (int s : {509, 510, 511}) EXPECT_EQ(e.type[s], 3) << s;
+  EXPECT_EQ(e.timer[511], 3 * 24);
+  EXPECT_EQ(e.state[512], 0);  // nothing written past the capacity
+  EXPECT_EQ(e.type[512], 0);
+}
+
 TEST_F(EnemyPoolTest, AttachPartLinksIntoTheParentsGroup) {
   e.groupId[10] = 6;
   e.drawLayer[10] = 3;
