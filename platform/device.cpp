@@ -90,11 +90,12 @@ int start(const Options& opts) {
   while (h.root.size() > 1 && h.root.back() == '/') h.root.pop_back();
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixel art
-  Uint32 subsystems = opts.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO);
-  if (SDL_Init(subsystems) != 0) {
+  if (SDL_Init(opts.headless ? 0 : SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
     return -1;
   }
+  // Without controller support the keyboard still works.
+  if (!opts.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   h.started = true;
   h.startTicks = SDL_GetTicks64();
   bool ok = opts.headless ? createHeadlessPicture(h) : createWindowAndPicture(h);

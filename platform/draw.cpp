@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
+#include "platform/soft_blit.h"
 
 namespace plat {
 
@@ -44,6 +45,31 @@ SDL_Texture* prepare(const Image& image, bool trans) {
   return t;
 }
 
+// Headless runs draw rotated and mirrored sheets onto the picture directly
+// (see soft_blit.h). false when this image or target does not allow it.
+bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip, bool trans) {
+  auto& h = host::state();
+  const auto& sheet = *image.sheet;
+  const auto& pixels = trans ? sheet.keyedPixels : sheet.opaquePixels;
+  if (!h.headlessSurface || !h.targetIsPicture || pixels.empty()) return false;
+  SDL_RenderFlush(h.renderer);  // earlier draws land first
+  Pixels src{const_cast<uint32_t*>(pixels.data()), sheet.w, sheet.h, sheet.w};
+  Pixels out{static_cast<uint32_t*>(h.headlessSurface->pixels), h.headlessSurface->w, h.headlessSurface->h,
+             h.headlessSurface->pitch / 4};
+  SoftBlend blend = SoftBlend::kBlend;
+  switch (sdlBlend(drawState.mode, trans)) {
+    case SDL_BLENDMODE_NONE: blend = SoftBlend::kNone; break;
+    case SDL_BLENDMODE_ADD: blend = SoftBlend::kAdd; break;
+    default: break;
+  }
+  SoftDraw d{image.rect.x, image.rect.y, image.rect.w, image.rect.h,
+             dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle,
+             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+             blend, blendAlpha(), drawState.r, drawState.g, drawState.b};
+  softDraw(src, out, d);
+  return true;
+}
+
 // Draws the image into dst (which may have negative sizes: mirrored).
 void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool mirror) {
   auto& h = host::state();
@@ -60,6 +86,9 @@ void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool 
     flip ^= SDL_FLIP_VERTICAL;
   }
   if (dst.w == 0 || dst.h == 0) return;
+  if (flip != SDL_FLIP_NONE || angle != 0.0) {
+    if (drawDirect(image, dst, angle, flip, trans)) return;
+  }
   SDL_Texture* t = prepare(image, trans);
   // The plain copy is much cheaper for the software renderer of headless runs.
   if (angle == 0.0 && flip == SDL_FLIP_NONE)

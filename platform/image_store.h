@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plat::host {
 
@@ -13,6 +15,10 @@ struct Sheet {
   SDL_Texture* keyed = nullptr;   // drawn "with transparency"
   SDL_Texture* opaque = nullptr;  // drawn without (null: use keyed)
   bool target = false;            // usable as a draw target
+  // Headless runs keep the pixels (ARGB8888, w x h) of loaded sheets for the
+  // direct rotated drawing; empty otherwise.
+  std::vector<uint32_t> keyedPixels, opaquePixels;
+  int w = 0, h = 0;
   Sheet() = default;
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;

@@ -1,4 +1,5 @@
 // Image loading, cutting and release.
+#include <cstring>
 #include <vector>
 
 #include "platform/host.h"
@@ -70,15 +71,29 @@ std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
   auto sheet = std::make_shared<Sheet>();
+  bool keepPixels = host::state().options.headless;
+  sheet->w = argb->w;
+  sheet->h = argb->h;
+  auto copyPixels = [&](std::vector<uint32_t>& out) {
+    if (!keepPixels) return;
+    out.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y)
+      std::memcpy(&out[static_cast<size_t>(y) * argb->w], static_cast<Uint8*>(argb->pixels) + y * argb->pitch,
+                  static_cast<size_t>(argb->w) * 4);
+  };
   if (hasAlpha) {
     sheet->keyed = textureFrom(argb);
+    copyPixels(sheet->keyedPixels);
     setAlpha(argb, false);
     sheet->opaque = textureFrom(argb);
+    copyPixels(sheet->opaquePixels);
   } else {
     setAlpha(argb, false);
     sheet->opaque = textureFrom(argb);
+    copyPixels(sheet->opaquePixels);
     setAlpha(argb, true);
     sheet->keyed = textureFrom(argb);
+    copyPixels(sheet->keyedPixels);
   }
   SDL_FreeSurface(argb);
   if (!sheet->keyed || !sheet->opaque) return nullptr;

@@ -91,7 +91,11 @@ namespace host {
 bool soundStart() {
   audioOpen = false;
   if (state().options.headless) return true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   Mix_HookMusicFinished(onMusicFinished);

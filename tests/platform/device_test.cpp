@@ -93,3 +93,25 @@ TEST_F(SilentSound, LoopsPlayUntilStoppedAndOneShotsEndAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// No audio device is not an error: the window opens and the game runs silent.
+TEST(NoAudioDevice, StartsAndPlaysSilently) {
+  platform_test::TempGameFolder folder;
+  folder.write("sound/se.wav", wav(100));
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  plat::Options options;
+  options.root = folder.root();
+  ASSERT_EQ(plat::start(options), 0);
+  int se = plat::loadSound("sound\\se.wav");
+  EXPECT_GE(se, 0);
+  EXPECT_EQ(plat::playSound(se, plat::kPlayLoop), 0);
+  EXPECT_EQ(plat::isSoundPlaying(se), 1);
+  plat::shutdown();
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

@@ -161,3 +161,31 @@ TEST_F(Picture, TextIsDrawnAndMeasured) {
 }
 
 }  // namespace
+
+namespace {
+
+class RotatedPicture : public Picture {};
+
+TEST_F(RotatedPicture, RotatedAndMirroredDrawsLandOnThePicture) {
+  saveBmp(folder.path("data/pair.bmp"), 0x0000FF, kGreen, false);  // blue, green
+  int pair = plat::loadImage("data\\pair.bmp");
+  ASSERT_GT(pair, 0);
+  struct Case {
+    double angle;
+    bool mirror;
+    uint32_t at20x19, at20x20, at18x20;
+  } cases[] = {
+      {1.5707963267948966, false, 0x0000FF, kGreen, kRed},  // a quarter turn clockwise: blue on top
+      {0.0, true, 0x0000FF, 0x0000FF, kGreen},              // mirrored: green on the left
+  };
+  for (const auto& c : cases) {
+    plat::clearTarget();
+    plat::drawBox(0, 0, 40, 40, kRed, true);
+    plat::drawRotated(20, 20, 2.0, c.angle, pair, true, c.mirror);
+    EXPECT_EQ(pixel(20, 19), c.at20x19) << c.angle;
+    EXPECT_EQ(pixel(20, 20), c.at20x20) << c.angle;
+    EXPECT_EQ(pixel(18, 20), c.at18x20) << c.angle;
+  }
+}
+
+}  // namespace
