@@ -17,6 +17,7 @@ constexpr int kHistoryLength = 128;
 constexpr int kImageRows = 512;
 constexpr int kImageColumns = 16;
 constexpr int kPartListLength = 32;
+constexpr int kPartListOwners = 512;
 
 using PoolField = int32_t (&)[kPoolSlots];
 
@@ -48,14 +49,15 @@ struct ObjectPool {
   int32_t& counter() { return field[field::poolValues][1]; }
   int32_t& secondValue() { return field[field::poolValues][2]; }
 
-  // Fields 95..102 as 512 rows x 16 columns of image handles.
+  // Fields 95..102 as 512 rows x 16 columns of image handles. An index past
+  // the table wraps around inside it rather than reaching other fields.
   int32_t& image(int row, int column) {
-    const int flat = row * kImageColumns + column;
+    const unsigned flat = static_cast<unsigned>(row * kImageColumns + column) % (kImageRows * kImageColumns);
     return field[field::imageTableFirst + flat / kPoolSlots][flat % kPoolSlots];
   }
-  // Fields 51..66 as 512 enemies x 32 part slots.
+  // Fields 51..66 as 512 enemies x 32 part slots (wrapping likewise).
   int32_t& partList(int slot, int index) {
-    const int flat = slot * kPartListLength + index;
+    const unsigned flat = static_cast<unsigned>(slot * kPartListLength + index) % (kPartListOwners * kPartListLength);
     return field[field::partListFirst + flat / kPoolSlots][flat % kPoolSlots];
   }
 
