@@ -124,13 +124,18 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
 
 void fighter(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2;
-  const bool forked = type % 2 == 1;  // alternate types get forward-swept wings
+  // Three wing plans so squadrons of different types tell apart.
+  const int plan = type % 3;
+  const bool forked = plan == 1;
   exhaust(cr, c - w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f);
   exhaust(cr, c + w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f + 1);
-  if (forked) {
+  if (plan == 1) {  // forward-swept wings
     draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.16, h * 0.2}, {w * 0.2, h * 0.35}, {w * 0.46, h * 0.62},
                            {w * 0.44, h * 0.76}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
-  } else {
+  } else if (plan == 2) {  // a broad delta
+    draw::mirrored(cr, c, {Pt{0, h * 0.12}, {w * 0.22, h * 0.16}, {w * 0.47, h * 0.3}, {w * 0.3, h * 0.5},
+                           {w * 0.08, h * 0.9}, {0, h * 0.97}});
+  } else {  // swept wings
     draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.18, h * 0.2}, {w * 0.2, h * 0.3}, {w * 0.46, h * 0.38},
                            {w * 0.44, h * 0.52}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
   }
