@@ -18,10 +18,15 @@
 #include <unistd.h>
 
 #include "assets/tables/cuts.h"
+#include "tests/datagen/sprites_bmp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using datagen_test::Image;
+using datagen_test::hostPath;
+using datagen_test::readAll;
+using datagen_test::readBmp32;
 
 struct NamedSheet {
   std::string label;
@@ -110,42 +115,6 @@ TEST(SpriteCuts, LookupsByStageAndVariant) {
 }
 
 // ---- the generated sheets --------------------------------------------------
-
-// A 32-bit BMP read into straight ARGB rows, top row first.
-struct Image {
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> px;
-  std::uint8_t alpha(int x, int y) const { return px[std::size_t(y) * w + x] >> 24; }
-};
-
-std::vector<std::uint8_t> readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool readBmp32(const fs::path& p, Image& img) {
-  const std::vector<std::uint8_t> b = readAll(p);
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-  auto u32 = [&](std::size_t o) { return std::uint32_t(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | std::uint32_t(b[o + 3]) << 24); };
-  const std::uint32_t offset = u32(10);
-  const int w = int(u32(18)), h = int(u32(22));
-  const int bpp = b[28] | b[29] << 8;
-  if (bpp != 32 || w <= 0 || h <= 0) return false;
-  if (offset + std::size_t(w) * h * 4 > b.size()) return false;
-  img.w = w;
-  img.h = h;
-  img.px.resize(std::size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.px[std::size_t(y) * w + x] = u32(offset + (std::size_t(h - 1 - y) * w + x) * 4);
-  return true;
-}
-
-fs::path hostPath(const fs::path& root, std::string_view gamePath) {
-  std::string s(gamePath);
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return root / s;
-}
 
 void expectSheetDrawn(const fs::path& root, const cuts::Sheet& s, std::string_view path) {
   SCOPED_TRACE(std::string(path));
