@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int kFillAlpha = 192;
-constexpr int kBorder = 8;         // thickness of the strips outside the rectangle
+constexpr int kBorder = 16;        // thickness of the strips outside the rectangle
 constexpr int kCornerOffset = 4;   // corners are centred this far outside each corner
 
 // Pictures of the window parts, in the order they are cut from the sheet.
