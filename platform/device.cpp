@@ -1,6 +1,7 @@
 // Start-up and shutdown of the host layer, the window and the picture.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,17 @@ bool createWindowAndPicture(host::Host& h) {
   SDL_SetTextureScaleMode(h.picture, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(h.picture, SDL_BLENDMODE_NONE);
   return true;
+}
+
+// Where the picture goes in the window: a window is filled (the player sizes
+// it); a full screen of another shape keeps the 4:3 picture, centred.
+SDL_Rect presentationRect(const host::Host& h) {
+  int w = 0, hgt = 0;
+  SDL_GetRendererOutputSize(h.renderer, &w, &hgt);
+  if (!h.options.fullscreen || w <= 0 || hgt <= 0) return SDL_Rect{0, 0, w, hgt};
+  int fitW = std::min(w, hgt * kScreenW / kScreenH);
+  int fitH = std::min(hgt, w * kScreenH / kScreenW);
+  return SDL_Rect{(w - fitW) / 2, (hgt - fitH) / 2, fitW, fitH};
 }
 
 void clearPicture() {
@@ -172,7 +184,8 @@ void presentPicture() {
     SDL_SetRenderTarget(h.renderer, nullptr);
     SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
     SDL_RenderClear(h.renderer);
-    SDL_RenderCopy(h.renderer, h.picture, nullptr, nullptr);  // stretched over the whole window
+    SDL_Rect screen = presentationRect(h);
+    SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
     SDL_RenderPresent(h.renderer);
   }
   ++h.framesPresented;

@@ -115,3 +115,24 @@ TEST(NoAudioDevice, StartsAndPlaysSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FullScreen, StartsAndPresents) {
+  platform_test::TempGameFolder folder;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::Options options;
+  options.root = folder.root();
+  options.fullscreen = true;
+  ASSERT_EQ(plat::start(options), 0);
+  plat::setWindowSizeFactor(2.0);  // ignored in full screen
+  plat::drawBox(0, 0, 10, 10, 0xFFFFFF, true);
+  plat::presentPicture();
+  EXPECT_EQ(plat::framesPresented(), 1);
+  plat::shutdown();
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
