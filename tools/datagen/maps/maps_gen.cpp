@@ -9,24 +9,15 @@
 #include <vector>
 
 #include "tools/datagen/gen.h"
+#include "tools/datagen/text/read_file.h"
 #include "tools/datagen/maps/map_source.h"
 
 namespace fs = std::filesystem;
 
 namespace gen {
-namespace {
-
-std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 void generateMaps(const Context& ctx) {
   const fs::path dir = ctx.sources / "maps";
-  const maps::Legend legend = maps::parseLegend(readWhole(dir / "tiles.txt"), "tiles.txt");
+  const maps::Legend legend = maps::parseLegend(readWholeFile(dir / "tiles.txt"), "tiles.txt");
   std::vector<fs::path> sources;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
@@ -36,7 +27,7 @@ void generateMaps(const Context& ctx) {
   fs::create_directories(ctx.root / "data");
   for (const fs::path& source : sources) {
     const std::string name = source.filename().string();
-    const maps::MapSource map = maps::parseMapSource(readWhole(source), legend, name);
+    const maps::MapSource map = maps::parseMapSource(readWholeFile(source), legend, name);
     const std::vector<std::uint8_t> bytes = maps::compileMap(map);
     fs::path out = ctx.root / "data" / source.filename().replace_extension(".fmf");
     std::ofstream file(out, std::ios::binary | std::ios::trunc);

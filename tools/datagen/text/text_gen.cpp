@@ -11,18 +11,13 @@
 #include <vector>
 
 #include "tools/datagen/gen.h"
+#include "tools/datagen/text/read_file.h"
 #include "tools/datagen/text/encoding.h"
 
 namespace fs = std::filesystem;
 
 namespace gen {
 namespace {
-
-std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeWhole(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -43,7 +38,7 @@ void generateTexts(const Context& ctx) {
   std::sort(files.begin(), files.end());
   for (const fs::path& source : files) {
     const fs::path rel = source.lexically_relative(top);
-    writeWhole(ctx.root / rel, toCrLf(utf8ToCp932(readWhole(source), rel.string())));
+    writeWhole(ctx.root / rel, toCrLf(utf8ToCp932(readWholeFile(source), rel.string())));
   }
 }
 
