@@ -67,7 +67,9 @@ TEST(BitmapText, VoicedMarkSitsOverPreviousCharacterWithoutMovingThePen) {
                          [&](int x, int y, unsigned char b) { out.push_back({x, y, static_cast<char>(b)}); });
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0], (Glyph{104, 58, '\xB6'}));
-  EXPECT_EQ(out[1], (Glyph{104 - 2, 58 - 4, '\xDE'}));
+  // The mark's cell starts where the pen stands; it is pulled a quarter
+  // advance left and 4 pixels up, onto the previous character's top right.
+  EXPECT_EQ(out[1], (Glyph{108 + 4 - 2, 58 - 4, '\xDE'}));
   EXPECT_EQ(out[2], (Glyph{112, 58, 'A'}));
 }
 

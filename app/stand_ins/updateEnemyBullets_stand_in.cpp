@@ -1,0 +1,4 @@
+// Stands in until the real updateEnemyBullets exists: does nothing.
+#include "app/world_step.h"
+
+void updateEnemyBullets() {}

@@ -1,0 +1,4 @@
+// Stands in until the real updatePlayerShots exists: does nothing.
+#include "app/world_step.h"
+
+void updatePlayerShots() {}

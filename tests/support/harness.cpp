@@ -1,0 +1,89 @@
+#include "tests/support/harness.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+GameFolder::GameFolder(const std::string& name) {
+  root = fs::temp_directory_path() / ("velkaro-test-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(root);
+  fs::create_directories(root / "save");
+  const fs::path game = VELKARO_GAME_DIR;
+  for (const char* folder : {"data", "up_data02", "sound", "lang"})
+    if (fs::exists(game / folder)) fs::create_directory_symlink(game / folder, root / folder);
+  fs::copy_file(game / "save" / "lang.ini", root / "save" / "lang.ini");
+}
+
+void GameFolder::ownFolder(const std::string& folder) {
+  const fs::path game = fs::path(VELKARO_GAME_DIR) / folder;
+  fs::remove(root / folder);
+  fs::create_directories(root / folder);
+  for (const auto& entry : fs::directory_iterator(game))
+    fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+}
+
+GameFolder::~GameFolder() {
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+namespace {
+
+std::string quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::vector<std::string> readLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args, const std::string& inputScript) {
+  const fs::path tracePath = folder.root / "trace.txt";
+  const fs::path errPath = folder.root / "stderr.txt";
+  fs::remove(tracePath);
+  std::string cmd = quote(VELKARO_GAME_BIN) + " --headless --root " + quote(folder.root.string()) + " --trace " +
+                    quote(tracePath.string());
+  if (!inputScript.empty()) {
+    const fs::path inputPath = folder.root / "input.txt";
+    std::ofstream(inputPath) << inputScript;
+    cmd += " --input " + quote(inputPath.string());
+  }
+  for (const std::string& a : args) cmd += " " + quote(a);
+  cmd += " 2>" + quote(errPath.string()) + " </dev/null";
+  RunResult r;
+  const int status = std::system(cmd.c_str());
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.trace = readLines(tracePath);
+  std::ifstream err(errPath);
+  std::stringstream ss;
+  ss << err.rdbuf();
+  r.stderrText = ss.str();
+  return r;
+}
+
+std::vector<std::string> traceOf(const RunResult& r, const std::string& name) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.trace) {
+    std::istringstream in(line);
+    std::string frame, scene;
+    in >> frame >> scene;
+    if (scene == name) out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace harness

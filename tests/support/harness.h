@@ -1,0 +1,39 @@
+// Runs the real game executable headless on the generated data, in a game
+// folder of its own (the data folders linked, a fresh save folder), and
+// collects what the run left: exit code, trace lines, screenshots, saves.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct GameFolder {
+  // A new folder under the test temp dir with data/, up_data02/, sound/ and
+  // lang/ linked to the generated game and save/ holding only lang.ini.
+  explicit GameFolder(const std::string& name);
+  ~GameFolder();
+  // Makes `folder` a real folder of links to each generated file, so that a
+  // test can delete or replace single files.
+  void ownFolder(const std::string& folder);
+  std::filesystem::path root;
+  std::filesystem::path save() const { return root / "save"; }
+};
+
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::string> trace;  // lines of the --trace file
+  std::string stderrText;
+};
+
+// Runs the game with --headless --root <folder> --trace <file> and the given
+// extra arguments; `inputScript`, when not empty, is written to a file and
+// passed with --input.
+RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args,
+                  const std::string& inputScript = "");
+
+// The trace lines whose scene name (second word) is `name`.
+std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
+
+}  // namespace harness
