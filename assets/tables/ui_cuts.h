@@ -78,9 +78,14 @@ enum class Id {
   BgConf,
   // Ranking list background (taller than the screen: it scrolls).
   RankBg,
-  // Character select portraits.
+  // Character select portraits of characters 0 and 1, then of the four
+  // unlockable characters 2..5 (extra pictures the select screen may show).
   SelectNok,
   SelectTukuyu,
+  SelectKorosuke,
+  SelectMalidhi,
+  SelectRigrig,
+  SelectMahina,
   // Shop and equipment: "up_data02\\equip_icon.bmp" slot 0 = the 16 icons,
   // slot 1 = the two level pips (16 x 32 at x 64 and 80; they share their
   // pixels with icon 2, which is therefore not a product icon).

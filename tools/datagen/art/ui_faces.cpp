@@ -63,6 +63,10 @@ void drawFaces(const Context& ctx) {
   drawFaceSheet(ctx, uicuts::Id::Face02, second, 5);
   drawPortrait(ctx, uicuts::Id::SelectNok, 0);
   drawPortrait(ctx, uicuts::Id::SelectTukuyu, 1);
+  drawPortrait(ctx, uicuts::Id::SelectKorosuke, 2);
+  drawPortrait(ctx, uicuts::Id::SelectMalidhi, 3);
+  drawPortrait(ctx, uicuts::Id::SelectRigrig, 4);
+  drawPortrait(ctx, uicuts::Id::SelectMahina, 5);
 }
 
 }  // namespace gen::ui

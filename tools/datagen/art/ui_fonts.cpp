@@ -124,45 +124,57 @@ void markPath(cairo_t* cr, int b, double w, double h) {
   }
 }
 
+// The marks of the small fonts, set pixel by pixel: a left arrow (delete)
+// and a return arrow (end), for 8-pixel and 6-pixel advances.
+constexpr const char* kDeleteSmall[] = {"..#....", ".##....", "#######", ".##....", "..#...."};
+constexpr const char* kEndSmall[] = {"......#", "..#...#", ".##...#", "#######", ".##....", "..#...."};
+constexpr const char* kDeleteTiny[] = {"..#..", ".##..", "#####", ".##..", "..#.."};
+constexpr const char* kEndTiny[] = {"....#", ".#..#", "#####", ".#...", "....."};
+
+template <std::size_t N>
+void pixelMark(cairo_t* cr, const char* const (&rows)[N], double x0, double y0, Rgb colour) {
+  for (int pass = 0; pass < 2; ++pass) {
+    setColor(cr, pass == 0 ? pal::kInk : colour);
+    for (std::size_t y = 0; y < N; ++y)
+      for (int x = 0; rows[y][x]; ++x)
+        if (rows[y][x] == '#') cairo_rectangle(cr, x0 + x + 1 - pass, y0 + y + 1 - pass, 1, 1);
+    cairo_fill(cr);
+  }
+}
+
 void drawMark(cairo_t* cr, const FontStyle& st, int b) {
+  const Rgb colour = b == kDeleteMark ? pal::kCrimson : pal::kLime;
+  if (st.crisp) {
+    const bool tiny = st.cellW < 8;
+    const double top = tiny ? 1 : 5;
+    if (tiny) {
+      if (b == kDeleteMark) pixelMark(cr, kDeleteTiny, 0, top, colour);
+      else pixelMark(cr, kEndTiny, 0, top, colour);
+    } else {
+      if (b == kDeleteMark) pixelMark(cr, kDeleteSmall, 0, top, colour);
+      else pixelMark(cr, kEndSmall, 0, top, colour);
+    }
+    return;
+  }
   const double w = st.advance, h = st.cellH;
   cairo_save(cr);
   cairo_translate(cr, (st.cellW - w) / 2, 0);
-  if (st.crisp) {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_save(cr);
-    cairo_translate(cr, 0, 0);
-    markPath(cr, b, w - 1, h - 1);
-    cairo_translate(cr, 1, 1);
-    setColor(cr, pal::kInk);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    markPath(cr, b, w - 1, h - 1);
-    setColor(cr, b == kDeleteMark ? pal::kCrimson : pal::kLime);
-    cairo_fill(cr);
-  } else {
-    markPath(cr, b, w, h);
-    setColor(cr, pal::kInk);
-    cairo_set_line_width(cr, st.outline * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, b == kDeleteMark ? pal::kCrimson : pal::kLime);
-    cairo_fill(cr);
-  }
+  markPath(cr, b, w, h);
+  setColor(cr, pal::kInk);
+  cairo_set_line_width(cr, st.outline * 2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, colour);
+  cairo_fill(cr);
   if (b == kDeleteMark) {  // the cross inside the tag
     const double cx = w * 0.66, cy = h / 2, r = std::max(1.0, h * 0.12);
     setColor(cr, pal::kWhite);
-    if (st.crisp) {
-      cairo_rectangle(cr, std::floor(cx), std::floor(cy), 1, 1);
-      cairo_fill(cr);
-    } else {
-      cairo_set_line_width(cr, std::max(1.0, w / 10));
-      cairo_move_to(cr, cx - r, cy - r);
-      cairo_line_to(cr, cx + r, cy + r);
-      cairo_move_to(cr, cx + r, cy - r);
-      cairo_line_to(cr, cx - r, cy + r);
-      cairo_stroke(cr);
-    }
+    cairo_set_line_width(cr, std::max(1.0, w / 10));
+    cairo_move_to(cr, cx - r, cy - r);
+    cairo_line_to(cr, cx + r, cy + r);
+    cairo_move_to(cr, cx + r, cy - r);
+    cairo_line_to(cr, cx - r, cy + r);
+    cairo_stroke(cr);
   }
   cairo_restore(cr);
 }

@@ -253,6 +253,22 @@ void drawSidePanels(const Context& ctx) {
   slot(cr, 134, 20, 104, 24);
   caption(cr, "MAGIC", 136, 62);
   slot(cr, 134, 68, 104, 24);
+  // A compass ornament between the gauges and the replay sign.
+  glow(cr, 188, 232, 44, pal::kTeal, 0.2);
+  cairo_arc(cr, 188, 232, 36, 0, 2 * M_PI);
+  setColor(cr, pal::kInk, 0.5);
+  cairo_fill_preserve(cr);
+  setColor(cr, pal::kGold, 0.7);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  setColor(cr, pal::kSteel3, 0.35);
+  cairo_set_line_width(cr, 1);
+  for (const double r : {24.0, 12.0}) {
+    cairo_arc(cr, 188, 232, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+  }
+  sparkle(cr, 188, 232, 30, pal::kTeal, 0.6);
+  sparkle(cr, 188, 232, 10, pal::kWhite, 0.8);
   // 2 and 3: the panels of the end scenes: pillars with a carved crest.
   for (int k = 2; k < 4; ++k) {
     const double x0 = 128.0 * k;

@@ -18,11 +18,15 @@ void drawBack(const Context& ctx) {
   // A calm sea horizon with the lantern's reflection.
   cairo_rectangle(c.cr, 0, 150, 320, 90);
   fillVertical(c.cr, 150, hex(0x101A3A), 240, hex(0x070A16));
-  for (int i = 0; i < 14; ++i) {
-    const double y = 156 + i * i * 0.45;
-    const double w = 10 + i * 5.0;
-    setColor(c.cr, pal::kGold, 0.35 - i * 0.02);
-    cairo_rectangle(c.cr, 160 - w / 2, y, w, 1);
+  // The lantern's light broken on the water: short dashes widening downward.
+  Lcg rng(0x5EA5u);
+  for (int i = 0; i < 36; ++i) {
+    const double y = 153 + i * i * 0.065;
+    const double spread = 6 + i * 2.2;
+    const double x = 160 + (rng.unit() - 0.5) * spread;
+    const double len = 3 + rng.unit() * (4 + i * 0.4);
+    setColor(c.cr, pal::kGold, 0.55 - i * 0.012);
+    cairo_rectangle(c.cr, x - len / 2, y, len, 1);
     cairo_fill(c.cr);
   }
   setColor(c.cr, pal::kNight3, 0.5);
