@@ -1,5 +1,4 @@
-// The ship at the start of each stage.
+// The ship at the start of each stage (declared with the rest of the player).
 #pragma once
 
-// Places the ship at (0, 400 px) with its options and resets its per-stage values.
-void resetPlayerForStage();
+#include "combat/player.h"

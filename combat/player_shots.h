@@ -1,0 +1,35 @@
+// Player shots: the volleys of each character's weapon, their flight, the hit
+// test against enemies and what a kill produces.
+#pragma once
+
+#include "world/object_pool.h"
+
+namespace shotField {
+constexpr int offsetX = 3, damage = 33, pointCount = 34, additive = 41, speed = 85;
+}  // namespace shotField
+
+struct ShotView : PoolView {
+  PoolField offsetX, damage, pointCount, additive, speed;
+
+  constexpr explicit ShotView(ObjectPool& p)
+      : PoolView(p), offsetX(p.field[shotField::offsetX]), damage(p.field[shotField::damage]),
+        pointCount(p.field[shotField::pointCount]), additive(p.field[shotField::additive]),
+        speed(p.field[shotField::speed]) {}
+};
+
+inline constexpr ShotView shots{shotPool};
+
+enum class FireMode { normal, charged };
+
+// One volley for the ship's shot set, the new cooldown, then one shot per option.
+void fireShots(FireMode mode);
+
+// Once per play frame after the enemies: shots fly, hit, kill and vanish
+// (declared with the other world-step updates in app/world_step.h).
+void updatePlayerShots();
+
+// First slot with state 0 below the pool's capacity, or -1 when it is full.
+int firstFreeSlot(ObjectPool& pool);
+
+// The enemy in `slot` is killed by a shot: points, burst, pop-up, cancel, drops.
+void killEnemy(int slot);
