@@ -35,22 +35,20 @@ void drawFaceSheet(const Context& ctx, uicuts::Id id, const int* who, int rows) 
   save(ctx, c, s);
 }
 
+// A select portrait: the card ends 30 pixels above the picture's foot, where
+// the select screen writes the play count.
 void drawPortrait(const Context& ctx, uicuts::Id id, int who) {
   Canvas c(256, 320);
   cairo_t* cr = c.cr;
   const Look& l = look(who);
-  roundRect(cr, 8, 8, 240, 304, 16);
+  roundRect(cr, 8, 8, 240, 280, 16);
   cairo_clip_preserve(cr);
-  fillVertical(cr, 8, pal::mix(l.accent, pal::kNight2, 0.5), 312, pal::kNight0);
+  fillVertical(cr, 8, pal::mix(l.accent, pal::kNight2, 0.5), 288, pal::kNight0);
   glow(cr, 128, 120, 140, l.accent, 0.35);
   stars(cr, 8, 8, 240, 200, 30, 0x900u + who);
-  drawBust(cr, 128, 128, 150, l, Mood::Smile);
+  drawBust(cr, 128, 124, 140, l, Mood::Smile);
   cairo_reset_clip(cr);
-  panel(cr, 8, 8, 240, 304, 16, l.accent, 0.0);
-  roundRect(cr, 24, 262, 208, 36, 8);
-  setColor(cr, pal::kInk, 0.8);
-  cairo_fill(cr);
-  text(cr, l.name, 128, 288, 20, Align::Centre, pal::kWhite, l.accent, pal::kInk, 2);
+  panel(cr, 8, 8, 240, 280, 16, l.accent, 0.0);
   save(ctx, c, id);
 }
 
