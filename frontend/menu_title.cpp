@@ -7,8 +7,8 @@
 #include "assets/catalogue.h"
 #include "frontend/debug_code.h"
 #include "frontend/sub_scenes.h"
+#include "frontend/scene_loop.h"
 #include "frontend/text.h"
-#include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
@@ -135,10 +135,6 @@ void menuTitle::draw() {
 int menuTitle::run() {
   enter_scene("menuTitle");
   set_up();
-  while (!done) {
-    update(plat::rawInput(), plat::keyHeld);
-    draw();
-    frameEnd();
-  }
+  runSceneFrames(*this);
   return result;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frontend/game_menu.h"
+#include "platform/platform.h"
 
 class menuTitle : public game_menu {
  public:
@@ -18,6 +19,7 @@ class menuTitle : public game_menu {
   void set_up();
   // One frame of logic for the input bits; `keyHeld` tests a key by scan code.
   void update(int bits, const std::function<int(int)>& keyHeld);
+  void update(int bits) { update(bits, plat::keyHeld); }
   void draw();
 
  private:

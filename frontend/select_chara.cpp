@@ -6,8 +6,8 @@
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "assets/missing_image.h"
+#include "frontend/scene_loop.h"
 #include "frontend/text.h"
-#include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/save_data.h"
@@ -99,10 +99,6 @@ int select_chara::run() {
   enter_scene("select_chara");
   set_up();
   load_portraits();
-  while (!done) {
-    update(plat::rawInput());
-    draw();
-    frameEnd();
-  }
+  runSceneFrames(*this);
   return result;
 }

@@ -2,8 +2,8 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "frontend/scene_loop.h"
 #include "frontend/text.h"
-#include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/save_data.h"
@@ -78,10 +78,6 @@ int select_game_mode::run() {
   enter_scene("select_game_mode");
   set_up();
   make_cards();
-  while (!done) {
-    update(plat::rawInput());
-    draw();
-    frameEnd();
-  }
+  runSceneFrames(*this);
   return result;
 }

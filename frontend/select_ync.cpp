@@ -4,8 +4,8 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "frontend/scene_loop.h"
 #include "frontend/text.h"
-#include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/save_data.h"
@@ -72,11 +72,7 @@ void select_ync::draw() {
 int select_ync::run() {
   enter_scene("select_ync");
   set_up();
-  while (!done) {
-    update(plat::rawInput());
-    draw();
-    frameEnd();
-  }
+  runSceneFrames(*this);
   writeSaveData();
   return result;
 }
