@@ -133,12 +133,7 @@ void drawBossMessages(const Context& ctx) {
   // Balloon frame (0,256,400,112): the rim only, clear inside for the text.
   cairo_set_line_width(cr, 4);
   roundRect(cr, 6, 262, 388, 100, 18);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, 262, 0, 362);
-  cairo_pattern_add_color_stop_rgb(rim, 0, pal::kSteel3.r, pal::kSteel3.g, pal::kSteel3.b);
-  cairo_pattern_add_color_stop_rgb(rim, 1, pal::kSteel1.r, pal::kSteel1.g, pal::kSteel1.b);
-  cairo_set_source(cr, rim);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
+  gradient(cr, 0, 262, 0, 362, {pal::kSteel3, pal::kSteel1}, Paint::Stroke);
   cairo_set_line_width(cr, 1);
   roundRect(cr, 10.5, 266.5, 379, 91, 15);
   setColor(cr, pal::kGold, 0.8);

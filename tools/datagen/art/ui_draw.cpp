@@ -93,13 +93,24 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_close_path(cr);
 }
 
-void fillVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
+void gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> colours,
+              Paint paint, double alpha) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  const double last = colours.size() > 1 ? double(colours.size() - 1) : 1.0;
+  int i = 0;
+  for (const Rgb& c : colours) cairo_pattern_add_color_stop_rgba(p, i++ / last, c.r, c.g, c.b, alpha);
   cairo_set_source(cr, p);
-  cairo_fill(cr);
+  switch (paint) {
+    case Paint::Fill: cairo_fill(cr); break;
+    case Paint::FillPreserve: cairo_fill_preserve(cr); break;
+    case Paint::Stroke: cairo_stroke(cr); break;
+    case Paint::StrokePreserve: cairo_stroke_preserve(cr); break;
+  }
   cairo_pattern_destroy(p);
+}
+
+void fillVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double alpha) {
+  gradient(cr, 0, y0, 0, y1, {top, bottom}, Paint::Fill, alpha);
 }
 
 void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb glowColor,
@@ -109,13 +120,7 @@ void panel(cairo_t* cr, double x, double y, double w, double h, double radius, R
   fillVertical(cr, y, pal::kNight2, y + h, pal::kNight1, bodyAlpha);
   cairo_set_line_width(cr, 3);
   roundRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, radius);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(rim, 0, pal::kSteel3.r, pal::kSteel3.g, pal::kSteel3.b);
-  cairo_pattern_add_color_stop_rgb(rim, 0.5, pal::kNight3.r, pal::kNight3.g, pal::kNight3.b);
-  cairo_pattern_add_color_stop_rgb(rim, 1, pal::kInk.r, pal::kInk.g, pal::kInk.b);
-  cairo_set_source(cr, rim);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
+  gradient(cr, 0, y, 0, y + h, {pal::kSteel3, pal::kNight3, pal::kInk}, Paint::Stroke);
   cairo_set_line_width(cr, 1);
   roundRect(cr, x + 4.5, y + 4.5, w - 9, h - 9, radius > 3 ? radius - 3 : 0);
   setColor(cr, glowColor, 0.55);

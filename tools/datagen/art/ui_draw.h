@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "assets/tables/ui_cuts.h"
@@ -42,6 +43,12 @@ double textWidth(cairo_t* cr, std::string_view utf8, double size);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A translucent dark panel with a bevelled metal rim and a thin inner glow line.
 void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb glow, double bodyAlpha);
+// How a gradient is applied to the current path.
+enum class Paint { Fill, FillPreserve, Stroke, StrokePreserve };
+// Paints the current path with a linear gradient from (x0, y0) to (x1, y1)
+// through evenly spaced colours.
+void gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> colours,
+              Paint paint = Paint::Fill, double alpha = 1.0);
 // A vertical gradient fill of the current path.
 void fillVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double alpha = 1.0);
 // A soft radial glow.

@@ -26,13 +26,7 @@ void outline(cairo_t* cr, double h) {
 
 // Fills the current path with a top-lit gradient of c and outlines it.
 void shade(cairo_t* cr, double y0, double y1, Rgb c, double h, double depth = 0.3) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  const Rgb hi = pal::lighter(c, depth * 0.8), lo = pal::darker(c, depth);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, 0, y0, 0, y1, {pal::lighter(c, depth * 0.8), pal::darker(c, depth)}, Paint::FillPreserve);
   outline(cr, h);
 }
 
@@ -138,13 +132,7 @@ void eye(cairo_t* cr, double ex, double ey, double h, int side, const Look& who,
   cairo_scale(cr, ir, ir * 1.25);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, ey - ir, 0, ey + ir);
-  const Rgb top = pal::darker(who.eyes, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, who.eyes.r, who.eyes.g, who.eyes.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, 0, ey - ir, 0, ey + ir, {pal::darker(who.eyes, 0.55), who.eyes});
   setColor(cr, pal::kInk);
   cairo_arc(cr, ex, ey + 0.01 * h, ir * 0.45, 0, 2 * M_PI);
   cairo_fill(cr);

@@ -225,14 +225,9 @@ void drawGlyph(cairo_t* cr, const FontStyle& st, int b) {
   cairo_set_line_width(cr, st.outline * 2 + st.bold);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - st.size * 0.8, 0, y);
-  cairo_pattern_add_color_stop_rgb(p, 0, st.top.r, st.top.g, st.top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, st.bottom.r, st.bottom.g, st.bottom.b);
-  cairo_set_source(cr, p);
   cairo_set_line_width(cr, st.bold);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, 0, y - st.size * 0.8, 0, y, {st.top, st.bottom}, Paint::StrokePreserve);
+  gradient(cr, 0, y - st.size * 0.8, 0, y, {st.top, st.bottom});
 }
 
 void drawFont(const Context& ctx, const FontStyle& st) {

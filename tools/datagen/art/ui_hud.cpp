@@ -49,12 +49,7 @@ void lifeIcon(cairo_t* cr, double x, double y, int f) {
   setColor(cr, pal::kInk);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(-6, -6, 6, 6);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::kRose.r, pal::kRose.g, pal::kRose.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::kCrimson.r * 0.7, pal::kCrimson.g * 0.5, pal::kCrimson.b * 0.5);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, -6, -6, 6, 6, {pal::kRose, pal::darker(pal::kCrimson, 0.4)});
   // Shine band moving diagonally with the frame.
   heart();
   cairo_clip(cr);
@@ -91,13 +86,7 @@ void magicIcon(cairo_t* cr, double x, double y, int f) {
   setColor(cr, pal::kInk);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y + 1, x, y + 15);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::kIce.r, pal::kIce.g, pal::kIce.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kCyan.r, pal::kCyan.g, pal::kCyan.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::kViolet.r, pal::kViolet.g, pal::kViolet.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, x, y + 1, x, y + 15, {pal::kIce, pal::kCyan, pal::kViolet});
   if (f == 0 || f == 4) sparkle(cr, x + 11, y + 4, 3.5, pal::kWhite, 0.9);
   cairo_restore(cr);
 }
@@ -107,13 +96,7 @@ void drawHudSheet(const Context& ctx) {
   cairo_t* cr = c.cr;
   // Gauge bar (0,16,114,16): drawn as wide as it is filled, from the left.
   cairo_rectangle(cr, 0, 17, 114, 14);
-  cairo_pattern_t* bar = cairo_pattern_create_linear(0, 0, 114, 0);
-  cairo_pattern_add_color_stop_rgb(bar, 0, pal::kViolet.r, pal::kViolet.g, pal::kViolet.b);
-  cairo_pattern_add_color_stop_rgb(bar, 0.5, pal::kAzure.r, pal::kAzure.g, pal::kAzure.b);
-  cairo_pattern_add_color_stop_rgb(bar, 1, pal::kCyan.r, pal::kCyan.g, pal::kCyan.b);
-  cairo_set_source(cr, bar);
-  cairo_fill(cr);
-  cairo_pattern_destroy(bar);
+  gradient(cr, 0, 0, 114, 0, {pal::kViolet, pal::kAzure, pal::kCyan});
   cairo_rectangle(cr, 0, 18, 114, 4);
   setColor(cr, pal::kWhite, 0.45);
   cairo_fill(cr);
@@ -183,25 +166,15 @@ void drawHudSheet(const Context& ctx) {
 // A riveted metal column of 120 x 480 with carved slots behind the HUD.
 void panelBase(cairo_t* cr, double x0, bool rightSide, std::uint32_t seed) {
   cairo_rectangle(cr, x0, 0, 120, 480);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x0 + 120, 0);
-  const Rgb edge = pal::kNight0, mid = pal::kNight1;
-  cairo_pattern_add_color_stop_rgb(p, 0, rightSide ? edge.r : mid.r, rightSide ? edge.g : mid.g, rightSide ? edge.b : mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, rightSide ? mid.r : edge.r, rightSide ? mid.g : edge.g, rightSide ? mid.b : edge.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  // Darker toward the screen's edge.
+  if (rightSide) gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight0, pal::kNight1});
+  else gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight1, pal::kNight0});
   hatch(cr, x0, 0, 120, 480, 6, pal::kNight2, 0.25);
   stars(cr, x0, 0, 120, 480, 18, seed);
   // The inner rim along the playfield.
   const double rimX = rightSide ? x0 : x0 + 114;
   cairo_rectangle(cr, rimX, 0, 6, 480);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(rimX, 0, rimX + 6, 0);
-  cairo_pattern_add_color_stop_rgb(rim, 0, pal::kSteel1.r, pal::kSteel1.g, pal::kSteel1.b);
-  cairo_pattern_add_color_stop_rgb(rim, 0.5, pal::kSteel3.r, pal::kSteel3.g, pal::kSteel3.b);
-  cairo_pattern_add_color_stop_rgb(rim, 1, pal::kSteel0.r, pal::kSteel0.g, pal::kSteel0.b);
-  cairo_set_source(cr, rim);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rim);
+  gradient(cr, rimX, 0, rimX + 6, 0, {pal::kSteel1, pal::kSteel3, pal::kSteel0});
   for (int y = 12; y < 480; y += 48) {  // rivets on the rim
     setColor(cr, pal::kGold, 0.9);
     cairo_arc(cr, rimX + 3, y, 1.6, 0, 2 * M_PI);
@@ -298,12 +271,8 @@ void drawWindowParts(const Context& ctx) {
     cairo_fill(cr);
     const bool horizontal = w > h;
     cairo_rectangle(cr, horizontal ? x : x + 1, horizontal ? y + 1 : y, horizontal ? w : w - 2, horizontal ? h - 2 : h);
-    cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(0, y, 0, y + h) : cairo_pattern_create_linear(x, 0, x + w, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    if (horizontal) gradient(cr, 0, y, 0, y + h, {light, dark});
+    else gradient(cr, x, 0, x + w, 0, {light, dark});
   };
   // Corners: the band through pixels 6..9, a gold stud at the joint.
   struct Corner {
@@ -333,13 +302,7 @@ void drawWindowParts(const Context& ctx) {
   // Fill (256,0,256,256): a smooth night gradient with a soft top sheen
   // (smooth everywhere, as it is stretched to any size).
   cairo_rectangle(cr, 256, 0, 256, 256);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 256);
-  cairo_pattern_add_color_stop_rgb(fill, 0, pal::kNight3.r, pal::kNight3.g, pal::kNight3.b);
-  cairo_pattern_add_color_stop_rgb(fill, 0.25, pal::kNight2.r, pal::kNight2.g, pal::kNight2.b);
-  cairo_pattern_add_color_stop_rgb(fill, 1, pal::kNight0.r, pal::kNight0.g, pal::kNight0.b);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  gradient(cr, 0, 0, 0, 256, {pal::kNight3, pal::kNight2, pal::kNight1, pal::kNight0, pal::kNight0});
   // Title bar (0,256,320,32).
   panel(cr, 0, 256, 320, 32, 6, pal::kGold, 0.95);
   save(ctx, c, uicuts::Id::Window);

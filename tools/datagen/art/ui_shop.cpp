@@ -18,13 +18,7 @@ void ink(cairo_t* cr, double w = 1.6) {
 
 // Fills the path with a top-lit gradient of c, keeps it, and outlines it.
 void body(cairo_t* cr, double y0, double y1, Rgb c) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  const Rgb hi = pal::lighter(c, 0.35), lo = pal::darker(c, 0.3);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, 0, y0, 0, y1, {pal::lighter(c, 0.35), pal::darker(c, 0.3)}, Paint::FillPreserve);
   ink(cr);
 }
 
