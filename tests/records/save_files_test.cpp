@@ -1,0 +1,263 @@
+// The save files on disk: start-up reads in a throw-away game folder, the
+// recovery of missing and damaged files, and crash safety of the writes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/frame_end.h"
+#include "platform/platform.h"
+#include "records/key_config.h"
+#include "records/owned_items.h"
+#include "records/player_name.h"
+#include "records/product_list.h"
+#include "records/ranking.h"
+#include "records/save_data.h"
+#include "records/save_file_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velkaro-records-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    plat::Options options;
+    options.headless = true;
+    options.root = root;
+    ASSERT_EQ(plat::start(options), 0);
+    // The headless clock starts again at 0 with each start; so must the pace.
+    lastFrameMs = 0;
+    fpsWindowStartMs = 0;
+  }
+  void TearDown() override {
+    plat::shutdown();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  void write(const std::string& relative, const std::string& bytes) const {
+    fs::create_directories(fs::path(root + "/" + relative).parent_path());
+    std::ofstream(root + "/" + relative, std::ios::binary) << bytes;
+  }
+  void write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+    write(relative, std::string(bytes.begin(), bytes.end()));
+  }
+  std::vector<uint8_t> read(const std::string& relative) const {
+    std::ifstream in(root + "/" + relative, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+  bool exists(const std::string& relative) const { return fs::exists(root + "/" + relative); }
+
+  std::string root;
+};
+
+// Each file with a check value: what a damaged copy looks like, how it is read,
+// how long its notice stays, and whether the rewritten file is the empty one.
+struct CheckedFile {
+  const char* relative;
+  void (*load)();
+  int noticeFrames;
+  std::vector<uint8_t> (*emptyFile)();
+};
+
+const CheckedFile kCheckedFiles[] = {
+    {"save/config_v111.dat", loadSaveData, 60, [] { return encodeSaveData(defaultSaveData()); }},
+    {"save/item.dat", readOwnedItems, 60, [] { return encodeOwnedItems(ItemSave{}); }},
+    {"save/rank_list_v0120.dat", readRanking, 240, [] {
+       auto empty = std::make_unique<RankTable>();
+       return encodeRanking(*empty);
+     }},
+};
+
+TEST_F(SaveFolderTest, MissingFilesShowTheirNoticeAndAreCreated) {
+  for (const CheckedFile& f : kCheckedFiles) {
+    const int before = plat::framesPresented();
+    f.load();
+    EXPECT_EQ(plat::framesPresented() - before, f.noticeFrames) << f.relative;
+    EXPECT_EQ(read(f.relative), f.emptyFile()) << f.relative;
+  }
+}
+
+TEST_F(SaveFolderTest, DamagedFilesShowTheirNoticeAndAreReplaced) {
+  const std::vector<std::string> damage = {"", "x", std::string(300000, '\xFF')};
+  for (const CheckedFile& f : kCheckedFiles) {
+    for (const std::string& bytes : damage) {
+      write(f.relative, bytes);
+      const int before = plat::framesPresented();
+      f.load();
+      EXPECT_EQ(plat::framesPresented() - before, f.noticeFrames) << f.relative << " " << bytes.size();
+      EXPECT_EQ(read(f.relative), f.emptyFile()) << f.relative << " " << bytes.size();
+    }
+  }
+}
+
+TEST_F(SaveFolderTest, GoodFilesAreReadWithoutANotice) {
+  SaveData settings = defaultSaveData();
+  settings.playHours = 31;
+  write("save/config_v111.dat", encodeSaveData(settings));
+  ItemSave items;
+  items.wallet[0] = 5000;
+  items.ownedItems[2] = {kSoldOut, 4};
+  write("save/item.dat", encodeOwnedItems(items));
+  auto table = std::make_unique<RankTable>();
+  table->rows[0].score[1] = 987654;
+  write("save/rank_list_v0120.dat", encodeRanking(*table));
+  const int32_t keys[kKeySlots] = {32, 16, 64, 128, 256, 512, 1024, 2048};
+  write("save/key.dat", encodeKeyConfig(keys));
+
+  loadSaveData();
+  readOwnedItems();
+  readRanking();
+  readKeyConfig();
+  EXPECT_EQ(plat::framesPresented(), 0);
+  EXPECT_EQ(saveData.playHours, 31);
+  EXPECT_EQ(saveData.checksum, saveDataChecksum(settings));
+  EXPECT_EQ(money, 5000);
+  EXPECT_EQ(ownedItems[2].level, 4);
+  EXPECT_EQ(rankTable.rows[0].score[1], 987654);
+  EXPECT_EQ(keyConfig[0], 32);
+  EXPECT_EQ(keyConfig[1], 16);
+}
+
+TEST_F(SaveFolderTest, KeyFileMissingOrShortGivesDefaultsAndIsWritten) {
+  int32_t defaults[kKeySlots];
+  setDefaultKeyConfig(defaults);
+  for (const std::string& damage : {std::string(), std::string(31, '\x01')}) {
+    if (!damage.empty()) write("save/key.dat", damage);
+    keyConfig[0] = 4096;
+    readKeyConfig();
+    EXPECT_EQ(keyConfig[0], 16);
+    EXPECT_EQ(read("save/key.dat"), encodeKeyConfig(defaults));
+  }
+  EXPECT_EQ(plat::framesPresented(), 0) << "the key file has no notice";
+}
+
+TEST_F(SaveFolderTest, WrittenSettingsAreReadBack) {
+  saveData = defaultSaveData();
+  saveData.unlockFlags[12] = 1;
+  saveData.playCount[3] = 7;
+  writeSaveData();
+  saveData = SaveData{};
+  loadSaveData();
+  EXPECT_EQ(saveData.unlockFlags[12], 1);
+  EXPECT_EQ(saveData.playCount[3], 7);
+  EXPECT_EQ(plat::framesPresented(), 0);
+}
+
+TEST_F(SaveFolderTest, AFailedWriteIsSilentAndKeepsTheRecord) {
+  write("save", std::string("not a folder"));
+  saveData = defaultSaveData();
+  saveData.playHours = 9;
+  writeSaveData();
+  writeRanking();
+  writeOwnedItems();
+  writeKeyConfig();
+  EXPECT_EQ(saveData.playHours, 9);
+}
+
+TEST_F(SaveFolderTest, NameAndServerAddress) {
+  struct Case {
+    const char* nameFile;  // nullptr: no file
+    const char* urlFile;
+    const char* name;
+    const char* url;
+    const char* nameFileAfter;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "Nanasi", "", "Nanasi"},
+      {"", "  http://scores.test/v4/\r\nsecond line", "Nanasi", "http://scores.test/v4/", "Nanasi"},
+      {"ABCDEFGHIJK", "x y", "ABCDEFGH", "x", "ABCDEFGHIJK"},
+      {"\r\n  ZED  \r\n", "", "ZED", "", "\r\n  ZED  \r\n"},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove(root + "/save/name.dat", ec);
+    fs::remove(root + "/save/url.txt", ec);
+    if (c.nameFile) write("save/name.dat", std::string(c.nameFile));
+    if (c.urlFile) write("save/url.txt", std::string(c.urlFile));
+    loadOnlineSettings();
+    EXPECT_STREQ(playerName, c.name);
+    EXPECT_EQ(serverUrl, c.url);
+    const std::vector<uint8_t> nameFile = read("save/name.dat");
+    EXPECT_EQ(std::string(nameFile.begin(), nameFile.end()), c.nameFileAfter);
+  }
+  EXPECT_EQ(nameAlphabet[0], '0');
+  EXPECT_EQ(nameAlphabet[42], 'Z');
+  EXPECT_EQ(nameAlphabet[43], '_');
+  EXPECT_EQ(nameAlphabet[45], 129);
+}
+
+TEST_F(SaveFolderTest, ProductListFromTheDataFolder) {
+  productList = parseProductList(std::vector<std::string>{"9,Stale,1,1,1,D,1,1"});
+  readProductList();  // missing: a message box (standard error when headless) and no products
+  EXPECT_TRUE(productList.empty());
+  write("up_data02/\xE5\x95\x86\xE5\x93\x81\xE3\x83\xAA\xE3\x82\xB9\xE3\x83\x88.csv",  // 商品リスト.csv
+        std::string("// list\r\n0,Life,100,50,9,More lives,10,0\r\n1,Power,200,100,5,Stronger,5,1\r\nEOF\r\n"));
+  readProductList();
+  ASSERT_EQ(productList.size(), 2u);
+  EXPECT_EQ(productList[1].name, "Power");
+  EXPECT_EQ(productList[1].icon, 1);
+  productList.clear();
+}
+
+// A writer killed at any moment leaves the old file or the new one, never a
+// torn one.
+TEST_F(SaveFolderTest, WritesSurviveAKillAtAnyMoment) {
+  struct Target {
+    const char* relative;
+    void (*writeOnce)(int32_t n);
+    bool (*decodes)(const std::vector<uint8_t>&);
+  };
+  const Target targets[] = {
+      {"save/config_v111.dat",
+       [](int32_t n) {
+         saveData.playFrames = n;
+         saveData.unlockFlags[n & 63] = n;
+         writeSaveData();
+       },
+       [](const std::vector<uint8_t>& f) {
+         SaveData out;
+         return decodeSaveData(f, out);
+       }},
+      {"save/rank_list_v0120.dat",
+       [](int32_t n) {
+         rankTable.rows[n % kRankRows].fps[9] = n;  // changes the check value every time
+         writeRanking();
+       },
+       [](const std::vector<uint8_t>& f) {
+         auto out = std::make_unique<RankTable>();
+         return decodeRanking(f, *out);
+       }},
+  };
+  std::mt19937 random(20261213);
+  for (const Target& t : targets) {
+    t.writeOnce(0);
+    for (int round = 0; round < 24; ++round) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (int32_t n = 1;; ++n) t.writeOnce(n);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 20000));
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_TRUE(t.decodes(read(t.relative))) << t.relative << " round " << round;
+    }
+  }
+}
+
+}  // namespace
