@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bmp_check.h"
 #include "platform/host.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
@@ -103,7 +104,7 @@ std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
 std::shared_ptr<Sheet> loadSheet(const char* sjisPath, SDL_Rect& whole) {
   if (!host::state().renderer || !sjisPath) return nullptr;
   std::vector<uint8_t> bytes;
-  if (!readFile(sjisPath, bytes) || bytes.empty()) return nullptr;
+  if (!readFile(sjisPath, bytes) || !plausibleBmp(bytes.data(), bytes.size())) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);

@@ -1,0 +1,18 @@
+// A look at a BMP header before the decoder sees it: the decoder allocates
+// the image from the header's size before reading any pixels, so a crafted
+// header could ask for gigabytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace plat {
+
+constexpr int kMaxBmpSide = 16384;
+constexpr int64_t kMaxBmpPixels = int64_t{4096} * 4096;
+
+// True if the bytes start with a BMP header of sane size whose pixel rows
+// (for uncompressed bitmaps) lie inside the data.
+bool plausibleBmp(const uint8_t* data, size_t size);
+
+}  // namespace plat
