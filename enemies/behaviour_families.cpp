@@ -3,9 +3,11 @@
 // therefore exports one registration function, called from here. Add one
 // line per family file.
 #include "enemies/behaviour_table.h"
+#include "enemies/projectiles.h"
 
 void registerAllBehaviours() {
   static bool done = false;
   if (done) return;
   done = true;
+  registerProjectileBehaviours();
 }

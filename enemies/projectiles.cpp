@@ -1,0 +1,191 @@
+// Projectile enemies 480..487: rockets, a thrown bomb, shell carriers, a
+// spraying drone and homing missiles. Each waits out its delay in phase 0,
+// then acts in phase 1 with `timer` counting its frames.
+#include "enemies/projectiles.h"
+
+#include <cstdlib>
+
+#include "combat/enemy_bullets.h"
+#include "combat/particles.h"
+#include "combat/player_view.h"
+#include "enemies/behaviour_table.h"
+#include "enemies/death_sequences.h"
+#include "enemies/emitters.h"
+#include "enemies/enemy_movement.h"
+#include "world/angles.h"
+#include "world/playfield.h"
+#include "world/random.h"
+
+namespace {
+
+constexpr int kSmokeKind = 6;
+constexpr int kSmokeSpeed = 2;
+constexpr int kFallFrames = 8;
+constexpr bool kNoWalls = true, kWallTest = false;
+
+int& frames(int slot) { return enemies.timer[slot]; }
+
+void smoke(int slot) {
+  const int angle = game::rand() % 1024;
+  spawnParticle(enemies.x[slot], enemies.y[slot], kSmokeKind, angle, kSmokeSpeed);
+}
+
+void setVelocity(int slot, int divisor) {
+  const int h = normAngle(enemies.heading[slot]);
+  enemies.vx[slot] = enemies.param[slot] * cos128[h] / divisor;
+  enemies.vy[slot] = enemies.param[slot] * sin128[h] / divisor;
+}
+
+void shoot(int slot, int angle, int speed, int kind, int delay, bool ignoreWalls) {
+  fireBullet(normAngle(angle), enemies.x[slot], enemies.y[slot], speed, kind, delay, ignoreWalls);
+}
+
+// An accelerating rocket.
+void rocket(int slot) {
+  if (frames(slot) % 2 == 0) {
+    smoke(slot);
+    enemies.param[slot] += 1;
+  }
+  setVelocity(slot, 1);
+}
+
+// A rocket that drops pairs of bullets to its sides, opening wider.
+void pairRocket(int slot) {
+  if (frames(slot) % 2 == 0) smoke(slot);
+  const int t = enemies.fireTimer[slot]++;
+  if (t % 8 == 0) {
+    const int spread = t * 4 + 128;
+    shoot(slot, enemies.heading[slot] + spread, 8, 8, 0, kNoWalls);
+    shoot(slot, enemies.heading[slot] - spread, 8, 8, 0, kNoWalls);
+  }
+  enemies.param[slot] += 1;
+  setVelocity(slot, 2);
+}
+
+// A thrown bomb: fast sideways, falling under gravity.
+void bomb(int slot) {
+  enemies.vy[slot] += 32;
+  enemies.drawAngle[slot] = 256;
+}
+
+// A slow carrier that sheds rings of eight.
+void ringCarrier(int slot) {
+  if (frames(slot) % 2 == 0) smoke(slot);
+  if (frames(slot) % 32 == 0)
+    for (int k = 0; k < 8; ++k) shoot(slot, enemies.heading[slot] + 128 * k, 12, 1, 0, kNoWalls);
+  enemies.param[slot] += 1;
+  setVelocity(slot, 4);
+}
+
+// Flies and sprays a sweeping fan for half of every 128 frames, then hovers.
+void sprayer(int slot) {
+  const int s = 2 * enemies.mirror[slot] - 1;
+  if (frames(slot) % 2 == 0) smoke(slot);
+  const int t = (enemies.fireTimer[slot] + 1) % 128;
+  enemies.fireTimer[slot] = t;
+  if (t < 64) {
+    setVelocity(slot, 1);
+    shoot(slot, s * t * 16 + 256, 2 * std::abs(t % 8 - 4) + 10, 8, 0, kNoWalls);
+  } else {
+    enemies.vx[slot] = 0;
+    enemies.vy[slot] = 0;
+  }
+  enemies.drawAngle[slot] = normAngle((s * t + 16) * 16);
+}
+
+// Homing: the ship, or after 600 frames or low on the screen a point far
+// below it, so a missile that missed flies off the bottom.
+void homeOnShip(int slot) {
+  int targetY = player.y[0];
+  if (frames(slot) > 600 || enemies.y[slot] / 1024 > 400) targetY = 640 * 1024;
+  const int toward = aimAngle(player.x[0], targetY, enemies.x[slot], enemies.y[slot]);
+  enemies.heading[slot] = normAngle(enemies.heading[slot] + 3 * sign(angleDiff(toward, enemies.heading[slot])));
+  enemies.drawAngle[slot] = enemies.heading[slot];
+}
+
+void missile(int slot) {
+  if (frames(slot) % 4 == 0) smoke(slot);
+  if (frames(slot) % 8 == 0 && enemies.y[slot] / 1024 < 420) {
+    const int aim = aimAngle(player.x[0], player.y[0], enemies.x[slot], enemies.y[slot]);
+    shoot(slot, aim, 16, 10, 1, kWallTest);
+  }
+  enemies.param[slot] = clamp(enemies.param[slot] + 1, 256, -128);
+  homeOnShip(slot);
+  setVelocity(slot, 8);
+}
+
+void flap(int slot) {
+  animate(slot, 4);
+  if (enemies.frame[slot] > 1) enemies.frame[slot] = 0;
+}
+
+// Straight flight, dropping pairs of delayed bullets to both sides.
+void mineLayer(int slot) {
+  flap(slot);
+  const int t = frames(slot);
+  if (t % 8 != 0) return;
+  const int speed = 64 - t / 4;
+  const int delay = 2 * std::abs((t / 8) % 6 - 3) + 6;
+  shoot(slot, enemies.heading[slot] + 256, speed, 0, delay, kWallTest);
+  shoot(slot, enemies.heading[slot] - 256, speed, 0, delay, kWallTest);
+}
+
+void tailGunner(int slot) {
+  flap(slot);
+  if (frames(slot) % 8 == 0) shoot(slot, enemies.heading[slot] + 512, 16, 10, 16, kWallTest);
+  enemies.param[slot] += 1;
+  homeOnShip(slot);
+  setVelocity(slot, 4);
+}
+
+struct Projectile {
+  void (*act)(int slot);
+  void (*start)(int slot);  // once, when the delay runs out
+  int imageRow;
+  bool homing;  // freed below the field rather than by the common rule
+};
+
+void throwFaster(int slot) { enemies.vx[slot] *= 8; }
+
+constexpr Projectile kProjectiles[kProjectileKinds] = {
+    {rocket, nullptr, 480, false},     {pairRocket, nullptr, 480, false}, {bomb, throwFaster, 480, false},
+    {ringCarrier, nullptr, 480, false}, {sprayer, nullptr, 480, false},   {missile, nullptr, 480, true},
+    {mineLayer, nullptr, 486, false},  {tailGunner, nullptr, 486, true},
+};
+
+void projectile(int slot, int /*player*/) {
+  const int kind = enemies.type[slot] - kProjectileFirstType;
+  if (kind < 0 || kind >= kProjectileKinds) return;
+  const Projectile& p = kProjectiles[kind];
+  switch (enemies.state[slot]) {
+    case 1:
+      enemies.imageRow[slot] = p.imageRow;
+      enemies.mirror[slot] = enemies.timer[slot] & 1;
+      enemies.state[slot] = 2;
+      return;
+    case 2: break;
+    case 3: fallDeath(slot, kFallFrames); return;
+    default: return;
+  }
+  if (enemies.phase[slot] == 0) {
+    if (--enemies.timer[slot] >= 0) return;
+    enemies.phase[slot] = 1;
+    enemies.timer[slot] = 0;
+    if (p.start) p.start(slot);
+  }
+  frames(slot) += 1;
+  p.act(slot);
+  enemies.x[slot] += enemies.vx[slot];
+  enemies.y[slot] += enemies.vy[slot];
+  if (p.homing) {
+    if (enemies.y[slot] > (fieldMaxY + 64) * 1024) enemies.state[slot] = 0;
+  } else {
+    freeIfOffField(slot);
+  }
+}
+
+}  // namespace
+
+void registerProjectileBehaviours() {
+  for (int kind = 0; kind < kProjectileKinds; ++kind) registerBehaviour(kProjectileFirstType + kind, projectile);
+}
