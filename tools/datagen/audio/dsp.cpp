@@ -49,19 +49,22 @@ float Osc::next(float hz, float rate) {
   return out;
 }
 
-Svf::Out Svf::process(float in, float cutoffHz, float q, float rate) {
+void Svf::tune(float cutoffHz, float q, float rate) {
   const float fc = std::clamp(cutoffHz, 10.0f, rate * 0.45f);
   const float g = std::tan(kPi * fc / rate);
-  const float k = 1.0f / std::max(q, 0.1f);
-  const float a1 = 1.0f / (1.0f + g * (g + k));
-  const float a2 = g * a1;
-  const float a3 = g * a2;
+  k_ = 1.0f / std::max(q, 0.1f);
+  a1_ = 1.0f / (1.0f + g * (g + k_));
+  a2_ = g * a1_;
+  a3_ = g * a2_;
+}
+
+Svf::Out Svf::tick(float in) {
   const float v3 = in - ic2_;
-  const float v1 = a1 * ic1_ + a2 * v3;
-  const float v2 = ic2_ + a2 * ic1_ + a3 * v3;
+  const float v1 = a1_ * ic1_ + a2_ * v3;
+  const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
   ic1_ = 2.0f * v1 - ic1_;
   ic2_ = 2.0f * v2 - ic2_;
-  return {v2, v1, in - k * v1 - v2};
+  return {v2, v1, in - k_ * v1 - v2};
 }
 
 float Adsr::at(float t, float gate) const {

@@ -58,10 +58,17 @@ class Svf {
   struct Out {
     float low, band, high;
   };
-  Out process(float in, float cutoffHz, float q, float rate);
+  Out process(float in, float cutoffHz, float q, float rate) {
+    tune(cutoffHz, q, rate);
+    return tick(in);
+  }
+  // Sets the cutoff once for many samples (the tangent is the costly part).
+  void tune(float cutoffHz, float q, float rate);
+  Out tick(float in);
 
  private:
   float ic1_ = 0.0f, ic2_ = 0.0f;
+  float k_ = 1.0f, a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f;
 };
 
 // Attack-decay-sustain-release with exponential-ish segments, in seconds.

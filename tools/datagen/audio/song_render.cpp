@@ -43,6 +43,7 @@ Samples renderNote(const Voice& v, float pitch, double seconds, float velocity, 
     const float hz = base * std::exp2(semis / 12.0f);
     const float cutoff = v.cut + v.fenv * std::exp(-t / std::max(v.fdec, 1e-3f));
     const float index = v.fm * (0.3f + 0.7f * std::exp(-t / std::max(v.fdec, 1e-3f)));
+    if (filtered) filter.tune(cutoff, v.res, static_cast<float>(rate));
     const int end = std::min(n, i0 + kBlock);
     for (int i = i0; i < end; ++i) {
       const float env = envPrev + (envNext - envPrev) * static_cast<float>(i - i0) / kBlock;
@@ -56,7 +57,7 @@ Samples renderNote(const Voice& v, float pitch, double seconds, float velocity, 
         x = a.next(hz, static_cast<float>(rate));
         if (v.detune != 0.0f) x = 0.6f * (x + b.next(hz * detune, static_cast<float>(rate)));
       }
-      if (filtered) x = filter.process(x, cutoff, v.res, static_cast<float>(rate)).low;
+      if (filtered) x = filter.tick(x).low;
       if (v.sub > 0.0f) x += v.sub * sub.next(hz * 0.5f, static_cast<float>(rate));
       out[i] = x * env * velocity;
     }
