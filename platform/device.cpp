@@ -9,6 +9,7 @@
 #include "platform/frame_harness.h"
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "platform/frame_end.h"
 #include "platform/sjis.h"
 
 namespace plat {
@@ -98,6 +99,11 @@ int start(const Options& opts) {
   auto& h = state();
   h = host::Host{};
   h.options = opts;
+  // The clock starts again from 0: so do the pace and frame-rate window.
+  lastFrameMs = 0;
+  fpsWindowStartMs = 0;
+  fpsFrameCounter = 0;
+  fpsShown = 0;
   h.root = opts.root.empty() ? executableFolder() : opts.root;
   while (h.root.size() > 1 && h.root.back() == '/') h.root.pop_back();
 

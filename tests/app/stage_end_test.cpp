@@ -1,0 +1,133 @@
+// The scenes after a stage: tally bonuses, the extend, banking gold, the
+// continue rules; run headless inside the test process.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "app/scene_flow.h"
+#include "app/scenes.h"
+#include "app/stage_end/stage_end.h"
+#include "combat/player_view.h"
+#include "platform/platform.h"
+#include "records/key_config.h"
+#include "records/owned_items.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+TEST(StageEnd, BonusesScaleByDifficulty) {
+  struct Case {
+    int difficulty, scoreRate;
+    int hp, magic, noMagic;
+  } cases[] = {
+      {0, 70, 21000, 7000, 350000},
+      {1, 0, 30000, 10000, 500000},
+      {2, 0, 45000, 15000, 750000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scaleBonus(3 * 10000, c.difficulty, c.scoreRate), c.hp);
+    EXPECT_EQ(scaleBonus(2 * 5000, c.difficulty, c.scoreRate), c.magic);
+    EXPECT_EQ(scaleBonus(500000, c.difficulty, c.scoreRate), c.noMagic);
+  }
+}
+
+TEST(StageEnd, TallyPointsExtendAtMostOnceAndFillTheClearColumn) {
+  run = RunState{};
+  stageCount = 2;
+  player.lives[0] = 3;
+  run.extendInterval = 1000000;
+  run.extendAccumulator = 990000;
+  addTallyPoints(10000);  // reaching the interval exactly is not passing it
+  EXPECT_EQ(player.lives[0], 3);
+  addTallyPoints(1);
+  EXPECT_EQ(player.lives[0], 4);
+  EXPECT_EQ(run.extendAccumulator, 1);
+  addTallyPoints(2500000);  // one life per addition, however large
+  EXPECT_EQ(player.lives[0], 5);
+  EXPECT_EQ(run.stageBreakdown[2][kScoreClear], 2510001);
+  EXPECT_EQ(run.score, 2510001);
+  EXPECT_EQ(run.bonusHistory[2], 2500000);
+  EXPECT_EQ(run.bonusHistoryIndex, 3);
+}
+
+TEST(StageEnd, BankedGoldAndAverageFrameRate) {
+  EXPECT_EQ(bankedGold(0, 12345), 123);
+  EXPECT_EQ(bankedGold(20, 100000), 1200);
+  EXPECT_EQ(averageFrameRate(3600, 60000), 60);
+  EXPECT_EQ(averageFrameRate(100, 999), 60);  // under a second: no division by zero
+}
+
+// Starts the host headless on a private game folder with an input script.
+class SceneTest : public ::testing::Test {
+ protected:
+  void start(const std::string& name, const std::string& script) {
+    folder = std::make_unique<harness::GameFolder>(name);
+    const auto input = folder->root / "input.txt";
+    std::ofstream(input) << script;
+    plat::Options o;
+    o.headless = true;
+    o.root = folder->root.string();
+    o.inputFile = input.string();
+    ASSERT_EQ(plat::start(o), 0);
+    setDefaultKeyConfig(keyConfig);
+  }
+  void TearDown() override { plat::shutdown(); }
+  std::unique_ptr<harness::GameFolder> folder;
+};
+
+TEST_F(SceneTest, TallyIgnoresDecideForItsFirstFrames) {
+  start("tally", "0 16\n");  // decide held from the first frame
+  run = RunState{};
+  std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
+  stageOrderRow = 0;
+  stageCount = 1;
+  difficulty = 1;
+  player.lives[0] = 3;
+  run.magic = 2;
+  const int before = plat::framesPresented();
+  runStageClearTally();
+  EXPECT_EQ(plat::framesPresented() - before, 60);
+  EXPECT_EQ(run.score, 540000);
+  EXPECT_EQ(stageCount, 2);
+  EXPECT_EQ(stageId, 2);
+  EXPECT_EQ(runOver, 0);
+}
+
+TEST_F(SceneTest, ScoreAttackContinueBanksGoldAndEndsWithoutPrompt) {
+  start("scoreattack", "0 0\n");
+  run = RunState{};
+  money = 100;
+  stageOrderRow = 3;
+  run.stageGold = 50000;
+  run.goldBonus = 100;
+  runOver = 0;
+  const int before = plat::framesPresented();
+  runContinueScene();
+  EXPECT_EQ(runOver, 1);
+  EXPECT_EQ(money, 100 + 1000);
+  EXPECT_EQ(plat::framesPresented(), before);  // no prompt was shown
+}
+
+TEST_F(SceneTest, ContinueRestartsTheStageWithScoreZeroAndNoReplay) {
+  start("continue", "0 0\n10 16\n");
+  run = RunState{};
+  stageOrderRow = 0;
+  stageId = 2;
+  difficulty = 1;
+  run.magicCap = 5;
+  run.score = 123456;
+  run.continuesLeft = 3;
+  runOver = 0;
+  runContinueScene();
+  EXPECT_EQ(runOver, 0);
+  EXPECT_EQ(run.score, 0);
+  EXPECT_EQ(run.continuesLeft, 2);
+  EXPECT_EQ(run.noReplaySave, 1);
+  EXPECT_EQ(player.lives[0], 3);
+  EXPECT_EQ(run.magic, 3);
+  EXPECT_EQ(stageId, 2);
+}
+
+}  // namespace
