@@ -28,6 +28,15 @@ void fireShots(FireMode mode);
 // (declared with the other world-step updates in app/world_step.h).
 void updatePlayerShots();
 
+// A bomb's blast (behaviour 8) at (x, y); nothing when the pool is full.
+void spawnBlast(int x, int y);
+
+// Whether shots of this behaviour pass through what they hit.
+constexpr bool piercing(int behaviour) { return behaviour == 5 || behaviour == 6 || behaviour == 8; }
+
+// Tests the shot in `slot` against every enemy and applies the hits.
+void hitEnemies(int slot);
+
 // First slot with state 0 below the pool's capacity, or -1 when it is full.
 int firstFreeSlot(ObjectPool& pool);
 

@@ -1,0 +1,79 @@
+// Shots against enemies: the hit test, the points of a hit, and the kill.
+#include <cstdlib>
+
+#include "app/run_state.h"
+#include "assets/catalogue.h"
+#include "combat/bullet_cancel.h"
+#include "combat/items.h"
+#include "combat/particles.h"
+#include "combat/player_shots.h"
+#include "combat/scoring.h"
+#include "world/angles.h"
+#include "world/playfield.h"
+#include "world/random.h"
+#include "world/wall_test.h"
+
+namespace {
+
+constexpr int kPixel = 1024;
+constexpr int kShotProofClass = 1;
+constexpr int kAirLayer = 4;  // draw layers below this are ground enemies, shielded by walls
+
+int rated(int base) { return ((base * run.difficultyRate) / 10 * run.scoreMultiplier) / 10; }
+
+bool touches(int shot, int e) {
+  if (enemies.state[e] != 2 || enemies.hitClass[e] == kShotProofClass) return false;
+  if (enemies.y[e] + enemies.halfHeight[e] * kPixel <= fieldMinY * kPixel) return false;  // still above the field
+  if (enemies.drawLayer[e] < kAirLayer && isWall(shots.x[shot], shots.y[shot])) return false;
+  return std::abs(shots.x[shot] - enemies.x[e]) < (shots.halfWidth[shot] + enemies.halfWidth[e]) * kPixel &&
+         std::abs(shots.y[shot] - enemies.y[e]) < (shots.halfHeight[shot] + enemies.halfHeight[e]) * kPixel;
+}
+
+// Returns whether the shot goes on to further enemies.
+bool hit(int shot, int e) {
+  const bool pierces = piercing(shots.type[shot]);
+  playSe(se::kHit);
+  if (!pierces) {
+    const int spark = game::rand() % 2;
+    if (spark == 0) spawnSpark(shots.x[shot], shots.y[shot]);
+  }
+  // Shots that hit right after leaving the ship are worth the most.
+  addScore(rated(shots.pointCount[shot]), kScoreHit);
+  if (pierces) {
+    shots.damage[shot] = clamp(shots.damage[shot] - 1, 1024, 1);
+  } else {
+    shots.state[shot] = 3;
+    shots.frame[shot] = 4;
+    shots.frameTick[shot] = 0;
+  }
+  enemies.hp[e] -= shots.damage[shot];
+  enemies.hitFlash[e] = 63;
+  if (enemies.hp[e] < 0) killEnemy(e);
+  return pierces;
+}
+
+}  // namespace
+
+void hitEnemies(int shot) {
+  const int n = enemyPool.slotsInUse();
+  for (int e = 0; e < n; ++e)
+    if (touches(shot, e) && !hit(shot, e)) return;
+}
+
+void killEnemy(int e) {
+  enemies.state[e] = 3;
+  enemies.started[e] = 0;
+  enemies.deathTimer[e] = 0;
+  enemies.timer[e] = 0;
+  enemies.hitFlash[e] = 128;
+  const int spin = game::rand() % 8;
+  enemies.spin[e] = spin - 4;
+  const int x = enemies.x[e], y = enemies.y[e];
+  const int points = rated(enemies.score[e]);
+  addScore(points, kScoreEnemy);
+  spawnBurst(x, y, 8, 0, 4, 16);
+  spawnPopup(x, y, points, 1, 0, 1);
+  playSe(se::kBom2);
+  cancelBullets(x, y, enemies.halfHeight[e] + enemies.halfWidth[e]);
+  dropItems(x, y, enemies.dropCount[e], enemies.dropBonus[e]);
+}
