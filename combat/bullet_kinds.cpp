@@ -51,8 +51,9 @@ void boomerang(int slot) {
   if (bullets.phase[slot] == 0) {
     bullets.param[slot] = clamp(bullets.param[slot] - 2, 256, -64);
     if (bullets.param[slot] < -32) bullets.phase[slot] = 1;
+  } else if (bullets.phase[slot] == 1) {
+    bullets.param[slot] = clamp(bullets.param[slot] + 2, 32, -64);
   }
-  if (bullets.phase[slot] == 1) bullets.param[slot] = clamp(bullets.param[slot] + 2, 32, -64);
   velocityFromHeading(slot);
   bullets.age[slot] += 1;
 }
