@@ -1,0 +1,78 @@
+// The play loop as a player meets it: screenshots, pause and quitting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "records/save_data.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::traceOf;
+
+// Decides through the title, the mode select (Normal) and the character
+// select; stage 1 plays from about frame 860.
+const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+
+void writeSettings(const harness::GameFolder& g, int screenshotSetting) {
+  SaveData d = defaultSaveData();
+  d.screenshotSetting = screenshotSetting;
+  const auto bytes = encodeSaveData(d);
+  std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> screenshots(const harness::GameFolder& g) {
+  static const std::regex name(R"(\d{14}\.bmp)");
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(g.save()))
+    if (std::regex_match(e.path().filename().string(), name)) out.push_back(e.path());
+  return out;
+}
+
+int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
+
+TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
+  struct Case {
+    int setting;
+    int files;
+    uintmax_t bytes;  // 24-bit BMP of the whole picture or of the playfield
+  } cases[] = {{0, 0, 0}, {1, 1, 54 + 640 * 3 * 480}, {2, 1, 54 + 400 * 3 * 480}};
+  for (const Case& c : cases) {
+    harness::GameFolder g("shot" + std::to_string(c.setting));
+    writeSettings(g, c.setting);
+    auto r = harness::runGame(g, {"--frames", "1100"}, kToStageOne + "950 512\n1050 0\n");
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_EQ(traceOf(r, "stage").size(), 1u);
+    const auto files = screenshots(g);
+    ASSERT_EQ(static_cast<int>(files.size()), c.files) << "setting " << c.setting;
+    if (c.files) EXPECT_GE(fs::file_size(files[0]), c.bytes * 3 / 4) << "setting " << c.setting;
+    if (c.files) EXPECT_LE(fs::file_size(files[0]), c.bytes * 4 / 3 + 1024) << "setting " << c.setting;
+  }
+}
+
+TEST(PlayLoop, PauseKeysHeldReopenThePauseThirtyFramesAfterItCloses) {
+  harness::GameFolder g("pause");
+  auto r = harness::runGame(g, {"--frames", "1200"}, kToStageOne + "950 256\n");
+  const auto pauses = traceOf(r, "menu_pause");
+  ASSERT_GE(pauses.size(), 3u);
+  for (size_t k = 1; k < pauses.size(); ++k) EXPECT_EQ(frameOf(pauses[k]) - frameOf(pauses[k - 1]), 31);
+}
+
+TEST(PlayLoop, QuittingWithRSkipsTheAfterRunSteps) {
+  harness::GameFolder g("quit");
+  auto r = harness::runGame(g, {"--frames", "1400"}, kToStageOne + "950 0 R\n960 0\n");
+  const auto ends = traceOf(r, "stageEnd");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_GE(frameOf(ends[0]), 950);
+  EXPECT_LE(frameOf(ends[0]), 952);
+  EXPECT_TRUE(traceOf(r, "gameOver").empty());
+  EXPECT_TRUE(traceOf(r, "menu_replay_save").empty());
+  EXPECT_EQ(traceOf(r, "menuTitle").size(), 2u);  // straight back to the title
+}
+
+}  // namespace
