@@ -1,4 +1,7 @@
 #include "player_fixture.h"
+#include "world/map_file.h"
+#include "world/scroll_layers.h"
+#include "world/stage_map.h"
 
 namespace {
 
@@ -58,6 +61,29 @@ TEST_F(ShotHits, WhichEnemiesAShotCanHit) {
     updatePlayerShots();
     EXPECT_EQ(enemies.hp[3] == 90, c.hit) << c.what;
   }
+}
+
+TEST_F(ShotHits, WallsShieldGroundEnemiesOnly) {
+  decodeStageMap({}, stageMap);
+  cameraLayer = 1;
+  mapViewColumns = 13;
+  clearPool(scrollPool);
+  stageMap.cell[6][2][2] = 5;  // the cell around (0, 128) pixels
+  struct Case {
+    int drawLayer, y;
+    bool hit;
+  };
+  const Case cases[] = {{2, 128, false}, {4, 128, true}, {2, 220, true}};
+  for (const Case& c : cases) {
+    clearPool(enemyPool);
+    clearPool(shotPool);
+    enemyAt(3, 0, c.y);
+    enemies.drawLayer[3] = c.drawLayer;
+    shotAt(0, 0, 0, c.y, 10);
+    updatePlayerShots();
+    EXPECT_EQ(enemies.hp[3] == 90, c.hit) << "layer " << c.drawLayer << " y " << c.y;
+  }
+  decodeStageMap({}, stageMap);
 }
 
 TEST_F(ShotHits, AHitScoresByThePointCountAndEndsTheShot) {
