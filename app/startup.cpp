@@ -10,6 +10,7 @@
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "assets/missing_image.h"
+#include "combat/combat_hooks.h"
 #include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
@@ -92,6 +93,7 @@ int startUp(const plat::Options& options) {
 
   // Step 15.
   setPoolCapacities();
+  installCombatHooks();
 
   // Step 16.
   for (int i = 0; i < 16; ++i) saveData.unlockFlags[i] = 0;

@@ -2,6 +2,8 @@
 // behaviours, contact tests) and the three drawing passes, headless.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_game.h"
+
 #include "assets/catalogue.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/enemy_draw.h"
@@ -47,20 +49,7 @@ void fillPool() {
 }
 
 void BM_EnemyFrameFullPool(benchmark::State& state) {
-  plat::Options options;
-  options.headless = true;
-  options.root = VELKARO_GAME_DIR;
-  if (plat::start(options) != 0) {
-    state.SkipWithError("headless start failed");
-    return;
-  }
-  if (!tryLoadSharedSheets().empty()) {
-    plat::shutdown();
-    state.SkipWithError("no generated game data");
-    return;
-  }
-  buildTrigTables();
-  setPoolCapacities();
+  if (!startBenchGame(state)) return;
   clearPool(enemyPool);
   clearPool(playerPool);
   registerBehaviour(kBenchType, weave);

@@ -3,6 +3,8 @@
 // objects, HUD and the frame end. Reports the median time per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_game.h"
+
 #include "app/scene_flow.h"
 #include "app/scenes.h"
 #include "app/world_step.h"
@@ -35,21 +37,7 @@ void fill(ObjectPool& pool, int count, int imageRow, int columns) {
 }
 
 void BM_FrameDrawFullPools(benchmark::State& state) {
-  plat::Options options;
-  options.headless = true;
-  options.root = VELKARO_GAME_DIR;
-  if (plat::start(options) != 0) {
-    state.SkipWithError("headless start failed");
-    return;
-  }
-  loadBitmapFonts();
-  if (!tryLoadSharedSheets().empty()) {
-    plat::shutdown();
-    state.SkipWithError("no generated game data");
-    return;
-  }
-  buildTrigTables();
-  setPoolCapacities();
+  if (!startBenchGame(state)) return;
   character = 0;
   stageId = 1;
   stageSetup(1);  // the stage's sheets, map and scroll layers
