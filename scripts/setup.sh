@@ -2,6 +2,7 @@
 # Shared set-up of ./play and ./run-tests: install missing Debian packages,
 # configure and build the game, then generate the stand-in game data.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake args...]
+# TARGETS (environment, optional): the targets to build instead of all.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"; shift || true
@@ -29,4 +30,6 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
 fi
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for t in ${TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
