@@ -37,15 +37,7 @@ constexpr int32_t kGateButtons = 16 | 32 | 64 | 128;
 void worldStep() {
   run.grazeGauge = clamp(run.grazeGauge - 1, 256, 0);
   runFrame += 1;
-  updatePlayer();
-  updateEnemies(0);
-  updatePlayerShots();
-  updateEnemyBullets();
-  updateParticles();
-  updateItems();
-  updateFrameBookkeeping();
-  updateScrollLayers();
-  updateScreenEffects();
+  runWorldUpdates();
   if (currentBgm >= 0 && plat::isSoundPlaying(currentBgm) == 0) plat::playSound(currentBgm, plat::kPlayBack, true);
   if (stageState == kStageFinished) stageOver = 1;
   if (fastForward == 1) fastForwardPhase = (fastForwardPhase + 1) % 16;
@@ -114,6 +106,18 @@ void traceStageEnd() {
 }
 
 }  // namespace
+
+void runWorldUpdates() {
+  updatePlayer();
+  updateEnemies(0);
+  updatePlayerShots();
+  updateEnemyBullets();
+  updateParticles();
+  updateItems();
+  updateFrameBookkeeping();
+  updateScrollLayers();
+  updateScreenEffects();
+}
 
 int32_t buildActionFlags(int32_t raw, const int32_t (&slots)[8]) {
   int32_t flags = raw & 15;

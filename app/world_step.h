@@ -10,5 +10,10 @@ void updateItems();             // items fall and are collected
 void updateFrameBookkeeping();  // screen shake, camera and colour cycles
 void updateScreenEffects();     // the 32 screen-effect records
 
+// All of the above, then the enemies and the scroll layers in their places:
+// player, enemies, shots, bullets, particles, items, bookkeeping, scroll
+// layers, screen effects.
+void runWorldUpdates();
+
 // The frame draw of a stage: playfield, objects, side panels and HUD.
 void drawFrame();
