@@ -3,11 +3,15 @@
 // therefore exports one registration function, called from here. Add one
 // line per family file.
 #include "enemies/behaviour_table.h"
+#include "enemies/ground_turret.h"
 #include "enemies/projectiles.h"
+#include "enemies/weaving_squadron.h"
 
 void registerAllBehaviours() {
   static bool done = false;
   if (done) return;
   done = true;
   registerProjectileBehaviours();
+  registerWeavingSquadron();
+  registerGroundTurret();
 }

@@ -1,0 +1,84 @@
+#include "enemies/ground_turret.h"
+
+#include "combat/enemy_bullets.h"
+#include "combat/player_view.h"
+#include "enemies/behaviour_table.h"
+#include "enemies/catalogue_conventions.h"
+#include "enemies/death_sequences.h"
+#include "enemies/enemy_movement.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
+#include "world/playfield.h"
+
+namespace {
+
+const EnemyView& e = enemies;
+
+constexpr int kHitPoints = 200;
+constexpr int kFireCycle = 128;
+constexpr int kLineLength = 8;  // bullets per shot, each a little faster
+constexpr int kFirstSpeed = 16, kSpeedStep = 2;
+constexpr int kBulletKind = 0;
+constexpr int kDeathSound = 12;
+constexpr int kWreckMargin = 64, kWreckBurstFrames = 30;
+constexpr int kLeaveMargin = 64;
+
+int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
+
+void setUp(int slot) {
+  resetSlot(enemyPool, slot);
+  e.state[slot] = 2;
+  e.hp[slot] = e.maxHp[slot] = kHitPoints;
+  e.y[slot] -= 0x20000;
+  e.halfWidth[slot] = e.halfHeight[slot] = 32;
+  e.drawLayer[slot] = 3;
+  e.hitClass[slot] = 2;
+  e.dropCount[slot] = 1;
+  e.imageRow[slot] = kGroundTurretType;
+  e.score[slot] = 1000;
+  e.heading[slot] = e.drawAngle[slot] = 0;
+  e.deathSound[slot] = kDeathSound;
+  e.groupId[slot] = newGroupSerial();
+}
+
+// A line of bullets at one angle that stretches as it flies.
+void fireLine(int slot, int ship) {
+  const int angle = aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]);
+  for (int k = 0; k < kLineLength; ++k)
+    fireBullet(angle, e.x[slot], e.y[slot], kFirstSpeed + kSpeedStep * k, kBulletKind, 0, true);
+}
+
+void act(int slot, int ship) {
+  // Fixed to the ground, which moves with the camera layer.
+  const int camera = cameraSlot();
+  e.x[slot] += scrollPool.field[field::vx][camera] + e.vx[slot];
+  e.y[slot] += scrollPool.field[field::vy][camera] + e.vy[slot];
+
+  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  const bool shipClose = withinRadius(e.x[slot], e.y[slot], kTurretHoldRadius, player.x[ship], player.y[ship]);
+  if (e.fireTimer[slot] == 0 && !shipClose) fireLine(slot, ship);
+
+  if (e.y[slot] > (fieldMaxY + kLeaveMargin) * 1024) e.state[slot] = 0;
+}
+
+// A burning wreck: frames 2..3 loop while it scrolls away.
+void burn(int slot) {
+  sprinkleDeathSparks(slot);
+  e.drawLayer[slot] = 1;
+  animate(slot, 2);
+  if (e.frame[slot] > 3) e.frame[slot] = 2;
+  groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
+}
+
+void groundTurret(int slot, int ship) {
+  switch (e.state[slot]) {
+    case 1: setUp(slot); return;
+    case 2: act(slot, ship); return;
+    case 3: burn(slot); return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void registerGroundTurret() { registerBehaviour(kGroundTurretType, groundTurret); }

@@ -1,0 +1,112 @@
+#include "enemies/weaving_squadron.h"
+
+#include <cstdlib>
+
+#include "combat/enemy_bullets.h"
+#include "combat/player_view.h"
+#include "enemies/behaviour_table.h"
+#include "enemies/catalogue_conventions.h"
+#include "enemies/death_sequences.h"
+#include "enemies/enemy_movement.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
+
+namespace {
+
+const EnemyView& e = enemies;
+
+constexpr int kHitPoints = 10;
+constexpr int kStartY = -0x20000;        // 128 pixels above the top edge
+constexpr int kEntrySpeed = 0x400;       // one pixel per frame down
+constexpr int kWeaveAccel = 128;
+constexpr int kWeaveSpeed = 0xC00;       // past 3 pixels per frame the weave turns
+constexpr int kDiveAfter = 360;          // frames of weaving before the dive
+constexpr int kDiveAccel = 32;
+constexpr int kLeaveY = 0x80000;         // 512 pixels: below the screen
+constexpr int kFireCycle = 255;
+constexpr int kFirstFireTimer = 128;     // first volley 127 frames after set-up
+constexpr int kVolleyLength = 32, kVolleyGap = 8;
+constexpr int kBulletSpeed = 16, kBulletKind = 0;
+constexpr int kFallFrames = 40;
+constexpr int kDyingAlpha = 16;
+constexpr int kDeathSound = 11;
+
+int aimAtShip(int slot, int ship) { return aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]); }
+
+void setUp(int slot) {
+  resetSlot(enemyPool, slot);
+  e.state[slot] = 2;
+  e.hp[slot] = e.maxHp[slot] = kHitPoints;
+  e.timer[slot] = 0;
+  e.y[slot] = kStartY;
+  e.halfWidth[slot] = e.halfHeight[slot] = 32;
+  e.dirX[slot] = sign(-e.x[slot]);  // toward the centre line
+  e.vx[slot] = 0;
+  e.dirY[slot] = 0;
+  e.vy[slot] = kEntrySpeed;
+  e.drawLayer[slot] = 4;
+  e.hitClass[slot] = 10;
+  e.heading[slot] = e.drawAngle[slot] = 0;
+  e.dropCount[slot] = 1;
+  e.imageRow[slot] = kSquadronType;
+  e.deathSound[slot] = kDeathSound;
+  e.fireTimer[slot] = kFirstFireTimer;
+  e.score[slot] = 500;
+  e.groupId[slot] = newGroupSerial();
+  // The rest of the squadron follows along the same path. Each copy is its
+  // own group, so that shooting one never takes the others with it.
+  for (int k = 1; k < kSquadronSize; ++k) {
+    const int copy = findFreeEnemy(0);
+    if (copy >= enemyPool.slotsInUse()) continue;  // pool full: this copy is skipped
+    cloneEnemy(copy, slot, k, kSquadronSpacing);
+    e.groupId[copy] = 0;
+  }
+}
+
+// Returns false while the fighter still waits for its turn to enter.
+bool waitForStart(int slot) {
+  if (e.started[slot] != 0) return true;
+  e.timer[slot] -= 1;
+  if (e.timer[slot] >= 0) return false;
+  e.started[slot] = 1;
+  return true;
+}
+
+void fly(int slot, int ship) {
+  animate(slot, 2);
+  if (e.frame[slot] > 1) e.frame[slot] = 0;
+  e.heading[slot] = aimAtShip(slot, ship);
+  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+
+  e.vx[slot] += e.dirX[slot] * kWeaveAccel;
+  if (std::abs(e.vx[slot]) > kWeaveSpeed) e.dirX[slot] = -e.dirX[slot];
+  e.timer[slot] += 1;
+  if (e.timer[slot] > kDiveAfter) e.vy[slot] += kDiveAccel;
+  e.x[slot] += e.vx[slot];
+  e.y[slot] += e.vy[slot];
+
+  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  const int t = e.fireTimer[slot];
+  if (t % kVolleyGap == 0 && t < kVolleyLength)
+    fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], kBulletSpeed, kBulletKind, 0, true);
+
+  if (e.y[slot] > kLeaveY) e.state[slot] = 0;
+}
+
+void squadronFighter(int slot, int ship) {
+  switch (e.state[slot]) {
+    case 1: setUp(slot); return;
+    case 2:
+      if (waitForStart(slot)) fly(slot, ship);
+      return;
+    case 3:
+      e.alpha[slot] = kDyingAlpha;
+      fallDeath(slot, kFallFrames);
+      return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void registerWeavingSquadron() { registerBehaviour(kSquadronType, squadronFighter); }
