@@ -50,8 +50,10 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
     ASSERT_EQ(traceOf(r, "stage").size(), 1u);
     const auto files = screenshots(g);
     ASSERT_EQ(static_cast<int>(files.size()), c.files) << "setting " << c.setting;
-    if (c.files) EXPECT_GE(fs::file_size(files[0]), c.bytes * 3 / 4) << "setting " << c.setting;
-    if (c.files) EXPECT_LE(fs::file_size(files[0]), c.bytes * 4 / 3 + 1024) << "setting " << c.setting;
+    if (c.files) {
+      EXPECT_GE(fs::file_size(files[0]), c.bytes * 3 / 4) << "setting " << c.setting;
+      EXPECT_LE(fs::file_size(files[0]), c.bytes * 4 / 3 + 1024) << "setting " << c.setting;
+    }
   }
 }
 
