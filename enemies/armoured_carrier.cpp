@@ -1,0 +1,193 @@
+#include "enemies/armoured_carrier.h"
+
+#include <cstdlib>
+
+#include "app/scene_flow.h"
+#include "assets/catalogue.h"
+#include "combat/enemy_bullets.h"
+#include "combat/player_view.h"
+#include "enemies/armoured_carrier_parts.h"
+#include "enemies/behaviour_table.h"
+#include "enemies/catalogue_conventions.h"
+#include "enemies/death_sequences.h"
+#include "enemies/enemy_movement.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
+#include "world/playfield.h"
+
+// The warning banners and talk balloons live with the screen effects.
+void showBanner(int kind, int value);
+void showTalk(int position, int key);
+
+namespace {
+
+const EnemyView& e = enemies;
+
+constexpr int kHitPoints = 2000;
+constexpr int kStartY = 0x98000;  // 608 pixels: below the screen
+constexpr int kDeathSound = 14;
+constexpr int kTalkOnTheLeft = -128;
+constexpr int kArrivalTalk = 8, kWreckTalk = 9;
+constexpr int kWreckTalkAt = 120;
+constexpr int kCoreCoverSearchOffset = 16;
+constexpr int kWreckMargin = 128, kWreckBurstFrames = 90;
+
+// Phases: wait below the screen, drive up past the top, drop back to the
+// holding line, pause, attack, drive away.
+enum Phase { kWaitBelow, kDriveUp, kSettle, kPause, kAttack, kLeave };
+constexpr int kWaitFrames = 180;
+constexpr int kTalkFrame = 120;
+constexpr int kTopLine = 0x10000;      // past 64 pixels from the top the camera stops
+constexpr int kDriveUpTarget = -0x20000, kDriveUpSpeed = 0x1800, kDriveUpAccel = 256;
+constexpr int kHoldLine = 0x20000, kSettleSpeed = 0x800, kSettleAccel = 16, kSettleNear = 0x4000;
+constexpr int kPauseFrames = 180;
+constexpr int kSideSpeed = 16, kSideAccel = 8;  // easing toward its own x: a stand-still
+constexpr int kLeaveTarget = 0x100000, kLeaveSpeed = 0x1000, kLeaveAccel = 16, kLeaveMargin = 128;
+
+// The attack grows in three steps over 3000 frames.
+constexpr int kAttackFrames = 3000;
+constexpr int kAttackCycle = 65535;
+constexpr int kRingsFrom = 300, kRingEvery = 160, kRingStep = 32, kRingKind = 4, kRingSpeed = 16;
+constexpr int kFansFrom = 1200, kFanEvery = 32, kFanStep = 64, kFanKind = 9, kFanSpeed = 24;
+constexpr int kBurstsFrom = 2100, kBurstEvery = 128;
+// The shell burst: fans of five aimed from 32 points on a circle round the
+// carrier, each point's fan faster than the last.
+constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // table units: 80 pixels
+constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = 16;
+
+int aimFrom(int x, int y, int ship) { return aimAngle(player.x[ship], player.y[ship], x, y); }
+
+void setUp(int slot) {
+  resetSlot(enemyPool, slot);
+  e.state[slot] = 2;
+  e.hp[slot] = e.maxHp[slot] = kHitPoints;
+  e.y[slot] = kStartY;
+  e.halfWidth[slot] = 64;
+  e.halfHeight[slot] = 80;
+  e.drawLayer[slot] = 3;
+  e.hitClass[slot] = 1;
+  e.dropCount[slot] = 5;
+  e.dropBonus[slot] = 1;
+  e.imageRow[slot] = kCarrierType;
+  e.score[slot] = 20000;
+  e.heading[slot] = e.drawAngle[slot] = 0;
+  e.deathSound[slot] = kDeathSound;
+  e.groupId[slot] = newGroupSerial();
+  spawnChild(+1, slot, kCarrierHullType, 0, 0);
+  spawnChild(+1, slot, kCarrierHullType, 1, 0);
+  spawnChild(+1, slot, kCoreCoverType, kCoreCoverPart, kCoreCoverSearchOffset);
+  showBanner(0, 0);
+  showBanner(1, 5);
+  showBanner(2, 6);
+  showBanner(3, 0);
+}
+
+void fireRing(int slot) {
+  for (int k = 0; k < 1024 / kRingStep; ++k)
+    fireBullet(normAngle(k * kRingStep), e.x[slot], e.y[slot], kRingSpeed, kRingKind, 0, true);
+}
+
+void fireFan(int slot, int ship) {
+  const int aim = aimFrom(e.x[slot], e.y[slot], ship);
+  for (int k = -1; k <= 1; ++k)
+    fireBullet(normAngle(aim + k * kFanStep), e.x[slot], e.y[slot], kFanSpeed, kFanKind, 0, false);
+}
+
+void fireShellBurst(int slot, int ship) {
+  for (int k = 0; k < kBurstPoints; ++k) {
+    const int at = normAngle(k * kBurstPointStep);
+    const int x = e.x[slot] + kBurstRadius * cos128[at];
+    const int y = e.y[slot] + kBurstRadius * sin128[at];
+    const int aim = aimFrom(x, y, ship);
+    for (int f = -(kBurstFan / 2); f <= kBurstFan / 2; ++f)
+      fireBullet(normAngle(aim + f * kBurstFanStep), x, y, 2 * k + kBurstBaseSpeed, k % kBurstKinds, 0, true);
+  }
+}
+
+void attack(int slot, int ship) {
+  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kAttackCycle;
+  const int t = e.timer[slot];
+  const int ft = e.fireTimer[slot];
+  if (t > kRingsFrom && ft % kRingEvery == 0) fireRing(slot);
+  if (t > kFansFrom && ft % kFanEvery == 0) fireFan(slot, ship);
+  if (t > kBurstsFrom && ft % kBurstEvery == 0) {
+    playSe(se::shot(3));
+    fireShellBurst(slot, ship);
+  }
+  e.vx[slot] = e.vy[slot] = 0;
+  if (t >= kAttackFrames) startPhase(slot, kLeave);
+}
+
+// Returns true when the carrier has left and is freed.
+bool runPhase(int slot, int ship) {
+  const int t = ++e.timer[slot];
+  switch (e.phase[slot]) {
+    case kWaitBelow:
+      if (t >= kWaitFrames) startPhase(slot, kDriveUp);
+      return false;
+    case kDriveUp:
+      easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
+      easeTowardY(slot, kDriveUpTarget, kDriveUpSpeed, kDriveUpAccel);
+      if (t == kTalkFrame) showTalk(kTalkOnTheLeft, kArrivalTalk);
+      if (e.y[slot] < kTopLine) {
+        startPhase(slot, kSettle);
+        stageState = 1;  // the camera stops
+      }
+      return false;
+    case kSettle:
+      easeTowardY(slot, kHoldLine, kSettleSpeed, kSettleAccel);
+      if (std::abs(e.y[slot] - kHoldLine) < kSettleNear) startPhase(slot, kPause);
+      return false;
+    case kPause:
+      e.vx[slot] = e.vy[slot] = 0;
+      if (t >= kPauseFrames) startPhase(slot, kAttack);
+      return false;
+    case kAttack:
+      attack(slot, ship);
+      return false;
+    case kLeave:
+      easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
+      easeTowardY(slot, kLeaveTarget, kLeaveSpeed, kLeaveAccel);
+      if (e.y[slot] > (fieldMaxY + kLeaveMargin) * 1024) {
+        e.state[slot] = 0;
+        freeGroup(slot);
+        stageState = 0;  // the camera resumes
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void act(int slot, int ship) {
+  if (runPhase(slot, ship)) return;
+  // The core lies open once its cover is going down.
+  if (isMemberInState(e.partList(slot, kCoreCoverPart), e.groupId[slot], 3)) e.hitClass[slot] = 2;
+  rideCameraLayer(slot);
+}
+
+void die(int slot) {
+  sprinkleDeathSparks(slot);
+  e.frame[slot] = 1;
+  if (e.deathTimer[slot] == 1) spawnChild(+1, slot, kCarrierWreckType, 0, 0);
+  if (e.deathTimer[slot] == kWreckTalkAt) showTalk(kTalkOnTheLeft, kWreckTalk);
+  groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
+  stageState = 0;
+}
+
+void armouredCarrier(int slot, int ship) {
+  switch (e.state[slot]) {
+    case 1: setUp(slot); return;
+    case 2: act(slot, ship); return;
+    case 3: die(slot); return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void registerArmouredCarrier() {
+  registerBehaviour(kCarrierType, armouredCarrier);
+  registerArmouredCarrierParts();
+}

@@ -1,0 +1,180 @@
+#include <cstdlib>
+
+#include "combat/player_shots.h"
+#include "enemies/armoured_carrier.h"
+#include "tests/enemies/catalogue_fixture.h"
+#include "world/map_file.h"
+#include "world/stage_map.h"
+
+namespace {
+
+constexpr int kCarrier = 128;  // the schedule enters it from slot 128
+
+class Carrier : public CatalogueState {
+ protected:
+  void SetUp() override {
+    CatalogueState::SetUp();
+    decodeStageMap({}, stageMap);  // no walls
+    clearPool(shotPool);
+    stageState = 0;
+    enter(kCarrier, kCarrierType, 0, 0);
+    step();  // the carrier and every part set themselves up in this frame
+  }
+
+  static int part(int owner, int index) { return enemies.partList(owner, index); }
+  static int hull(int index) { return part(kCarrier, index); }
+  static int coreCover() { return part(kCarrier, kCoreCoverPart); }
+  static int gun(int hullIndex, int index) { return part(hull(hullIndex), index); }
+
+  // Steps until `done` holds (at most `limit` frames); returns the frames taken.
+  template <typename Done>
+  static int stepUntil(Done done, int limit = 6000) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+      step();
+      ++frames;
+    }
+    return frames;
+  }
+
+  // A player shot of `damage` at (x, y) run through the real hit test.
+  static void shootAt(int x, int y, int damage) {
+    clearPool(shotPool);
+    shots.state[0] = 1;
+    shots.x[0] = x;
+    shots.y[0] = y;
+    shots.halfWidth[0] = shots.halfHeight[0] = 8;
+    shots.damage[0] = damage;
+    hitEnemies(0);
+  }
+};
+
+TEST_F(Carrier, SetsUpBelowTheScreenWithItsParts) {
+  step();  // the launchers sit below their cover's slot: set up one frame later
+  EXPECT_EQ(enemies.y[kCarrier], 0x98000);
+  EXPECT_EQ(enemies.hitClass[kCarrier], 1);
+  const int group = enemies.groupId[kCarrier];
+  struct Expected {
+    const char* what;
+    int slot, type, hp;
+  } const parts[] = {
+      {"left hull", hull(0), kCarrierHullType, 2000},       {"right hull", hull(1), kCarrierHullType, 2000},
+      {"core cover", coreCover(), kCoreCoverType, 3000},   {"launcher 0", part(coreCover(), 0), kLauncherType, 2000},
+      {"launcher 1", part(coreCover(), 1), kLauncherType, 2000}, {"gun", gun(1, 2), kHullGunType, 400},
+      {"gun cover", part(gun(1, 2), 0), kGunCoverType, 500},
+  };
+  for (const Expected& p : parts) {
+    EXPECT_EQ(enemies.type[p.slot], p.type) << p.what;
+    EXPECT_EQ(enemies.state[p.slot], 2) << p.what;
+    EXPECT_EQ(enemies.groupId[p.slot], group) << p.what;
+    EXPECT_EQ(enemies.hp[p.slot], p.hp) << p.what;
+    EXPECT_EQ(enemies.hitClass[p.slot], 1) << p.what;
+  }
+}
+
+// The carrier's own box takes no shots until the core cover goes down;
+// shots at its centre meet the cover instead.
+TEST_F(Carrier, CannotBeDamagedUntilItsCoreCoverIsDestroyed) {
+  stepUntil([] { return enemies.hitClass[coreCover()] == 2; });
+  EXPECT_EQ(enemies.hitClass[kCarrier], 1);
+  const int x = enemies.x[kCarrier], y = enemies.y[kCarrier];
+  shootAt(x, y - px(60), 10);  // inside the carrier's box, clear of every part's
+  EXPECT_EQ(enemies.hp[kCarrier], 2000);
+  shootAt(x, y, 10);
+  EXPECT_EQ(enemies.hp[kCarrier], 2000);
+  EXPECT_EQ(enemies.hp[coreCover()], 2990);
+
+  shootAt(x, y, 5000);
+  EXPECT_EQ(enemies.state[coreCover()], 3);
+  step();
+  EXPECT_EQ(enemies.hitClass[kCarrier], 2);
+  shootAt(enemies.x[kCarrier], enemies.y[kCarrier] - px(60), 10);
+  EXPECT_EQ(enemies.hp[kCarrier], 1990);
+}
+
+TEST_F(Carrier, StopsTheCameraAtTheTopAndResumesItWhenItLeavesOrDies) {
+  for (bool killed : {false, true}) {
+    SetUp();
+    stepUntil([] { return enemies.phase[kCarrier] >= 2; });
+    EXPECT_EQ(stageState, 1) << "reached the top";
+    EXPECT_LT(enemies.y[kCarrier], 0x10000 + 0x1800);
+    if (killed) {
+      enemies.hitClass[kCarrier] = 2;
+      killEnemy(kCarrier);
+      step();
+      EXPECT_EQ(stageState, 0) << "dying";
+      step(10);
+      EXPECT_EQ(enemies.state[coreCover()], 3) << "parts go down with it";
+      continue;
+    }
+    stepUntil([] { return enemies.phase[kCarrier] == 5; });
+    EXPECT_EQ(stageState, 1) << "still holding the screen";
+    stepUntil([] { return enemies.state[kCarrier] == 0; });
+    EXPECT_EQ(stageState, 0) << "left";
+    for (int s = 0; s < kEnemyCapacity; ++s)
+      if (enemies.type[s] >= kCarrierType && enemies.type[s] <= kCarrierWreckType) {
+        EXPECT_EQ(enemies.state[s], 0) << "slot " << s << " freed with the group";
+      }
+  }
+}
+
+TEST_F(Carrier, HullsSlideOutBy59PixelsOnceTheCarrierHasSettled) {
+  const auto offset = [](int h) { return (enemies.x[hull(h)] - enemies.x[kCarrier]) / 1024; };
+  stepUntil([] { return enemies.phase[kCarrier] == 3; });
+  EXPECT_EQ(offset(0), -108);
+  EXPECT_EQ(offset(1), 108);
+  step(100);
+  EXPECT_EQ(offset(0), -108 - 59);
+  EXPECT_EQ(offset(1), 108 + 59);
+  EXPECT_EQ(enemies.y[hull(1)], enemies.y[kCarrier]);
+}
+
+TEST_F(Carrier, ArmourOpensAfterItsTime) {
+  struct Case {
+    const char* what;
+    int slot, frames;
+  } const cases[] = {
+      {"gun cover", part(gun(0, 1), 0), kGunCoverArmourFrames},
+      {"core cover", coreCover(), kCoreArmourFrames},
+      {"launcher (set up a frame late)", part(coreCover(), 1), kCoreArmourFrames + 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    step(c.frames - 1);
+    EXPECT_EQ(enemies.hitClass[c.slot], 1) << c.what;
+    step();
+    EXPECT_EQ(enemies.hitClass[c.slot], 2) << c.what;
+  }
+}
+
+// A gun opens fire once its cover is shot away, eight bullets at a time,
+// but not at a ship within 128 pixels.
+TEST_F(Carrier, GunHoldsFireWhileTheShipIsClose) {
+  struct Case {
+    const char* what;
+    int dx, dy;
+    bool fires;
+  } const cases[] = {
+      {"ship right below", 0, 100, false},
+      {"ship just inside", 0, 127, false},
+      {"ship diagonally inside", 90, 90, false},
+      {"ship on the radius", 0, 128, true},
+      {"ship diagonally outside", 91, 91, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    enemies.y[kCarrier] = px(150);  // in view, so that bullets can appear
+    const int g = gun(0, 1);
+    killEnemy(part(g, 0));
+    step();
+    ASSERT_EQ(enemies.phase[g], 1) << c.what;
+    clearPool(bulletPool);
+    enemies.fireTimer[g] = 127;  // fires on the next frame
+    player.x[0] = enemies.x[g] + px(c.dx);
+    player.y[0] = enemies.y[g] + px(c.dy);
+    step();
+    EXPECT_EQ(liveBullets(), c.fires ? 8 : 0) << c.what;
+  }
+}
+
+}  // namespace
