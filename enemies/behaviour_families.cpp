@@ -3,6 +3,7 @@
 // therefore exports one registration function, called from here. Add one
 // line per family file.
 #include "enemies/behaviour_table.h"
+#include "enemies/bosses/boss_stage1.h"
 #include "enemies/ground_turret.h"
 #include "enemies/projectiles.h"
 #include "enemies/weaving_squadron.h"
@@ -14,4 +15,5 @@ void registerAllBehaviours() {
   registerProjectileBehaviours();
   registerWeavingSquadron();
   registerGroundTurret();
+  registerBossStage1();
 }

@@ -18,6 +18,7 @@
 #include "combat/player_stage.h"
 #include "combat/screen_shake.h"
 #include "enemies/enemy_schedule.h"
+#include "enemies/screen_effects.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "world/map_file.h"
@@ -160,6 +161,7 @@ void stageSetup(int id) {
 
   buildEnemySchedule(stageMap, mapViewColumns);
   for (ObjectPool* pool : {&enemyPool, &shotPool, &bulletPool, &particlePool, &itemPool}) clearPool(*pool);
+  clearScreenEffects();
   enemyPool.counter() = 0;
   enemySchedule.scheduleNext = 0;
 

@@ -1,4 +1,0 @@
-// Stands in until the screen effects exist: draws nothing.
-#include "combat/screen_effects_draw.h"
-
-void drawScreenEffects() {}

@@ -1,0 +1,30 @@
+// The stage-1 boss (type 200) and its parts 201..212: a hull with a
+// shielded core (202 with its turret 203, guns 204 and 205), a flying
+// weapon pod (206) that later docks and spreads two clawed arms (207, 208)
+// and two rods (209, 210), the hull's lower plate (201 with 211), and the
+// wreck it leaves (212).
+#pragma once
+
+constexpr int kStage1BossType = 200;
+
+namespace stage1Part {
+constexpr int plate = 201, core = 202, turret = 203, sideGun = 204, turretGun = 205, pod = 206, arm = 207,
+              claw = 208, rodArm = 209, rod = 210, plateCap = 211, wreck = 212;
+}
+
+// The boss's part list: the plate, the core, the pod.
+namespace stage1Slot {
+constexpr int plate = 0, core = 1, pod = 2;
+}
+
+// The boss's phases, by what ends them.
+namespace stage1Phase {
+constexpr int entry = 0, coreShielded = 1, podAttack = 2, podDocking = 3, turretExposed = 4, coreExposed = 5,
+              lastStand = 6;
+}
+
+void registerBossStage1();
+
+// The parts' own registration (boss_stage1_hull.cpp, boss_stage1_pod.cpp).
+void registerBossStage1Hull();
+void registerBossStage1Pod();

@@ -1,0 +1,47 @@
+// The screen-effect list: 32 records of warning banners (a scrolling band
+// and sliding cards) and the talk balloon, updated once per frame after all
+// objects and drawn over the enemy bullets. updateScreenEffects is declared
+// in app/world_step.h, drawScreenEffects in combat/screen_effects_draw.h.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kScreenEffects = 32;
+
+namespace effectKind {
+constexpr int band = 0, card = 1, talk = 16;
+}
+
+struct ScreenEffect {
+  int32_t active;     // 0 = free
+  int32_t kind;       // effectKind
+  int32_t x, y;       // position units; x from the screen centre, y from the top
+  int32_t speed;      // horizontal, position units per frame
+  int32_t direction;  // +1 right, -1 left (bands)
+  int32_t alpha;      // 0..255
+  int32_t scale;      // 16.16
+  int32_t rotation;   // angle units
+  int32_t row, column;  // picture in bossMessageImages
+  int32_t mirror;
+  int32_t subState;   // cards: 0 wait, 1 slide in, 2 stand, 3 slide out
+  int32_t counter;
+};
+
+extern ScreenEffect screenEffects[kScreenEffects];
+
+// Frees every record (stage set-up).
+void clearScreenEffects();
+
+// First free record, or nullptr when all 32 are in use (the request then
+// creates nothing).
+ScreenEffect* newScreenEffect();
+
+// A warning banner: kind 0 the scrolling bands (six records, `value`
+// unused), kinds 1 and 2 a card with picture row `value` sliding in at the
+// upper or middle height, kind 3 the card of row 0 column 2 at the bottom.
+// Other kinds create nothing.
+void showBanner(int kind, int value);
+
+// A talk line of the current character in a balloon that enters from the
+// left (position < 0, e.g. -128) or the right (e.g. 608).
+void showTalk(int position, int key);
