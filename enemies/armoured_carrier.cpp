@@ -11,13 +11,10 @@
 #include "enemies/catalogue_conventions.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
-
-// The warning banners and talk balloons live with the screen effects.
-void showBanner(int kind, int value);
-void showTalk(int position, int key);
 
 namespace {
 
