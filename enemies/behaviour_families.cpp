@@ -2,6 +2,7 @@
 // family file is only linked in when something calls into it: each family
 // therefore exports one registration function, called from here. Add one
 // line per family file.
+#include "enemies/armoured_carrier.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_stage1.h"
 #include "enemies/ground_turret.h"
@@ -16,4 +17,5 @@ void registerAllBehaviours() {
   registerWeavingSquadron();
   registerGroundTurret();
   registerBossStage1();
+  registerArmouredCarrier();
 }
