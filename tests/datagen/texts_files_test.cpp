@@ -42,14 +42,19 @@ std::vector<std::string> linesOf(const std::string& bytes) {
   return lines;
 }
 
-fs::path langDir() {
+// The folder save/lang.ini chooses, and every language folder the game
+// ships: each must read and fit as well as the chosen one.
+std::string chosenLanguage() {
   const auto lines = linesOf(readAll(kRoot / "save" / "lang.ini"));
-  return kRoot / "lang" / (lines.empty() ? std::string() : lines[0]);
+  return lines.empty() ? std::string() : lines[0];
 }
+const char* const kLanguages[] = {"jp", "en"};
+
+fs::path langDir(const std::string& language) { return kRoot / "lang" / language; }
 
 // The kept lines of a language file under the reading conventions.
-std::vector<std::string> keptLines(const std::string& name, EmptyLines empty) {
-  const auto lines = linesOf(readAll(langDir() / name));
+std::vector<std::string> keptLines(const std::string& language, const std::string& name, EmptyLines empty) {
+  const auto lines = linesOf(readAll(langDir(language) / name));
   size_t next = 0;
   std::vector<std::string> kept;
   readTextLines(
@@ -71,6 +76,15 @@ std::vector<std::string> keptLines(const std::string& name, EmptyLines empty) {
 int wrappedLines(const std::string& text, int width) {
   std::vector<std::string> lines;
   return break_lines(clean_text(text), width, lines) + 1;
+}
+
+// The wrapper cuts lines at a byte count, which splits an English word in
+// two; English texts place their own "#r" breaks so that it never has to.
+bool breaksOnlyWhereWritten(const std::string& language, const std::string& text, int width) {
+  if (language != "en") return true;
+  size_t segments = 1;
+  for (size_t at = 0; (at = text.find("#r", at)) != std::string::npos; at += 2) ++segments;
+  return static_cast<size_t>(wrappedLines(text, width)) == segments;
 }
 
 bool validCp932(const std::string& bytes) {
@@ -101,13 +115,14 @@ TEST(TextFiles, StartUpFilesNameTheEditionAndTheLanguageFolder) {
   const auto lang = linesOf(readAll(kRoot / "save" / "lang.ini"));
   ASSERT_FALSE(lang.empty());
   EXPECT_LE(lang[0].size(), 15u);
-  EXPECT_TRUE(fs::is_directory(langDir())) << langDir();
+  EXPECT_TRUE(fs::is_directory(langDir(chosenLanguage()))) << chosenLanguage();
 }
 
 TEST(TextFiles, EveryFileIsCp932WithCrLfAndEndsWhereItsReaderStops) {
   std::vector<fs::path> files{kRoot / "data" / "v4_taiken.dat", kRoot / "save" / "lang.ini",
                               kRoot / "up_data02" / "商品リスト.csv"};
-  for (const char* name : kLangFiles) files.push_back(langDir() / name);
+  for (const char* language : kLanguages)
+    for (const char* name : kLangFiles) files.push_back(langDir(language) / name);
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
     ASSERT_TRUE(fs::is_regular_file(path));
@@ -121,7 +136,7 @@ TEST(TextFiles, EveryFileIsCp932WithCrLfAndEndsWhereItsReaderStops) {
     EXPECT_TRUE(bytes.ends_with("\r\n"));
     const auto lines = linesOf(bytes);
     for (const std::string& line : lines) EXPECT_LT(line.size(), 1024u) << "longer than the line buffer";
-    const bool readUntilEof = path.extension() == ".csv" || (path.parent_path() == langDir() &&
+    const bool readUntilEof = path.extension() == ".csv" || (path.parent_path().parent_path() == kRoot / "lang" &&
                                                              path.filename() != "list_manual.txt");
     if (readUntilEof) EXPECT_EQ(lines.back(), "EOF");
   }
@@ -146,23 +161,28 @@ TEST(TextFiles, ListFilesFillTheirMenusAndFitTheirWindows) {
       {"list_key_config.txt", 8, 8, 31, 6},   {"list_shop_message.txt", 5, 8, 10, 3},
       {"comment_equip.txt", 1, 2, 31, 1},
   };
-  for (const ListCase& c : cases) {
-    SCOPED_TRACE(c.file);
-    const auto kept = keptLines(c.file, EmptyLines::kSkip);
-    EXPECT_GE(kept.size(), c.needed);
-    EXPECT_LE(kept.size(), c.items);
-    for (const std::string& line : kept) EXPECT_LE(wrappedLines(line, c.width), c.maxLines) << line;
+  for (const char* language : kLanguages) {
+    for (const ListCase& c : cases) {
+      SCOPED_TRACE(std::string(language) + "/" + c.file);
+      const auto kept = keptLines(language, c.file, EmptyLines::kSkip);
+      EXPECT_GE(kept.size(), c.needed);
+      EXPECT_LE(kept.size(), c.items);
+      for (const std::string& line : kept) {
+        EXPECT_LE(wrappedLines(line, c.width), c.maxLines) << line;
+        EXPECT_TRUE(breaksOnlyWhereWritten(language, line, c.width)) << line;
+      }
+    }
+    // The ranking menu's caption sits on a single line above the description.
+    EXPECT_EQ(wrappedLines(keptLines(language, "list_rank_menu.txt", EmptyLines::kSkip).at(5), 31), 1);
   }
-  // The ranking menu's caption sits on a single line above the description.
-  EXPECT_EQ(wrappedLines(keptLines("list_rank_menu.txt", EmptyLines::kSkip).at(5), 31), 1);
 }
 
 TEST(TextFiles, ProductListAndItsTextsDescribeTheProductsOnSale) {
   const auto lines = linesOf(readAll(kRoot / "up_data02" / "商品リスト.csv"));
   for (const std::string& line : lines) EXPECT_LE(line.size(), static_cast<size_t>(kProductLineBytes)) << line;
   const auto products = parseProductList(lines);
-  ASSERT_GE(products.size(), 7u);  // products 0..6 are put on sale
-  ASSERT_LE(products.size(), static_cast<size_t>(kMaxProducts));
+  // A full shop: products 0..6 are put on sale, the eighth is the list's last.
+  ASSERT_EQ(products.size(), static_cast<size_t>(kMaxProducts));
   for (size_t i = 0; i < products.size(); ++i) {
     const ProductRecord& p = products[i];
     SCOPED_TRACE(i);
@@ -178,19 +198,24 @@ TEST(TextFiles, ProductListAndItsTextsDescribeTheProductsOnSale) {
   }
   // One "name;description" text per product, the description fitting the
   // shop's description window.
-  const auto texts = keptLines("list_shop_item.txt", EmptyLines::kSkip);
-  ASSERT_EQ(texts.size(), products.size());
-  for (std::string line : texts) {
-    const std::string name = take_field(line);
-    EXPECT_FALSE(name.empty());
-    EXPECT_NE(line, name) << "no description after the name";
-    EXPECT_LE(wrappedLines(take_field(line), 28), 2);
+  for (const char* language : kLanguages) {
+    SCOPED_TRACE(language);
+    const auto texts = keptLines(language, "list_shop_item.txt", EmptyLines::kSkip);
+    ASSERT_EQ(texts.size(), products.size());
+    for (std::string line : texts) {
+      const std::string name = take_field(line);
+      EXPECT_FALSE(name.empty());
+      EXPECT_NE(line, name) << "no description after the name";
+      const std::string description = take_field(line);
+      EXPECT_LE(wrappedLines(description, 28), 2);
+      EXPECT_TRUE(breaksOnlyWhereWritten(language, description, 28)) << description;
+    }
   }
 }
 
-TEST(TextFiles, ManualParsesIntoEntriesThatFitTheManualScreen) {
+void checkManual(const std::string& language) {
   tinyxml2::XMLDocument doc;
-  ASSERT_EQ(doc.LoadFile((langDir() / "list_manual.txt").c_str()), tinyxml2::XML_SUCCESS);
+  ASSERT_EQ(doc.LoadFile((langDir(language) / "list_manual.txt").c_str()), tinyxml2::XML_SUCCESS);
   const tinyxml2::XMLElement* root = doc.FirstChildElement("root");
   ASSERT_NE(root, nullptr);
   int entries = 0;
@@ -204,12 +229,20 @@ TEST(TextFiles, ManualParsesIntoEntriesThatFitTheManualScreen) {
     for (size_t at; (at = body.find('\n')) != std::string::npos;) body.replace(at, 1, "#r");
     EXPECT_LE(wrappedLines(title->GetText(), 8), 4) << "entry " << entries;
     EXPECT_LE(wrappedLines(body, 25), 18) << "entry " << entries;
+    EXPECT_TRUE(breaksOnlyWhereWritten(language, title->GetText(), 8)) << "entry " << entries;
+    EXPECT_TRUE(breaksOnlyWhereWritten(language, body, 25)) << "entry " << entries;
     EXPECT_EQ(body.find_first_not_of(" \t"), 0u) << "comment text starts with blanks";
   }
   EXPECT_GE(entries, 5);  // the screen lists five titles at once
   EXPECT_LE(entries, 64);
 }
 
+TEST(TextFiles, ManualParsesIntoEntriesThatFitTheManualScreen) {
+  for (const char* language : kLanguages) {
+    SCOPED_TRACE(language);
+    checkManual(language);
+  }
+}
 // Talk keys the enemy and boss behaviours ask for; keys shown "on the right"
 // start below the screen and must rise (side -1), all others come down
 // (side 1).
@@ -219,9 +252,10 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
   for (int k = 16; k <= 22; ++k) keys.insert(k);
   for (int k = 24; k <= 56; ++k) keys.insert(k);
   const std::set<int> fromBelow{1, 17, 40, 42, 45, 48, 51, 52, 53};
+  for (const char* language : kLanguages)
   for (const char* file : {"text_talk_nokundhi.txt", "text_talk_tukuyu.txt"}) {
-    SCOPED_TRACE(file);
-    const auto records = keptLines(file, EmptyLines::kSkip);
+    SCOPED_TRACE(std::string(language) + "/" + file);
+    const auto records = keptLines(language, file, EmptyLines::kSkip);
     EXPECT_LE(records.size(), 64u);
     std::set<int> seen;
     for (std::string line : records) {
@@ -236,6 +270,7 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
       EXPECT_TRUE(shift >= -1 && shift <= 1);
       EXPECT_FALSE(text.empty());
       EXPECT_LE(wrappedLines(text, 19), 4);
+      EXPECT_TRUE(breaksOnlyWhereWritten(language, text, 19));
     }
     EXPECT_EQ(seen, keys);
   }
@@ -246,11 +281,14 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
 TEST(TextFiles, StoryScriptsShowKnownPicturesAndPagesThatFit) {
   std::set<std::string> pictures;
   for (const auto& s : uicuts::storyPictures()) pictures.insert(std::string(s.path));
+  for (const char* language : kLanguages)
   for (const char* file : {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt", "demo_03_02.txt"}) {
-    SCOPED_TRACE(file);
-    const auto script = keptLines(file, EmptyLines::kKeep);
+    SCOPED_TRACE(std::string(language) + "/" + file);
+    const auto script = keptLines(language, file, EmptyLines::kKeep);
     std::vector<std::string> display;
     wrap_script_lines(script, display);
+    // English lines are written short enough that no word is cut in two.
+    if (std::string(language) == "en") EXPECT_EQ(display.size(), script.size());
     int pageLines = 0;
     bool ended = false;
     for (const std::string& line : display) {
