@@ -1,8 +1,13 @@
 #include <cstdlib>
 
+#include "app/scenes.h"
+#include "app/world_step.h"
 #include "combat/player_shots.h"
+#include "enemies/enemy_schedule.h"
 #include "enemies/armoured_carrier.h"
+#include "platform/platform.h"
 #include "tests/enemies/catalogue_fixture.h"
+#include "tests/support/harness.h"
 #include "world/map_file.h"
 #include "world/stage_map.h"
 
@@ -175,6 +180,54 @@ TEST_F(Carrier, GunHoldsFireWhileTheShipIsClose) {
     step();
     EXPECT_EQ(liveBullets(), c.fires ? 8 : 0) << c.what;
   }
+}
+
+// Stage 2 as the game runs it, headless on the generated data, with a ship
+// that neither fires nor can be hit (and no bursts or shake): the schedule brings the carrier in, it
+// stops the camera at the top, holds it through its attack and lets it go
+// when it drives away.
+TEST(CarrierOnStageTwo, HoldsTheScreenFromTheTopUntilItDrivesAway) {
+  harness::GameFolder folder("carrier-stage-2");
+  plat::Options options;
+  options.headless = true;
+  options.root = folder.root.string();
+  ASSERT_EQ(plat::start(options), 0);
+  buildTrigTables();
+  setPoolCapacities();
+  difficulty = 1;
+  character = 0;
+  initRun();
+  stageId = 2;
+  stageSetup(2);
+  debugState[2] = 1;
+
+  int carrier = -1, stopped = -1, resumed = -1, phaseAtStop = -1;
+  for (int frame = 0; frame < 12000 && resumed < 0; ++frame) {
+    runFrame += 1;
+    runWorldUpdates();
+    for (int s = 0; carrier < 0 && s < kEnemyCapacity; ++s)
+      if (enemies.type[s] == kCarrierType && enemies.state[s] == 2) carrier = s;
+    if (stopped < 0 && stageState == 1) {
+      stopped = frame;
+      phaseAtStop = carrier >= 0 ? enemies.phase[carrier] : -1;
+    }
+    if (stopped >= 0 && resumed < 0 && stageState == 0) resumed = frame;
+  }
+  debugState[2] = 0;
+  releaseStageImages();
+  plat::shutdown();
+  const int carrierState = carrier >= 0 ? enemies.state[carrier] : -1;
+  // Later tests expect an empty world.
+  decodeStageMap({}, stageMap);
+  enemySchedule.scheduleCount = enemySchedule.scheduleNext = 0;
+  for (ObjectPool* pool : {&enemyPool, &shotPool, &bulletPool, &particlePool, &itemPool, &playerPool}) clearPool(*pool);
+  stageState = 0;
+
+  EXPECT_GE(carrier, 128) << "entered from slot 128 up";
+  ASSERT_GE(stopped, 0) << "the camera stopped";
+  EXPECT_EQ(phaseAtStop, 2) << "just past the top";
+  ASSERT_GT(resumed, stopped + 3000) << "held through the attack";
+  EXPECT_EQ(carrierState, 0) << "gone when the camera resumed";
 }
 
 }  // namespace
