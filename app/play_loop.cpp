@@ -3,6 +3,7 @@
 // pause, give-up, quit, the end of a replay and the takeover by the player.
 #include "app/play_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -100,6 +101,17 @@ void quitStage() {
   run.noReplaySave = 1;
 }
 
+// The harness's --input-log: the bytes of every frame the run has updated so
+// far, first to last, so that two runs can be compared byte for byte.
+void writeInputLogFile() {
+  const std::string& file = plat::options().inputLogFile;
+  if (file.empty()) return;
+  const int32_t last = std::min(runFrame, kInputLogLength - 1);
+  const int32_t count = std::max(last - kRunFrameStart, 0);
+  if (!plat::writeFileAtomic(file.c_str(), inputLog + kRunFrameStart + 1, static_cast<size_t>(count)))
+    std::fprintf(stderr, "cannot write the input log to %s\n", file.c_str());
+}
+
 void traceStageEnd() {
   plat::trace("stageEnd " + std::to_string(stageId) + " " + std::to_string(stageState) + " " +
               std::to_string(run.score) + " " + std::to_string(player.lives[0]));
@@ -180,4 +192,5 @@ void playLoop() {
     }
   }
   traceStageEnd();
+  writeInputLogFile();
 }

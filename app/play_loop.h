@@ -9,6 +9,8 @@ extern int32_t debugSkipPhase;
 extern int32_t screenshotLatch;
 extern int32_t pauseCooldown;
 extern int32_t actionFlags;
+// runFrame at the start of a run; the run's first updated frame is the next.
+constexpr int32_t kRunFrameStart = 32;
 // The input word of each updated frame, indexed by runFrame (replays).
 constexpr int kInputLogLength = 216000;
 extern uint8_t inputLog[kInputLogLength];

@@ -45,6 +45,10 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       const char* v = needValue("--trace");
       if (!v) return false;
       out.traceFile = v;
+    } else if (arg == "--input-log") {
+      const char* v = needValue("--input-log");
+      if (!v) return false;
+      out.inputLogFile = v;
     } else if (arg == "--frames") {
       const char* v = needValue("--frames");
       if (!v) return false;

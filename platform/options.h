@@ -16,6 +16,7 @@ struct Options {
   int frames = -1;                  // stop after this many frame ends (-1: never)
   std::vector<std::pair<int, std::string>> shots;  // frame end -> BMP file
   std::string traceFile;            // scene trace
+  std::string inputLogFile;         // game path the run's input log is written to at each stage end
 };
 
 // Parses argv. On an unknown or malformed option writes a message to `error`

@@ -33,7 +33,7 @@ TEST(Options, OnlyTheExactWordFullscreenGivesFullScreen) {
 TEST(Options, HarnessOptions) {
   plat::Options o;
   ASSERT_TRUE(parse({"--headless", "--root", "/g", "--input", "in.txt", "--debug", "--frames", "120", "--shot",
-                     "10:a.bmp", "--shot", "20:b.bmp", "--trace", "t.txt"},
+                     "10:a.bmp", "--shot", "20:b.bmp", "--trace", "t.txt", "--input-log", "save\\in.log"},
                     o));
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.debug);
@@ -44,11 +44,12 @@ TEST(Options, HarnessOptions) {
   EXPECT_EQ(o.shots[1].first, 20);
   EXPECT_EQ(o.shots[1].second, "b.bmp");
   EXPECT_EQ(o.traceFile, "t.txt");
+  EXPECT_EQ(o.inputLogFile, "save\\in.log");
 }
 
 TEST(Options, MalformedOptionsAreRejected) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"},
-                                        {"--shot", "a:b"}, {"--bogus"}}) {
+                                        {"--shot", "a:b"}, {"--input-log"}, {"--bogus"}}) {
     plat::Options o;
     EXPECT_FALSE(parse(args, o)) << args[0];
   }
