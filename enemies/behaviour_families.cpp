@@ -2,10 +2,15 @@
 // family file is only linked in when something calls into it: each family
 // therefore exports one registration function, called from here. Add one
 // line per family file.
+#include "enemies/air_fighters.h"
 #include "enemies/armoured_carrier.h"
+#include "enemies/armoured_ground_carriers.h"
 #include "enemies/behaviour_table.h"
+#include "enemies/catalogue_parts.h"
+#include "enemies/ground_emplacements.h"
 #include "enemies/bosses/boss_stage1.h"
 #include "enemies/ground_turret.h"
+#include "enemies/large_air_carriers.h"
 #include "enemies/projectiles.h"
 #include "enemies/weaving_squadron.h"
 
@@ -13,6 +18,13 @@ void registerAllBehaviours() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The catalogue's family programmes come first: a type's own programme
+  // registered after them replaces its family's.
+  registerAirFighters();
+  registerGroundEmplacements();
+  registerArmouredGroundCarriers();
+  registerLargeAirCarriers();
+  registerCatalogueParts();
   registerProjectileBehaviours();
   registerWeavingSquadron();
   registerGroundTurret();

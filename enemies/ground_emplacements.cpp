@@ -1,0 +1,86 @@
+#include "enemies/ground_emplacements.h"
+
+#include "enemies/behaviour_table.h"
+#include "enemies/catalogue_conventions.h"
+#include "enemies/catalogue_parts.h"
+#include "enemies/enemy_movement.h"
+#include "enemies/root_catalogue.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
+
+namespace {
+
+const EnemyView& e = enemies;
+
+constexpr int kAboveCell = 0x20000;  // ground enemies stand 128 pixels above their cell
+constexpr int kGroundShootClass = 2;
+constexpr int kAnimationTick = 4;
+constexpr int kNoMapByte = 255;      // an empty map byte: drive straight down the screen
+constexpr int kDefaultDirection = 4;
+
+// The map byte names the direction a vehicle drives: (p mod 16) * 64.
+int headingFromMap(int p) {
+  if (p == kNoMapByte) p = kDefaultDirection;
+  return (p % 16) * 64;
+}
+
+// Living vehicles show their first frames, wrecks the last ones.
+int firstWreckFrame(int frames) { return frames >= 4 ? frames - 2 : (frames > 0 ? frames - 1 : 0); }
+
+void setUp(int slot, const RootEntry& entry) {
+  e.y[slot] -= kAboveCell;
+  setUpRoot(slot, entry);
+  if (entry.movement.motion == Motion::Drive) {
+    const int h = headingFromMap(e.spawnParam[slot]);
+    e.heading[slot] = h;
+    e.drawAngle[slot] = normAngle(h + 256);
+    e.vx[slot] = entry.movement.speed * cos128[h];
+    e.vy[slot] = entry.movement.speed * sin128[h];
+  }
+}
+
+void act(int slot, int ship, const RootEntry& entry) {
+  e.timer[slot] += 1;
+  const Movement& m = entry.movement;
+  if (m.motion == Motion::Drive && m.driveFrames > 0 && e.timer[slot] == m.driveFrames) e.vx[slot] = e.vy[slot] = 0;
+  rideMap(slot);
+  exposeWhenStripped(slot, kGroundShootClass);
+  fireVolleys(slot, entry.volleys, ship);
+
+  const int living = firstWreckFrame(entry.frames);
+  animate(slot, kAnimationTick);
+  if (e.frame[slot] >= living) e.frame[slot] = 0;
+
+  if (beyondField(slot, false)) {
+    e.state[slot] = 0;
+    freeGroup(slot);
+  }
+}
+
+// A burning wreck loops over its last frames while it scrolls away.
+void burn(int slot, const RootEntry& entry) {
+  sprinkleDeathSparks(slot);
+  e.drawLayer[slot] = 1;
+  const int first = firstWreckFrame(entry.frames);
+  animate(slot, kAnimationTick);
+  if (e.frame[slot] < first || e.frame[slot] >= entry.frames) e.frame[slot] = first;
+  runDeath(slot, entry.death);
+}
+
+}  // namespace
+
+void groundEnemy(int slot, int ship) {
+  const RootEntry* entry = rootEntryFor(e.type[slot]);
+  if (entry == nullptr) return;
+  switch (e.state[slot]) {
+    case 1: setUp(slot, *entry); return;
+    case 2: act(slot, ship, *entry); return;
+    case 3: burn(slot, *entry); return;
+    default: return;
+  }
+}
+
+void registerGroundEmplacements() {
+  for (const RootEntry& r : rootCatalogue())
+    if (r.family == Family::GroundTurret) registerBehaviour(r.type, groundEnemy);
+}

@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/scene_flow.h"
+#include "enemies/enemy_schedule.h"
+#include "enemies/enemy_update.h"
+#include "enemies/root_catalogue.h"
+#include "tests/enemies/catalogue_fixture.h"
+
+namespace {
+
+// Some carriers stop the camera: no test leaves it stopped for the next.
+class CatalogueRoots : public CatalogueState {
+ protected:
+  void TearDown() override { stageState = 0; }
+};
+
+// What a test compares of one enemy: type, hit points, half box, hit class
+// and points.
+using Constants = std::tuple<int, int, int, int, int, int>;
+
+Constants constantsOf(int slot) {
+  return {enemies.type[slot], enemies.hp[slot], enemies.halfWidth[slot], enemies.halfHeight[slot],
+          enemies.hitClass[slot], enemies.score[slot]};
+}
+
+// The parts the catalogue promises for a type, its parts' parts included.
+void expectedParts(int type, std::vector<Constants>& out) {
+  for (const PartLink& link : partLinksOf(type)) {
+    const PartEntry* part = partEntryFor(link.type);
+    ASSERT_NE(part, nullptr) << "part type " << link.type;
+    out.emplace_back(link.type, link.hp != 0 ? link.hp : part->hp, part->halfWidth, part->halfHeight,
+                     part->hitClass, part->score);
+    expectedParts(link.type, out);
+  }
+}
+
+// Every other active member of the root's group.
+std::vector<int> partsOf(int root) {
+  std::vector<int> parts;
+  for (int s = 0; s < kEnemyCapacity; ++s)
+    if (s != root && enemies.state[s] != 0 && enemies.groupId[s] == enemies.groupId[root]) parts.push_back(s);
+  return parts;
+}
+
+// Enters a root in the first slot its schedule type searches, as the
+// schedule would, and runs its set-up frame and the set-up of its parts.
+int enterRoot(const RootEntry& root, int x) {
+  const SpawnRule rule = spawnRuleFor(root.scheduleType);
+  EXPECT_EQ(rule.behaviourType, root.type) << "schedule type " << root.scheduleType;
+  CatalogueState::enter(rule.firstSlot, root.type, x, 0);
+  CatalogueState::step(3);
+  return rule.firstSlot;
+}
+
+void kill(int slot) {
+  enemies.state[slot] = 3;
+  enemies.started[slot] = 0;
+  enemies.deathTimer[slot] = 0;
+  enemies.timer[slot] = 0;
+}
+
+int activeEnemies() {
+  int n = 0;
+  for (int s = 0; s < kEnemyCapacity; ++s) n += enemies.state[s] != 0;
+  return n;
+}
+
+TEST_F(CatalogueRoots, EveryRootSetsUpWithItsConstantsAndParts) {
+  for (const RootEntry& root : rootCatalogue()) {
+    SetUp();
+    const int slot = enterRoot(root, px(40));
+    const std::string what = "type " + std::to_string(root.type);
+    EXPECT_EQ(constantsOf(slot),
+              Constants(root.type, root.hp, root.halfWidth, root.halfHeight, root.hitClass, root.score))
+        << what;
+    EXPECT_EQ(enemies.maxHp[slot], root.hp) << what;
+    EXPECT_EQ(enemies.drawLayer[slot], root.drawLayer) << what;
+    EXPECT_EQ(enemies.dropCount[slot], root.dropCount) << what;
+    EXPECT_EQ(enemies.imageRow[slot], root.imageRow) << what;
+    EXPECT_EQ(enemies.groupId[slot], 1) << what;
+
+    std::vector<Constants> expected;
+    expectedParts(root.type, expected);
+    std::vector<Constants> made;
+    for (int part : partsOf(slot)) {
+      made.push_back(constantsOf(part));
+      EXPECT_EQ(enemies.drawLayer[part], root.drawLayer) << what << " part " << enemies.type[part];
+      // A part hangs at its anchor from whatever carries it.
+      const int carrier = enemies.parent[part];
+      EXPECT_EQ(enemies.x[part], enemies.x[carrier] + px(enemies.anchorX[part])) << what;
+      EXPECT_EQ(enemies.y[part], enemies.y[carrier] + px(enemies.anchorY[part])) << what;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, expected) << what;
+  }
+}
+
+// The values as the catalogue prints them, for a sample of roots and parts,
+// so that a slip in the tables shows.
+TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
+  struct Root {
+    int type, hp, halfWidth, halfHeight, layer, hitClass, score, drops;
+  } const roots[] = {
+      {8, 80, 32, 32, 3, 1, 1000, 1},         {25, 800, 64, 64, 3, 2, 10000, 8},
+      {27, 1000, 64, 64, 3, 1, 3000, 5},      {43, 15000, 96, 64, 3, 1, 300000, 32},
+      {55, 10000, 96, 384, 4, 1, 1000000, 32}, {88, 400, 32, 64, 4, 1, 8000, 8},
+      {91, 3000, 64, 64, 4, 1, 20000, 16},    {97, 1200, 32, 64, 4, 1, 5000, 8},
+      {131, 10000, 32, 32, 4, 1, 0, 0},       {42, 1000, 100, 100, 4, 2, 10000, 8},
+  };
+  for (const Root& r : roots) {
+    const RootEntry* entry = rootEntryFor(r.type);
+    ASSERT_NE(entry, nullptr) << r.type;
+    EXPECT_EQ(std::make_tuple(entry->hp, entry->halfWidth, entry->halfHeight, entry->drawLayer, entry->hitClass,
+                              entry->score, entry->dropCount),
+              std::make_tuple(r.hp, r.halfWidth, r.halfHeight, r.layer, r.hitClass, r.score, r.drops))
+        << "type " << r.type;
+  }
+  const Constants parts[] = {
+      {28, 500, 32, 32, 2, 2000},  {31, 400, 32, 32, 1, 5000},   {93, 1500, 64, 128, 10, 30000},
+      {98, 500, 32, 48, 10, 80000}, {132, 4000, 28, 28, 10, 70000}, {61, 3000, 144, 192, 1, 20000},
+  };
+  for (const Constants& c : parts) {
+    const PartEntry* entry = partEntryFor(std::get<0>(c));
+    ASSERT_NE(entry, nullptr) << std::get<0>(c);
+    EXPECT_EQ(Constants(entry->type, entry->hp, entry->halfWidth, entry->halfHeight, entry->hitClass, entry->score),
+              c);
+  }
+  // Types whose programmes live elsewhere are not in these tables.
+  for (int type : {0, 11, 35, 36, 200, 212, 232, 250, 270, 290, 300, 480})
+    EXPECT_TRUE(rootEntryFor(type) == nullptr && partEntryFor(type) == nullptr) << type;
+}
+
+// A carrier cannot be hurt while an armour part lives; a covered part opens
+// up only once its own parts are gone.
+TEST_F(CatalogueRoots, ArmouredCarrierIsUntouchableUntilItsArmourFalls) {
+  for (const RootEntry& root : rootCatalogue()) {
+    if (root.family != Family::ArmouredCarrier) continue;
+    SetUp();
+    const int slot = enterRoot(root, 0);
+    step(200);
+    const std::string what = "type " + std::to_string(root.type);
+    EXPECT_EQ(enemies.hitClass[slot], 1) << what;
+    for (std::size_t i = 0; i < root.parts.size(); ++i) kill(enemies.partList(slot, static_cast<int>(i)));
+    step();
+    EXPECT_EQ(enemies.hitClass[slot], 2) << what;
+  }
+}
+
+TEST_F(CatalogueRoots, BatteryPlateOpensAfterItsBarrelGoes) {
+  const int slot = enterRoot(*rootEntryFor(29), 0);
+  const int plate = enemies.partList(slot, 0);
+  const int barrel = enemies.partList(plate, 0);
+  ASSERT_EQ(enemies.type[plate], 30);
+  ASSERT_EQ(enemies.type[barrel], 31);
+  step(200);
+  EXPECT_EQ(enemies.hitClass[plate], 1);
+  EXPECT_EQ(enemies.hitClass[barrel], 2) << "a bare part opens after a while";
+  kill(barrel);
+  step();
+  EXPECT_EQ(enemies.hitClass[plate], 2);
+  EXPECT_EQ(enemies.hitClass[slot], 1) << "the carrier waits for the plate";
+}
+
+// Parts die with their carrier (no points for them), down to the parts of
+// parts, and the whole group is gone once the wreck has scrolled away.
+TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
+  for (int type : {27, 29, 88, 97, 110}) {
+    SetUp();
+    scrollPool.field[field::vy][0] = 2048;
+    const int slot = enterRoot(*rootEntryFor(type), 0);
+    const std::vector<int> parts = partsOf(slot);
+    ASSERT_FALSE(parts.empty()) << type;
+    kill(slot);
+    step(3);
+    for (int part : parts) {
+      EXPECT_NE(enemies.state[part], 2) << "type " << type << " part " << enemies.type[part];
+      EXPECT_EQ(enemies.score[part], 0) << "type " << type << " part " << enemies.type[part];
+    }
+    for (int f = 0; f < 1000; ++f) updateEnemies(0);
+    EXPECT_EQ(activeEnemies(), 0) << type;
+  }
+}
+
+// No enemy stays forever: left alone, each root works, leaves and frees its
+// slot and its parts' (and gives the camera back if it held it).
+TEST_F(CatalogueRoots, EveryRootLeavesTheField) {
+  for (const RootEntry& root : rootCatalogue()) {
+    SetUp();
+    stageState = 0;
+    scrollPool.field[field::vy][0] = 1024;
+    player.x[0] = px(60);
+    enterRoot(root, px(40));
+    if (root.takesScreen) {
+      EXPECT_EQ(stageState, 1) << root.type;
+    }
+    int frames = 0;
+    while (activeEnemies() > 0 && frames < 6000) {
+      updateEnemies(0);
+      ++frames;
+    }
+    EXPECT_EQ(activeEnemies(), 0) << "type " << root.type;
+    EXPECT_EQ(stageState, 0) << "type " << root.type;
+  }
+}
+
+// The air enemies open fire only once they have come down into view, and
+// every root with volleys fires some while it stays.
+TEST_F(CatalogueRoots, RootsWithVolleysFire) {
+  for (const RootEntry& root : rootCatalogue()) {
+    if (root.volleys.empty()) continue;
+    SetUp();
+    scrollPool.field[field::vy][0] = 256;
+    player.x[0] = px(150);
+    player.y[0] = px(440);
+    const int slot = enterRoot(root, 0);
+    enemies.y[slot] = std::max(enemies.y[slot], px(40));  // ground enemies: already on screen
+    int fired = 0;
+    for (int f = 0; f < 600 && enemies.state[slot] == 2; ++f) {
+      step();
+      fired += liveBullets();
+      clearPool(bulletPool);
+    }
+    EXPECT_GT(fired, 0) << "type " << root.type;
+  }
+}
+
+}  // namespace
