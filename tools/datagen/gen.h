@@ -10,11 +10,15 @@ namespace gen {
 struct Context {
   std::filesystem::path root;     // the game folder being written
   std::filesystem::path sources;  // tools/datagen/sources
+  std::filesystem::path review;   // where review sheets go; empty = none
 };
 
 void generateArt(const Context& ctx);    // sprite sheets, pictures, bitmap fonts
 void generateAudio(const Context& ctx);  // sound effects (WAV) and music (Ogg Vorbis)
 void generateTexts(const Context& ctx);  // language folder, manual, product list, version, lang.ini
 void generateMaps(const Context& ctx);   // stage map files
+// Packs data/, up_data02/, sound/ and lang/ of ctx.root into <folder>.dat,
+// AES-256 encrypted with the archive key; the same files give the same bytes.
+void packFolders(const Context& ctx);
 
 }  // namespace gen

@@ -1,24 +1,63 @@
-// datagen GAME_DIR [--only art|audio|texts|maps]
+// datagen GAME_DIR [--only art|audio|texts|maps] [--pack] [--review OUTDIR]
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "tools/datagen/gen.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: datagen GAME_DIR [--only art|audio|texts|maps] [--pack] [--review OUTDIR]\n"
+    "  --only PART     write only that part of the game folder\n"
+    "  --pack          then pack data, up_data02, sound and lang into GAME_DIR/<folder>.dat\n"
+    "  --review OUTDIR also write one PNG per sheet with its cut cells outlined and labelled\n";
+
+struct Options {
+  const char* root = nullptr;
+  const char* only = nullptr;
+  const char* review = nullptr;
+  bool pack = false;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  if (argc < 2) return false;
+  o.root = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--pack") {
+      o.pack = true;
+    } else if (arg == "--only" && i + 1 < argc) {
+      o.only = argv[++i];
+    } else if (arg == "--review" && i + 1 < argc) {
+      o.review = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: datagen GAME_DIR [--only art|audio|texts|maps]\n");
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
-  gen::Context ctx{argv[1], DATAGEN_SOURCE_DIR "/sources"};
-  const char* only = (argc >= 4 && std::strcmp(argv[2], "--only") == 0) ? argv[3] : nullptr;
-  auto wanted = [&](const char* part) { return !only || std::strcmp(only, part) == 0; };
+  gen::Context ctx{o.root, DATAGEN_SOURCE_DIR "/sources", {}};
+  if (o.review) ctx.review = o.review;
+  auto wanted = [&](const char* part) { return !o.only || std::strcmp(o.only, part) == 0; };
   try {
     std::filesystem::create_directories(ctx.root);
+    if (!ctx.review.empty()) std::filesystem::create_directories(ctx.review);
     if (wanted("texts")) gen::generateTexts(ctx);
     if (wanted("maps")) gen::generateMaps(ctx);
     if (wanted("art")) gen::generateArt(ctx);
     if (wanted("audio")) gen::generateAudio(ctx);
+    if (o.pack) gen::packFolders(ctx);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());
     return 1;
