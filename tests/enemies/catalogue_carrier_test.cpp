@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/scenes.h"
@@ -180,6 +182,51 @@ TEST_F(Carrier, GunHoldsFireWhileTheShipIsClose) {
     step();
     EXPECT_EQ(liveBullets(), c.fires ? 8 : 0) << c.what;
   }
+}
+
+// Once both launchers are gone the core cover fires eight layers of sixteen
+// bullets, each layer later and faster than the one before.
+TEST_F(Carrier, CoreCoverFiresLayeredRingsOnceItsLaunchersAreGone) {
+  stepUntil([] { return enemies.phase[coreCover()] == 1; });
+  for (int i = 0; i < 2; ++i) killEnemy(part(coreCover(), i));
+  step();
+  ASSERT_EQ(enemies.phase[coreCover()], 2);
+  clearPool(bulletPool);
+  enemies.fireTimer[coreCover()] = 127;  // fires on the next frame
+  step();
+  int perLayer[8] = {};
+  for (int b = 0; b < kBulletCapacity; ++b) {
+    if (bullets.state[b] == bulletState::free || bullets.type[b] != 0) continue;
+    const int layer = bullets.timer[b] / 4;
+    ASSERT_TRUE(layer >= 0 && layer < 8 && bullets.timer[b] % 4 == 0) << bullets.timer[b];
+    EXPECT_EQ(bullets.param[b], 16 + 3 * layer);
+    perLayer[layer] += 1;
+  }
+  for (int layer = 0; layer < 8; ++layer) EXPECT_EQ(perLayer[layer], 16) << "layer " << layer;
+}
+
+// A launcher fires one missile, kicks back 34 pixels along its barrel and
+// springs back out to rest.
+TEST_F(Carrier, LauncherKicksBackWhenItFiresAMissile) {
+  const int launcher = part(coreCover(), 0);
+  stepUntil([&] { return enemies.phase[launcher] == 1; });
+  const auto reach = [&] {  // pixels from the launcher's anchor on the cover
+    return std::hypot(enemies.x[launcher] - enemies.anchorX[launcher],
+                      enemies.y[launcher] - enemies.anchorY[launcher]) / 1024;
+  };
+  EXPECT_NEAR(reach(), 96, 1);
+  enemies.fireTimer[launcher] = 127;
+  step();
+  int missiles = 0;
+  for (int s = 0; s < kEnemyCapacity; ++s) missiles += enemies.state[s] != 0 && enemies.type[s] == 481;
+  EXPECT_EQ(missiles, 1);
+  double nearest = reach();
+  for (int f = 0; f < 40; ++f) {
+    step();
+    nearest = std::min(nearest, reach());
+  }
+  EXPECT_NEAR(nearest, 96 - 34, 1);
+  EXPECT_NEAR(reach(), 96, 1);
 }
 
 // Stage 2 as the game runs it, headless on the generated data, with a ship
