@@ -106,12 +106,10 @@ bool diesWithParent(int slot) {
   return true;
 }
 
-// Counts the phase frame; true once `frames` have passed.
-bool phaseOver(int slot, int frames) { return ++e.timer[slot] >= frames; }
-
-// Armour that opens after a fixed time: shootable from then on, next phase.
+// Armour that opens once its phase timer reaches `frames`: shootable from
+// then on, next phase.
 void openAfter(int slot, int frames) {
-  if (!phaseOver(slot, frames)) return;
+  if (e.timer[slot] < frames) return;
   e.hitClass[slot] = 2;
   startPhase(slot, 1);
 }
@@ -134,19 +132,18 @@ void hullFrame(int slot) {
   e.drawAngle[slot] = e.heading[slot];
   e.x[slot] = e.x[carrier] + side(slot) * (e.work1[slot] + kHullOffset) * 1024;
   e.y[slot] = e.y[carrier];
+  const int t = ++e.timer[slot];
   switch (e.phase[slot]) {
     case kHullWait:
-      if (phaseOver(slot, kHullWaitFrames)) startPhase(slot, kHullRide);
+      if (t >= kHullWaitFrames) startPhase(slot, kHullRide);
       break;
     case kHullRide:
-      ++e.timer[slot];
       if (e.phase[carrier] >= 3) startPhase(slot, kHullSlideOut);  // the carrier has settled
       break;
     case kHullSlideOut:
-      ++e.timer[slot];
       if (++e.work1[slot] >= kHullSlide) startPhase(slot, kHullOut);
       break;
-    default: ++e.timer[slot]; break;
+    default: break;  // out: the timer only counts
   }
   if (gunsAll(slot, gunStarted)) e.started[slot] = 1;
   if (gunsAll(slot, gunGone) && e.hitClass[slot] == 1) e.hitClass[slot] = 2;
@@ -219,6 +216,7 @@ void coverFrame(int slot, int ship) {
   e.x[slot] = e.x[gun] + e.anchorX[slot];
   e.y[slot] = e.y[gun] + e.anchorY[slot];
   e.heading[slot] = e.drawAngle[slot] = aimAtShip(e.x[slot], e.y[slot], ship);
+  ++e.timer[slot];
   if (e.phase[slot] == 0) {
     openAfter(slot, kGunCoverArmourFrames);
     return;
@@ -274,14 +272,13 @@ void coreFrame(int slot, int ship) {
   e.y[slot] = e.y[carrier];
   e.drawAngle[slot] = e.heading[slot];
   turnToward(slot, aimAtShip(e.x[slot], e.y[slot], ship));
+  ++e.timer[slot];
   switch (e.phase[slot]) {
     case kCoreArmoured: openAfter(slot, kCoreArmourFrames); return;
     case kCoreGuarded:
-      ++e.timer[slot];
       if (!launcherAlive(slot)) startPhase(slot, kCoreAttack);
       return;
     default:
-      ++e.timer[slot];
       e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kCoreCycle;
       if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
         playSe(se::shot(2));
@@ -321,11 +318,11 @@ void launcherFrame(int slot, int ship) {
     e.started[slot] = kLauncherRest;
     e.work1[slot] = 0;
   }
+  ++e.timer[slot];
   if (e.phase[slot] == 0) {
     openAfter(slot, kCoreArmourFrames);
     return;
   }
-  ++e.timer[slot];
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kLauncherCycle;
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kLauncherHoldRadius, ship)) {
     playSe(se::shot(3));
