@@ -1,0 +1,17 @@
+// Boss 300 (stage 6), in a plain programme until its full programme and
+// parts exist. It plays the stage's own boss music.
+#include "enemies/behaviour_table.h"
+#include "enemies/bosses/boss_programme.h"
+
+namespace {
+
+constexpr BossProgramme kBody = {
+    300, -256, 144, 40, 56, false, true, 720,
+    {{volleyShape::sweep, 96, 32, 4, 18, 1}, {volleyShape::ring, 40, 24, 3, 24, 6}, {volleyShape::fan, 20, 5, 1, 40, 2}},
+    0, bodyDeath::explosion};
+
+}  // namespace
+
+void registerBossStage6() {
+  registerBehaviour(kBody.type, [](int slot, int ship) { runBossProgramme(kBody, slot, ship); });
+}
