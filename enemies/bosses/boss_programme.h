@@ -5,6 +5,8 @@
 // behind when it dies, and the second form's explosion ends the stage.
 #pragma once
 
+#include "enemies/behaviour_table.h"
+
 namespace volleyShape {
 constexpr int ring = 0;   // `count` bullets all round, turning from volley to volley
 constexpr int fan = 1;    // `count` bullets 32 units apart, centred on the ship
@@ -50,6 +52,18 @@ void runBossProgramme(const BossProgramme& p, int slot, int ship);
 // The set-up of a second form as the dying body creates it, and its frame.
 void setUpSecondForm(const SecondFormProgramme& p, int slot, int parent, int index);
 void runSecondForm(const SecondFormProgramme& p, int slot, int ship);
+
+// Registers a boss running programme `P`, and the second form `S` it leaves.
+template <const BossProgramme& P>
+void registerBossProgramme() {
+  registerBehaviour(P.type, [](int slot, int ship) { runBossProgramme(P, slot, ship); });
+}
+template <const BossProgramme& P, const SecondFormProgramme& S>
+void registerBossProgramme() {
+  registerBossProgramme<P>();
+  registerBehaviour(S.type, [](int slot, int ship) { runSecondForm(S, slot, ship); });
+  registerChildSetup(S.type, [](int slot, int parent, int index) { setUpSecondForm(S, slot, parent, index); });
+}
 
 // Registration of the bosses of stages 2..6 (one file each).
 void registerBossStage2();

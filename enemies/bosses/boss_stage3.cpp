@@ -1,6 +1,5 @@
 // Boss 250 (stage 3) and its second form 261, in a plain programme until
 // their full programmes and parts exist.
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_programme.h"
 
 namespace {
@@ -16,9 +15,4 @@ constexpr SecondFormProgramme kSecondForm = {
 
 }  // namespace
 
-void registerBossStage3() {
-  registerBehaviour(kBody.type, [](int slot, int ship) { runBossProgramme(kBody, slot, ship); });
-  registerBehaviour(kSecondForm.type, [](int slot, int ship) { runSecondForm(kSecondForm, slot, ship); });
-  registerChildSetup(kSecondForm.type,
-                     [](int slot, int parent, int index) { setUpSecondForm(kSecondForm, slot, parent, index); });
-}
+void registerBossStage3() { registerBossProgramme<kBody, kSecondForm>(); }

@@ -1,7 +1,6 @@
 // Boss 270 (stage 4) and its second form 276, in a plain programme until
 // their full programmes and parts exist. The body stops the camera only when
 // its entry is over, and falls when it dies.
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_programme.h"
 
 namespace {
@@ -17,9 +16,4 @@ constexpr SecondFormProgramme kSecondForm = {
 
 }  // namespace
 
-void registerBossStage4() {
-  registerBehaviour(kBody.type, [](int slot, int ship) { runBossProgramme(kBody, slot, ship); });
-  registerBehaviour(kSecondForm.type, [](int slot, int ship) { runSecondForm(kSecondForm, slot, ship); });
-  registerChildSetup(kSecondForm.type,
-                     [](int slot, int parent, int index) { setUpSecondForm(kSecondForm, slot, parent, index); });
-}
+void registerBossStage4() { registerBossProgramme<kBody, kSecondForm>(); }

@@ -1,6 +1,5 @@
 // Boss 290 (stage 5), in a plain programme until its full programme and
 // parts exist. It comes in shootable and explodes at the end.
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_programme.h"
 
 namespace {
@@ -12,6 +11,4 @@ constexpr BossProgramme kBody = {
 
 }  // namespace
 
-void registerBossStage5() {
-  registerBehaviour(kBody.type, [](int slot, int ship) { runBossProgramme(kBody, slot, ship); });
-}
+void registerBossStage5() { registerBossProgramme<kBody>(); }

@@ -1,6 +1,5 @@
 // Boss 300 (stage 6), in a plain programme until its full programme and
 // parts exist. It plays the stage's own boss music.
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_programme.h"
 
 namespace {
@@ -12,6 +11,4 @@ constexpr BossProgramme kBody = {
 
 }  // namespace
 
-void registerBossStage6() {
-  registerBehaviour(kBody.type, [](int slot, int ship) { runBossProgramme(kBody, slot, ship); });
-}
+void registerBossStage6() { registerBossProgramme<kBody>(); }
