@@ -288,7 +288,9 @@ TEST(TextFiles, StoryScriptsShowKnownPicturesAndPagesThatFit) {
     std::vector<std::string> display;
     wrap_script_lines(script, display);
     // English lines are written short enough that no word is cut in two.
-    if (std::string(language) == "en") EXPECT_EQ(display.size(), script.size());
+    if (std::string(language) == "en") {
+      EXPECT_EQ(display.size(), script.size());
+    }
     int pageLines = 0;
     bool ended = false;
     for (const std::string& line : display) {

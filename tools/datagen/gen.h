@@ -20,5 +20,8 @@ void generateMaps(const Context& ctx);   // stage map files
 // Packs data/, up_data02/, sound/ and lang/ of ctx.root into <folder>.dat,
 // AES-256 encrypted with the archive key; the same files give the same bytes.
 void packFolders(const Context& ctx);
+// Writes into ctx.review one PNG per sheet of the art found in ctx.root,
+// each cut cell outlined and labelled with its table row and column.
+void writeReviewSheets(const Context& ctx);
 
 }  // namespace gen

@@ -1,4 +1,4 @@
-// datagen GAME_DIR [--only art|audio|texts|maps] [--pack] [--review OUTDIR]
+// datagen GAME_DIR [--only art|audio|texts|maps|none] [--pack] [--review OUTDIR]
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -9,8 +9,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: datagen GAME_DIR [--only art|audio|texts|maps] [--pack] [--review OUTDIR]\n"
-    "  --only PART     write only that part of the game folder\n"
+    "usage: datagen GAME_DIR [--only art|audio|texts|maps|none] [--pack] [--review OUTDIR]\n"
+    "  --only PART     write only that part of the game folder (none: nothing, for --pack\n"
+    "                  or --review of what GAME_DIR already holds)\n"
     "  --pack          then pack data, up_data02, sound and lang into GAME_DIR/<folder>.dat\n"
     "  --review OUTDIR also write one PNG per sheet with its cut cells outlined and labelled\n";
 
@@ -52,12 +53,12 @@ int main(int argc, char** argv) {
   auto wanted = [&](const char* part) { return !o.only || std::strcmp(o.only, part) == 0; };
   try {
     std::filesystem::create_directories(ctx.root);
-    if (!ctx.review.empty()) std::filesystem::create_directories(ctx.review);
     if (wanted("texts")) gen::generateTexts(ctx);
     if (wanted("maps")) gen::generateMaps(ctx);
     if (wanted("art")) gen::generateArt(ctx);
     if (wanted("audio")) gen::generateAudio(ctx);
     if (o.pack) gen::packFolders(ctx);
+    if (!ctx.review.empty()) gen::writeReviewSheets(ctx);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());
     return 1;
