@@ -130,15 +130,21 @@ TEST(TextFiles, EveryFileIsCp932WithCrLfAndEndsWhereItsReaderStops) {
     ASSERT_FALSE(bytes.empty());
     EXPECT_TRUE(validCp932(bytes));
     for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n') EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone LF at byte " << i;
-      if (bytes[i] == '\r') EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at byte " << i;
+      if (bytes[i] == '\n') {
+        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone LF at byte " << i;
+      }
+      if (bytes[i] == '\r') {
+        EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at byte " << i;
+      }
     }
     EXPECT_TRUE(bytes.ends_with("\r\n"));
     const auto lines = linesOf(bytes);
     for (const std::string& line : lines) EXPECT_LT(line.size(), 1024u) << "longer than the line buffer";
     const bool readUntilEof = path.extension() == ".csv" || (path.parent_path().parent_path() == kRoot / "lang" &&
                                                              path.filename() != "list_manual.txt");
-    if (readUntilEof) EXPECT_EQ(lines.back(), "EOF");
+    if (readUntilEof) {
+      EXPECT_EQ(lines.back(), "EOF");
+    }
   }
 }
 
@@ -252,27 +258,28 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
   for (int k = 16; k <= 22; ++k) keys.insert(k);
   for (int k = 24; k <= 56; ++k) keys.insert(k);
   const std::set<int> fromBelow{1, 17, 40, 42, 45, 48, 51, 52, 53};
-  for (const char* language : kLanguages)
-  for (const char* file : {"text_talk_nokundhi.txt", "text_talk_tukuyu.txt"}) {
-    SCOPED_TRACE(std::string(language) + "/" + file);
-    const auto records = keptLines(language, file, EmptyLines::kSkip);
-    EXPECT_LE(records.size(), 64u);
-    std::set<int> seen;
-    for (std::string line : records) {
-      SCOPED_TRACE(line);
-      int field[5];
-      for (int& f : field) f = static_cast<int>(std::strtol(clean_text(take_field(line)).c_str(), nullptr, 10));
-      const std::string text = clean_text(take_field(line));
-      const auto [id, row, column, shift, side] = field;
-      EXPECT_TRUE(seen.insert(id).second) << "key twice";
-      EXPECT_EQ(side, fromBelow.count(id) ? -1 : 1);
-      EXPECT_TRUE(row >= 0 && row <= 12 && column >= 0 && column < 8);
-      EXPECT_TRUE(shift >= -1 && shift <= 1);
-      EXPECT_FALSE(text.empty());
-      EXPECT_LE(wrappedLines(text, 19), 4);
-      EXPECT_TRUE(breaksOnlyWhereWritten(language, text, 19));
+  for (const char* language : kLanguages) {
+    for (const char* file : {"text_talk_nokundhi.txt", "text_talk_tukuyu.txt"}) {
+      SCOPED_TRACE(std::string(language) + "/" + file);
+      const auto records = keptLines(language, file, EmptyLines::kSkip);
+      EXPECT_LE(records.size(), 64u);
+      std::set<int> seen;
+      for (std::string line : records) {
+        SCOPED_TRACE(line);
+        int field[5];
+        for (int& f : field) f = static_cast<int>(std::strtol(clean_text(take_field(line)).c_str(), nullptr, 10));
+        const std::string text = clean_text(take_field(line));
+        const auto [id, row, column, shift, side] = field;
+        EXPECT_TRUE(seen.insert(id).second) << "key twice";
+        EXPECT_EQ(side, fromBelow.count(id) ? -1 : 1);
+        EXPECT_TRUE(row >= 0 && row <= 12 && column >= 0 && column < 8);
+        EXPECT_TRUE(shift >= -1 && shift <= 1);
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(wrappedLines(text, 19), 4);
+        EXPECT_TRUE(breaksOnlyWhereWritten(language, text, 19));
+      }
+      EXPECT_EQ(seen, keys);
     }
-    EXPECT_EQ(seen, keys);
   }
 }
 
@@ -281,37 +288,38 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
 TEST(TextFiles, StoryScriptsShowKnownPicturesAndPagesThatFit) {
   std::set<std::string> pictures;
   for (const auto& s : uicuts::storyPictures()) pictures.insert(std::string(s.path));
-  for (const char* language : kLanguages)
-  for (const char* file : {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt", "demo_03_02.txt"}) {
-    SCOPED_TRACE(std::string(language) + "/" + file);
-    const auto script = keptLines(language, file, EmptyLines::kKeep);
-    std::vector<std::string> display;
-    wrap_script_lines(script, display);
-    // English lines are written short enough that no word is cut in two.
-    if (std::string(language) == "en") {
-      EXPECT_EQ(display.size(), script.size());
-    }
-    int pageLines = 0;
-    bool ended = false;
-    for (const std::string& line : display) {
-      if (line.starts_with("#g")) {
-        EXPECT_LE(line.size(), 31u) << line;
-        ASSERT_TRUE(line.ends_with(";")) << line;
-        const size_t a = line.find(','), b = line.find(',', a + 1);
-        ASSERT_NE(b, std::string::npos) << line;
-        EXPECT_TRUE(pictures.count("up_data02\\" + line.substr(a + 1, b - a - 1) + ".bmp")) << line;
-      } else if (line.starts_with("#w")) {
-        EXPECT_GT(pageLines, 0) << "an empty page";
-        pageLines = 0;
-      } else if (line.starts_with("#e")) {
-        EXPECT_EQ(pageLines, 0) << "lines before #e are never shown";
-        ended = true;
-        break;
-      } else if (line.find('#') == std::string::npos) {
-        EXPECT_LE(++pageLines, 5) << line;
+  for (const char* language : kLanguages) {
+    for (const char* file : {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt", "demo_03_02.txt"}) {
+      SCOPED_TRACE(std::string(language) + "/" + file);
+      const auto script = keptLines(language, file, EmptyLines::kKeep);
+      std::vector<std::string> display;
+      wrap_script_lines(script, display);
+      // English lines are written short enough that no word is cut in two.
+      if (std::string(language) == "en") {
+        EXPECT_EQ(display.size(), script.size());
       }
+      int pageLines = 0;
+      bool ended = false;
+      for (const std::string& line : display) {
+        if (line.starts_with("#g")) {
+          EXPECT_LE(line.size(), 31u) << line;
+          ASSERT_TRUE(line.ends_with(";")) << line;
+          const size_t a = line.find(','), b = line.find(',', a + 1);
+          ASSERT_NE(b, std::string::npos) << line;
+          EXPECT_TRUE(pictures.count("up_data02\\" + line.substr(a + 1, b - a - 1) + ".bmp")) << line;
+        } else if (line.starts_with("#w")) {
+          EXPECT_GT(pageLines, 0) << "an empty page";
+          pageLines = 0;
+        } else if (line.starts_with("#e")) {
+          EXPECT_EQ(pageLines, 0) << "lines before #e are never shown";
+          ended = true;
+          break;
+        } else if (line.find('#') == std::string::npos) {
+          EXPECT_LE(++pageLines, 5) << line;
+        }
+      }
+      EXPECT_TRUE(ended);
     }
-    EXPECT_TRUE(ended);
   }
 }
 
