@@ -1,0 +1,202 @@
+// Stage 1 played headless from a script, as a player would: the ship flies to
+// both edges, taps and holds the shot button, flies into the first squadrons
+// and is hit until the last life is gone. The pictures of the chosen frames
+// are kept in <build>/shots/combat/ for a reviewer to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::traceOf;
+
+constexpr int kShot = 16, kMagicButton = 32, kLeft = 2, kRight = 4, kUp = 8;
+
+enum class Mode { kEasy, kNormal };
+
+// Title, mode select (the cursor starts on Normal; one step left is Easy) and
+// character select, each a fresh press; stage 1 is drawn from frame 801 and
+// the world moves from about frame 860.
+std::string toStageOne(Mode mode) {
+  std::string s = "0 0\n600 16\n610 0\n";
+  if (mode == Mode::kEasy) s += "650 2\n660 0\n";
+  return s + "700 16\n710 0\n800 16\n810 0\n";
+}
+
+struct Line {
+  int frame;
+  int word;
+};
+
+std::string scriptOf(const std::vector<Line>& lines) {
+  std::string s;
+  for (const Line& l : lines) s += std::to_string(l.frame) + " " + std::to_string(l.word) + "\n";
+  return s;
+}
+
+// The play: left to the edge and on, right to the other edge and on, back to
+// the middle; four taps; a 100-frame hold (charged volleys from its 30th
+// frame); then the shot button tapped every 4 frames, first while climbing
+// into the squadrons that come in from the upper left. Every second fresh
+// press cuts the invincibility after a miss by 30 frames, so the escorts
+// that follow hit the ship again soon. Input stops at `tapsEnd`.
+std::string playScript(int tapsEnd) {
+  std::vector<Line> lines{{870, kLeft}, {970, kRight}, {1160, kLeft}, {1246, 0}};
+  for (int f = 1250; f < 1280; f += 8) lines.insert(lines.end(), {{f, kShot}, {f + 3, 0}});
+  lines.insert(lines.end(), {{1280, kShot}, {1380, 0}});
+  for (int f = 1384; f + 2 < tapsEnd; f += 4) {
+    const int steer = f < 1430 ? kUp | kLeft : 0;
+    lines.insert(lines.end(), {{f, kShot | steer}, {f + 2, steer}});
+  }
+  lines.push_back({tapsEnd, 0});
+  return scriptOf(lines);
+}
+
+// The play loop's R key: the stage ends at once and its line shows the score
+// and lives of that moment.
+std::string quitAt(int frame) { return std::to_string(frame) + " 0 R\n" + std::to_string(frame + 3) + " 0\n"; }
+
+struct StageEnd {
+  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
+};
+
+StageEnd onlyStageEnd(const harness::RunResult& r) {
+  const auto lines = traceOf(r, "stageEnd");
+  EXPECT_EQ(lines.size(), 1u);
+  StageEnd e;
+  if (lines.empty()) return e;
+  std::istringstream in(lines[0]);
+  std::string name;
+  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
+  return e;
+}
+
+fs::path shotFolder() {
+  // The game runs from <build>/game/, so the build folder is two levels up.
+  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "combat";
+  fs::create_directories(folder);
+  return folder;
+}
+
+struct Picture {
+  int frame;
+  const char* name;
+};
+
+std::vector<std::string> shotArgs(const std::string& prefix, const std::vector<Picture>& pictures) {
+  std::vector<std::string> args;
+  for (const Picture& p : pictures) {
+    const fs::path file = shotFolder() / (prefix + "_" + std::to_string(p.frame) + "_" + p.name + ".bmp");
+    fs::remove(file);
+    args.insert(args.end(), {"--shot", std::to_string(p.frame) + ":" + file.string()});
+  }
+  return args;
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
+
+TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
+  harness::GameFolder g("combat-normal");
+  // The third miss comes near frame 2255 and the stage ends 120 frames of
+  // closing sequence later; the continue prompt is then refused.
+  const std::string input = toStageOne(Mode::kNormal) + playScript(2300) +
+                            scriptOf({{2460, kMagicButton}, {2470, 0}});
+  const std::vector<Picture> pictures{
+      {965, "left_edge"},         {1155, "right_edge"},
+      {1256, "tap_shots"},        {1350, "charged_volley"},
+      {1430, "kills_drops"},      {1460, "bullets_cancelled_to_gold"},
+      {1952, "bullets_graze"},    {1960, "hit"},
+      {2300, "closing_sequence"}, {2420, "continue"},
+      {2560, "game_over"},
+  };
+  auto r = harness::runGame(g, [&] {
+    auto args = shotArgs("normal", pictures);
+    args.insert(args.end(), {"--frames", "2570"});
+    return args;
+  }(), input);
+  EXPECT_EQ(r.exitCode, 0);
+  ASSERT_EQ(traceOf(r, "stage").size(), 1u);
+  const StageEnd end = onlyStageEnd(r);
+  EXPECT_EQ(end.id, 1);
+  EXPECT_EQ(end.state, 0);  // not finished: lost
+  EXPECT_GT(end.score, 0);  // enemies shot down
+  EXPECT_EQ(end.lives, 0);
+  // The closing sequence runs 120 frames after the last miss, so the stage
+  // ends well after the ship's third encounter, then the continue prompt
+  // and, refused, the game-over summary.
+  EXPECT_GT(end.frame, 2255);
+  const auto cont = traceOf(r, "continue"), over = traceOf(r, "gameOver");
+  ASSERT_EQ(cont.size(), 1u);
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(frameOf(cont[0]), end.frame);
+  EXPECT_GT(frameOf(over[0]), end.frame);
+  for (const Picture& p : pictures)
+    EXPECT_TRUE(fs::exists(shotFolder() / ("normal_" + std::to_string(p.frame) + "_" + p.name + ".bmp"))) << p.name;
+}
+
+TEST(CombatDemo, OnEasyTheFirstHitCostsTheMagicAndTheSecondALife) {
+  // The same flight on both difficulties; the first miss comes near frame
+  // 1958, the second between 2000 and 2150.
+  struct Case {
+    Mode mode;
+    int quit;
+    int lives;
+  } cases[] = {
+      {Mode::kNormal, 2000, 2},  // a miss costs a life
+      {Mode::kEasy, 2000, 3},    // the magic in stock absorbs it
+      {Mode::kEasy, 2150, 2},    // none left for the second
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.mode == Mode::kEasy ? "easy" : "normal") + std::to_string(c.quit);
+    harness::GameFolder g("combat-" + name);
+    std::vector<std::string> args{"--frames", std::to_string(c.quit + 10)};
+    if (c.mode == Mode::kEasy && c.quit == 2000) {
+      const auto shots = shotArgs("easy", {{1979, "hit_magic_spent_lives_kept"}});
+      args.insert(args.end(), shots.begin(), shots.end());
+    }
+    auto r = harness::runGame(g, args, toStageOne(c.mode) + playScript(c.quit - 1) + quitAt(c.quit));
+    EXPECT_EQ(traceOf(r, "weaponSelectLoop").size(), c.mode == Mode::kEasy ? 1u : 0u) << name;
+    const StageEnd end = onlyStageEnd(r);
+    EXPECT_EQ(end.frame, c.quit) << name;
+    EXPECT_EQ(end.lives, c.lives) << name;
+  }
+}
+
+TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
+  constexpr int kQuit = 1500;
+  const std::string input = toStageOne(Mode::kNormal) + playScript(kQuit - 1) + quitAt(kQuit);
+  std::vector<harness::RunResult> runs;
+  std::vector<std::string> logs;
+  for (const char* name : {"combat-twice-a", "combat-twice-b"}) {
+    harness::GameFolder g(name);
+    runs.push_back(harness::runGame(g, {"--frames", std::to_string(kQuit + 10), "--input-log", "save\\input.log"}, input));
+    logs.push_back(readBytes(g.save() / "input.log"));
+  }
+  const StageEnd end = onlyStageEnd(runs[0]);
+  EXPECT_GT(end.score, 0);
+  EXPECT_EQ(end.lives, 3);
+  EXPECT_EQ(runs[0].trace, runs[1].trace);
+  EXPECT_EQ(logs[0], logs[1]);
+  // One byte per frame the world moved, from the stage's first to its last
+  // (the banner before the stage does not count), holding the script's words.
+  const int stageStart = frameOf(traceOf(runs[0], "stage")[0]);
+  EXPECT_GT(static_cast<int>(logs[0].size()), end.frame - stageStart - 100);
+  EXPECT_LE(static_cast<int>(logs[0].size()), end.frame - stageStart);
+  std::set<int> words;
+  for (unsigned char b : logs[0]) words.insert(b);
+  for (int w : {0, kLeft, kRight, kShot, kShot | kUp | kLeft}) EXPECT_EQ(words.count(w), 1u) << w;
+}
+
+}  // namespace
