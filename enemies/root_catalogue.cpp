@@ -286,7 +286,8 @@ const EnemyView& e = enemies;
 constexpr int kFireTimerCycle = 0x10000;
 constexpr int kSpinRate = 8;          // angle units per fire-timer step of a spinning volley
 constexpr bool kIgnoreWalls = true;   // the catalogue's enemies stand in the open
-constexpr int kFieldMargin = 64;      // pixels beyond an edge before an enemy counts as gone
+constexpr int kFieldMargin = 64;      // pixels beyond the top or bottom before an enemy counts as gone
+constexpr int kSideMargin = 256;      // vehicles enter from map columns beyond the field's sides
 
 int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
 
@@ -358,7 +359,7 @@ void runDeath(int slot, const DeathSpec& death) {
 bool beyondField(int slot, bool includeTop) {
   const int64_t x = e.x[slot], y = e.y[slot];
   const int64_t hw = int64_t{e.halfWidth[slot]} * 1024, hh = int64_t{e.halfHeight[slot]} * 1024;
-  const int64_t m = kFieldMargin;
-  return x + hw < (fieldMinX - m) * 1024 || x - hw > (fieldMaxX + m) * 1024 || y - hh > (fieldMaxY + m) * 1024 ||
-         (includeTop && y + hh < (fieldMinY - m) * 1024);
+  const int64_t m = kFieldMargin, side = kSideMargin;
+  return x + hw < (fieldMinX - side) * 1024 || x - hw > (fieldMaxX + side) * 1024 ||
+         y - hh > (fieldMaxY + m) * 1024 || (includeTop && y + hh < (fieldMinY - m) * 1024);
 }

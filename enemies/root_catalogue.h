@@ -134,9 +134,10 @@ void rideMap(int slot);
 // One frame of the named death sequence.
 void runDeath(int slot, const DeathSpec& death);
 
-// Whether the enemy's whole box lies more than 64 pixels beyond the left,
-// right or bottom edge of the field, or the top one too with `includeTop`
-// (ground enemies start above the top and scroll in).
+// Whether the enemy's whole box lies beyond the field: more than 256 pixels
+// past the left or right edge (vehicles drive in from map columns outside
+// the view), more than 64 below the bottom, or, with `includeTop`, more than
+// 64 above the top (ground enemies start above it and scroll in).
 bool beyondField(int slot, bool includeTop);
 
 // Aim from the enemy at the ship.

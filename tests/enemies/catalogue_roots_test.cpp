@@ -165,6 +165,29 @@ TEST_F(CatalogueRoots, BatteryPlateOpensAfterItsBarrelGoes) {
   EXPECT_EQ(enemies.hitClass[slot], 1) << "the carrier waits for the plate";
 }
 
+// A vehicle drives the way its map byte points ((p mod 16) * 64; an empty
+// byte, 255, drives down the screen), also when it enters from a map column
+// beyond the side of the field.
+TEST_F(CatalogueRoots, VehiclesDriveTheWayTheirMapBytePoints) {
+  struct Case {
+    int spawnParam, startX;
+    int dirX, dirY;
+  } const cases[] = {
+      {0, -384, 1, 0}, {8, 576, -1, 0}, {4, 0, 0, 1}, {255, 0, 0, 1}, {16 + 12, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    enter(2, 8, px(c.startX), 0);
+    enemies.spawnParam[2] = c.spawnParam;
+    step();
+    const int x = enemies.x[2], y = enemies.y[2];
+    step(60);
+    ASSERT_EQ(enemies.state[2], 2) << "map byte " << c.spawnParam;
+    EXPECT_EQ(sign(enemies.x[2] - x), c.dirX) << "map byte " << c.spawnParam;
+    EXPECT_EQ(sign(enemies.y[2] - y), c.dirY) << "map byte " << c.spawnParam;
+  }
+}
+
 // Parts die with their carrier (no points for them), down to the parts of
 // parts, and the whole group is gone once the wreck has scrolled away.
 TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
