@@ -31,7 +31,7 @@ constexpr int kAnimationTick = 4;
 
 constexpr int px(int pixels) { return pixels * 1024; }
 
-void setUp(int slot, const RootEntry& entry) {
+void setUp(int slot, int, const RootEntry& entry) {
   e.y[slot] = kStartY;
   setUpRoot(slot, entry);
   e.dirX[slot] = e.x[slot] > 0 ? -1 : 1;  // toward the centre line
@@ -119,19 +119,12 @@ void act(int slot, int ship, const RootEntry& entry) {
   }
 }
 
-void airFighter(int slot, int ship) {
-  const RootEntry* entry = rootEntryFor(e.type[slot]);
-  if (entry == nullptr) return;
-  switch (e.state[slot]) {
-    case 1: setUp(slot, *entry); return;
-    case 2: act(slot, ship, *entry); return;
-    case 3:
-      sprinkleDeathSparks(slot);
-      runDeath(slot, entry->death);
-      return;
-    default: return;
-  }
+void die(int slot, int, const RootEntry& entry) {
+  sprinkleDeathSparks(slot);
+  runDeath(slot, entry.death);
 }
+
+void airFighter(int slot, int ship) { runRootFrame(slot, ship, setUp, act, die); }
 
 }  // namespace
 

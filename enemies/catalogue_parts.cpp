@@ -54,10 +54,11 @@ void setUpPart(int slot, int parent, int index) {
 }
 
 // The carrier's state as this part sees it: 0 when the carrier is gone (its
-// slot freed or taken by another enemy).
+// slot freed or taken by another enemy, or by this part itself when a full
+// pool made the part take its carrier's slot).
 int carrierState(int slot) {
   const int p = e.parent[slot];
-  if (!validSlot(p) || e.groupId[p] != e.groupId[slot]) return 0;
+  if (!validSlot(p) || p == slot || e.groupId[p] != e.groupId[slot]) return 0;
   return e.state[p];
 }
 

@@ -27,7 +27,7 @@ int headingFromMap(int p) {
 // Living vehicles show their first frames, wrecks the last ones.
 int firstWreckFrame(int frames) { return frames >= 4 ? frames - 2 : (frames > 0 ? frames - 1 : 0); }
 
-void setUp(int slot, const RootEntry& entry) {
+void setUp(int slot, int, const RootEntry& entry) {
   e.y[slot] -= kAboveCell;
   setUpRoot(slot, entry);
   if (entry.movement.motion == Motion::Drive) {
@@ -58,7 +58,7 @@ void act(int slot, int ship, const RootEntry& entry) {
 }
 
 // A burning wreck loops over its last frames while it scrolls away.
-void burn(int slot, const RootEntry& entry) {
+void burn(int slot, int, const RootEntry& entry) {
   sprinkleDeathSparks(slot);
   e.drawLayer[slot] = 1;
   const int first = firstWreckFrame(entry.frames);
@@ -69,16 +69,7 @@ void burn(int slot, const RootEntry& entry) {
 
 }  // namespace
 
-void groundEnemy(int slot, int ship) {
-  const RootEntry* entry = rootEntryFor(e.type[slot]);
-  if (entry == nullptr) return;
-  switch (e.state[slot]) {
-    case 1: setUp(slot, *entry); return;
-    case 2: act(slot, ship, *entry); return;
-    case 3: burn(slot, *entry); return;
-    default: return;
-  }
-}
+void groundEnemy(int slot, int ship) { runRootFrame(slot, ship, setUp, act, burn); }
 
 void registerGroundEmplacements() {
   for (const RootEntry& r : rootCatalogue())

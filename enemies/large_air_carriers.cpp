@@ -40,7 +40,7 @@ void releaseScreen() {
   if (stageState == kHoldingScreen) stageState = 0;
 }
 
-void setUp(int slot, const RootEntry& entry) {
+void setUp(int slot, int, const RootEntry& entry) {
   e.y[slot] = -px(std::max(kMinStartHeight, entry.halfHeight + kStartGap));
   setUpRoot(slot, entry);
   e.dirX[slot] = e.x[slot] > 0 ? -1 : 1;
@@ -102,7 +102,7 @@ void act(int slot, int ship, const RootEntry& entry) {
   }
 }
 
-void die(int slot, const RootEntry& entry) {
+void die(int slot, int, const RootEntry& entry) {
   if (entry.takesScreen) releaseScreen();
   sprinkleDeathSparks(slot);
   // The large aircraft leaves its burning hull behind.
@@ -111,16 +111,7 @@ void die(int slot, const RootEntry& entry) {
   runDeath(slot, entry.death);
 }
 
-void largeCarrier(int slot, int ship) {
-  const RootEntry* entry = rootEntryFor(e.type[slot]);
-  if (entry == nullptr) return;
-  switch (e.state[slot]) {
-    case 1: setUp(slot, *entry); return;
-    case 2: act(slot, ship, *entry); return;
-    case 3: die(slot, *entry); return;
-    default: return;
-  }
-}
+void largeCarrier(int slot, int ship) { runRootFrame(slot, ship, setUp, act, die); }
 
 }  // namespace
 

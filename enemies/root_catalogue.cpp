@@ -323,6 +323,17 @@ void setUpRoot(int slot, const RootEntry& entry) {
   spawnParts(slot);
 }
 
+void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die) {
+  const RootEntry* entry = rootEntryFor(e.type[slot]);
+  if (entry == nullptr) return;
+  switch (e.state[slot]) {
+    case 1: setUp(slot, ship, *entry); return;
+    case 2: act(slot, ship, *entry); return;
+    case 3: die(slot, ship, *entry); return;
+    default: return;
+  }
+}
+
 void fireVolleys(int slot, std::span<const Volley> volleys, int ship) {
   if (volleys.empty()) return;
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireTimerCycle;

@@ -123,6 +123,12 @@ constexpr int kAircraftWreckType = 212;
 // its parts (the caller places it first: parts start at its position).
 void setUpRoot(int slot, const RootEntry& entry);
 
+// One frame of a catalogue root by its state: `setUp` in state 1, `act` in
+// state 2 and `die` in state 3, each given the type's entry (nothing happens
+// for a type the catalogue does not hold).
+using RootStep = void (*)(int slot, int ship, const RootEntry& entry);
+void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die);
+
 // One frame of the enemy's volleys: fireTimer advances (mod 65536) and each
 // volley whose gate is open fires from the enemy's position.
 void fireVolleys(int slot, std::span<const Volley> volleys, int ship);
