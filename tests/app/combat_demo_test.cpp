@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "records/save_data.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -107,18 +108,34 @@ std::string readBytes(const fs::path& path) {
 
 int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
+// The settings with the points of shot-down enemies shown as pop-ups (off by
+// default).
+void showEnemyPoints(const harness::GameFolder& g) {
+  SaveData d = defaultSaveData();
+  d.enemyScoreSetting = 1;
+  const auto bytes = encodeSaveData(d);
+  std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
+  showEnemyPoints(g);
   // The third miss comes near frame 2255 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused.
   const std::string input = toStageOne(Mode::kNormal) + playScript(2300) +
                             scriptOf({{2460, kMagicButton}, {2470, 0}});
   const std::vector<Picture> pictures{
-      {965, "left_edge"},         {1155, "right_edge"},
-      {1256, "tap_shots"},        {1350, "charged_volley"},
-      {1430, "kills_drops"},      {1460, "bullets_cancelled_to_gold"},
-      {1952, "bullets_graze"},    {1960, "hit"},
-      {2300, "closing_sequence"}, {2420, "continue"},
+      {965, "left_edge"},
+      {1155, "right_edge"},
+      {1256, "tap_shots"},
+      {1350, "charged_volley"},
+      {1430, "kills_pop_ups_drops"},
+      {1460, "bullets_cancelled_to_gold"},
+      {1952, "bullets_graze"},
+      {1960, "hit"},
+      {2300, "closing_sequence"},
+      {2420, "continue"},
       {2560, "game_over"},
   };
   auto r = harness::runGame(g, [&] {
@@ -172,6 +189,18 @@ TEST(CombatDemo, OnEasyTheFirstHitCostsTheMagicAndTheSecondALife) {
     EXPECT_EQ(end.frame, c.quit) << name;
     EXPECT_EQ(end.lives, c.lives) << name;
   }
+}
+
+TEST(CombatDemo, GivingUpRunsTheSameClosingSequenceAsTheLastMiss) {
+  // G starts the closing sequence at a known frame: the stage ends 120
+  // updated frames later, lives untouched.
+  harness::GameFolder g("combat-giveup");
+  auto r = harness::runGame(g, {"--frames", "1150"}, toStageOne(Mode::kNormal) + "1000 0 G\n1003 0\n");
+  const StageEnd end = onlyStageEnd(r);
+  EXPECT_GE(end.frame, 1000 + 120);
+  EXPECT_LE(end.frame, 1000 + 123);
+  EXPECT_EQ(end.lives, 3);
+  EXPECT_EQ(traceOf(r, "continue").size(), 1u);
 }
 
 TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
