@@ -188,6 +188,18 @@ TEST_F(CatalogueRoots, VehiclesDriveTheWayTheirMapBytePoints) {
   }
 }
 
+// In a full pool a part takes slot 1 from whoever holds it, even from its own
+// carrier; such a part has nothing to hang on and frees the slot.
+TEST_F(CatalogueRoots, PartThatTookItsCarriersSlotFreesIt) {
+  for (int s = 2; s < kEnemyCapacity; ++s) {
+    enemies.state[s] = 2;
+    enemies.type[s] = 20;  // a type without behaviour: it just holds the slot
+  }
+  enter(1, 27, 0, 0);
+  step(3);
+  EXPECT_EQ(enemies.state[1], 0);
+}
+
 // Parts die with their carrier (no points for them), down to the parts of
 // parts, and the whole group is gone once the wreck has scrolled away.
 TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
