@@ -1,5 +1,6 @@
 #include "enemies/root_catalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "assets/catalogue.h"
@@ -287,7 +288,9 @@ constexpr int kFireTimerCycle = 0x10000;
 constexpr int kSpinRate = 8;          // angle units per fire-timer step of a spinning volley
 constexpr bool kIgnoreWalls = true;   // the catalogue's enemies stand in the open
 constexpr int kFieldMargin = 64;      // pixels beyond the top or bottom before an enemy counts as gone
-constexpr int kSideMargin = 256;      // vehicles enter from map columns beyond the field's sides
+constexpr int kSideMargin = 256;
+constexpr int kAirLayer = 4;
+constexpr int kGroundHold = 128;      // ground guns never fire at a ship this close (pixels)      // vehicles enter from map columns beyond the field's sides
 
 int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
 
@@ -341,7 +344,8 @@ void fireVolleys(int slot, std::span<const Volley> volleys, int ship) {
     if (v.cycle <= 0 || v.gap <= 0) continue;
     const int t = (e.fireTimer[slot] + v.offset) % v.cycle;
     if (t % v.gap != 0 || t >= v.burst) continue;
-    if (v.hold > 0 && withinRadius(e.x[slot], e.y[slot], v.hold, player.x[ship], player.y[ship])) continue;
+    const int hold = e.drawLayer[slot] < kAirLayer ? std::max(v.hold, kGroundHold) : v.hold;
+    if (hold > 0 && withinRadius(e.x[slot], e.y[slot], hold, player.x[ship], player.y[ship])) continue;
     fireVolley(slot, v, ship);
   }
 }

@@ -130,7 +130,9 @@ using RootStep = void (*)(int slot, int ship, const RootEntry& entry);
 void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die);
 
 // One frame of the enemy's volleys: fireTimer advances (mod 65536) and each
-// volley whose gate is open fires from the enemy's position.
+// volley whose gate is open fires from the enemy's position. Enemies on the
+// ground (draw layer below 4) hold every volley while the ship is within 128
+// pixels.
 void fireVolleys(int slot, std::span<const Volley> volleys, int ship);
 
 // Ground enemies move with the ground: the camera layer's motion plus their

@@ -200,6 +200,29 @@ TEST_F(CatalogueRoots, PartThatTookItsCarriersSlotFreesIt) {
   EXPECT_EQ(enemies.state[1], 0);
 }
 
+// Nothing on the ground fires at a ship within 128 pixels of it: neither the
+// ground enemies nor their parts. (Bullets are not moved here, so each sits
+// where it was fired from.)
+TEST_F(CatalogueRoots, GroundEnemiesHoldFireWhileTheShipIsClose) {
+  for (const RootEntry& root : rootCatalogue()) {
+    if (root.drawLayer >= 4) continue;
+    SetUp();
+    const int slot = enterRoot(root, 0);
+    int close = 0;
+    for (int f = 0; f < 600 && enemies.state[slot] == 2; ++f) {
+      enemies.y[slot] = px(200);
+      player.x[0] = enemies.x[slot];
+      player.y[0] = enemies.y[slot] + px(100);
+      step();
+      for (int b = 0; b < kBulletCapacity; ++b)
+        close += bullets.state[b] != bulletState::free &&
+                 withinRadius(bullets.x[b], bullets.y[b], 128, player.x[0], player.y[0]);
+      clearPool(bulletPool);
+    }
+    EXPECT_EQ(close, 0) << "type " << root.type;
+  }
+}
+
 // Parts die with their carrier (no points for them), down to the parts of
 // parts, and the whole group is gone once the wreck has scrolled away.
 TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
