@@ -1,0 +1,126 @@
+// Stage 1 played headless to the boss's death, where the boss releases an
+// option item. The ship stops firing so that the item is drawn in and
+// collected; the new option flies up to the ship and then trails it as the
+// ship weaves left and right, tapping the shot button, so that the option
+// fires with it. The chosen pictures go to <build>/shots/combat/ for a
+// reviewer to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::traceOf;
+
+constexpr int kShot = 16, kLeft = 2, kRight = 4;
+
+struct Line {
+  int frame;
+  int word;
+  const char* keys;
+};
+
+std::string scriptOf(const std::vector<Line>& lines) {
+  std::string s;
+  for (const Line& l : lines) {
+    s += std::to_string(l.frame) + " " + std::to_string(l.word);
+    if (*l.keys != '\0') s += std::string(" ") + l.keys;
+    s += "\n";
+  }
+  return s;
+}
+
+// Frames of the run: the boss dies at about frame 1643 (the world
+// fast-forwarded up to then); its explosion lasts 480 world steps.
+constexpr int kBossDown = 1644;                   // both fire buttons released: the magnet
+constexpr int kWeaveLeft = 1690, kWeaveRight = 1720, kWeaveEnd = 1768;
+constexpr int kFastAgain = 1772;                  // the rest of the explosion fast-forwarded
+constexpr int kLastFrame = 1810;
+
+// Through the title, Normal and the first character; F2 (the ship cannot be
+// hit) and the debug fast-forward key Y held while firing all the time, with
+// the same swing to the left as the stage's play-through so that the boss
+// comes down the same way. Once the boss is down, everything is released at
+// normal speed: with neither fire button held the ship draws items in. Then
+// taps every 4 frames while flying left, then right, and Y again.
+std::string optionScript() {
+  std::vector<Line> lines{{0, 0, ""},           {600, kShot, ""},        {610, 0, ""},
+                          {700, kShot, ""},     {710, 0, ""},            {800, kShot, ""},
+                          {810, 0, ""},         {870, kShot, "F2"},      {872, kShot, "Y"},
+                          {975, kShot | kLeft, "Y"}, {978, kShot, "Y"},  {1010, kShot | kRight, "Y"},
+                          {1013, kShot, "Y"},   {kBossDown, 0, ""}};
+  for (int f = kWeaveLeft; f + 2 < kWeaveEnd; f += 4) {
+    const int steer = f < kWeaveRight ? kLeft : kRight;
+    lines.insert(lines.end(), {{f, kShot | steer, ""}, {f + 2, steer, ""}});
+  }
+  lines.insert(lines.end(), {{kWeaveEnd, 0, ""}, {kFastAgain, 0, "Y"}});
+  return scriptOf(lines);
+}
+
+struct Picture {
+  int frame;
+  const char* name;
+};
+
+// What each picture shows (frames at normal speed, after the boss's death).
+const std::vector<Picture> kPictures{
+    {1650, "option_item_released"},
+    {1658, "option_item_drawn_to_the_ship"},
+    {1662, "option_item_collected"},
+    {1702, "option_flies_up_to_the_ship"},
+    {1714, "option_trails_right_of_ship_flying_left"},
+    {1746, "option_trails_left_of_ship_flying_right_and_fires"},
+    {1762, "option_trails_far_left_and_fires"},
+};
+
+fs::path shotFolder() {
+  // The game runs from <build>/game/, so the build folder is two levels up.
+  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "combat";
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path pictureFile(const Picture& p) {
+  return shotFolder() / ("options_" + std::to_string(p.frame) + "_" + p.name + ".bmp");
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+TEST(CombatOptions, TheBossReleasesAnOptionThatIsCollectedTrailsTheShipAndFires) {
+  harness::GameFolder g("combat-options");
+  std::vector<std::string> args{"--debug", "--frames", std::to_string(kLastFrame)};
+  for (const Picture& p : kPictures) {
+    fs::remove(pictureFile(p));
+    args.insert(args.end(), {"--shot", std::to_string(p.frame) + ":" + pictureFile(p).string()});
+  }
+  const auto r = harness::runGame(g, args, optionScript());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+
+  // The stage runs its course: the boss's explosion ends it (state 99) after
+  // the weaving, with no life lost, and the tally follows.
+  const auto ends = traceOf(r, "stageEnd");
+  ASSERT_EQ(ends.size(), 1u) << "stage 1 never ended";
+  const auto end = words(ends[0]);
+  ASSERT_EQ(end.size(), 6u) << ends[0];
+  EXPECT_EQ(end[2], "1") << "stage id";
+  EXPECT_EQ(end[3], "99") << "ended by the boss's explosion";
+  EXPECT_EQ(end[5], "3") << "no life lost with the ship invulnerable";
+  EXPECT_GT(std::stoi(ends[0]), kFastAgain) << "the explosion outlasted the weaving";
+  const auto tallies = traceOf(r, "tally");
+  ASSERT_EQ(tallies.size(), 1u);
+  EXPECT_EQ(std::stoi(tallies[0]), std::stoi(ends[0]));
+  for (const Picture& p : kPictures) EXPECT_TRUE(fs::exists(pictureFile(p))) << p.name;
+}
+
+}  // namespace
