@@ -37,30 +37,36 @@ std::string scriptOf(const std::vector<Line>& lines) {
 }
 
 // Frames of the run: the boss dies at about frame 1643 (the world
-// fast-forwarded up to then); its explosion lasts 480 world steps.
-constexpr int kBossDown = 1644;                   // both fire buttons released: the magnet
+// fast-forwarded up to then); its explosion lasts 480 world steps, most of
+// them at normal speed from here.
+constexpr int kBossDown = 1644;  // both fire buttons released: the magnet
 constexpr int kWeaveLeft = 1690, kWeaveRight = 1720, kWeaveEnd = 1768;
-constexpr int kFastAgain = 1772;                  // the rest of the explosion fast-forwarded
-constexpr int kLastFrame = 1810;
+constexpr int kFastAgain = 1772;  // the rest of the explosion fast-forwarded
+// The stage ends 480 world steps after the boss's death: near frame 1792
+// when the boss goes down where the pictures expect it.
+constexpr int kEarliestEnd = 1786, kLatestEnd = 1798;
+constexpr int kLastFrame = kLatestEnd + 4;
 
 // Through the title, Normal and the first character; F2 (the ship cannot be
 // hit) and the debug fast-forward key Y held while firing all the time, with
-// the same swing to the left as the stage's play-through so that the boss
-// comes down the same way. Once the boss is down, everything is released at
-// normal speed: with neither fire button held the ship draws items in. Then
-// taps every 4 frames while flying left, then right, and Y again.
+// the same swings as the stage's play-through so that the boss comes down
+// the same way.
+const std::string kToTheBoss =
+    "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
+    "870 16 F2\n872 16 Y\n"
+    "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
+
+// Once the boss is down, everything is released at normal speed: with
+// neither fire button held the ship draws the items in. Then taps every 4
+// frames while flying left, then right, and Y again to the stage's end.
 std::string optionScript() {
-  std::vector<Line> lines{{0, 0, ""},           {600, kShot, ""},        {610, 0, ""},
-                          {700, kShot, ""},     {710, 0, ""},            {800, kShot, ""},
-                          {810, 0, ""},         {870, kShot, "F2"},      {872, kShot, "Y"},
-                          {975, kShot | kLeft, "Y"}, {978, kShot, "Y"},  {1010, kShot | kRight, "Y"},
-                          {1013, kShot, "Y"},   {kBossDown, 0, ""}};
+  std::vector<Line> lines{{kBossDown, 0, ""}};
   for (int f = kWeaveLeft; f + 2 < kWeaveEnd; f += 4) {
     const int steer = f < kWeaveRight ? kLeft : kRight;
     lines.insert(lines.end(), {{f, kShot | steer, ""}, {f + 2, steer, ""}});
   }
   lines.insert(lines.end(), {{kWeaveEnd, 0, ""}, {kFastAgain, 0, "Y"}});
-  return scriptOf(lines);
+  return kToTheBoss + scriptOf(lines);
 }
 
 struct Picture {
@@ -107,8 +113,8 @@ TEST(CombatOptions, TheBossReleasesAnOptionThatIsCollectedTrailsTheShipAndFires)
   const auto r = harness::runGame(g, args, optionScript());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
 
-  // The stage runs its course: the boss's explosion ends it (state 99) after
-  // the weaving, with no life lost, and the tally follows.
+  // The stage runs its course: the boss's explosion ends it (state 99) with
+  // no life lost, and the tally follows.
   const auto ends = traceOf(r, "stageEnd");
   ASSERT_EQ(ends.size(), 1u) << "stage 1 never ended";
   const auto end = words(ends[0]);
@@ -116,7 +122,10 @@ TEST(CombatOptions, TheBossReleasesAnOptionThatIsCollectedTrailsTheShipAndFires)
   EXPECT_EQ(end[2], "1") << "stage id";
   EXPECT_EQ(end[3], "99") << "ended by the boss's explosion";
   EXPECT_EQ(end[5], "3") << "no life lost with the ship invulnerable";
-  EXPECT_GT(std::stoi(ends[0]), kFastAgain) << "the explosion outlasted the weaving";
+  // An earlier death lets the item fall away before the pictures; a later
+  // one leaves the boss alive while they are taken.
+  EXPECT_GE(std::stoi(ends[0]), kEarliestEnd) << "the boss went down too early for the pictures";
+  EXPECT_LE(std::stoi(ends[0]), kLatestEnd);
   const auto tallies = traceOf(r, "tally");
   ASSERT_EQ(tallies.size(), 1u);
   EXPECT_EQ(std::stoi(tallies[0]), std::stoi(ends[0]));
