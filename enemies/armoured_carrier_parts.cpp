@@ -378,12 +378,6 @@ void carrierWreck(int slot, int) {
 
 }  // namespace
 
-void rideCameraLayer(int slot) {
-  const int camera = inPool(cameraLayer);
-  e.x[slot] += scrollPool.field[field::vx][camera] + e.vx[slot];
-  e.y[slot] += scrollPool.field[field::vy][camera] + e.vy[slot];
-}
-
 void startPhase(int slot, int next) {
   e.phase[slot] = next;
   e.timer[slot] = 0;

@@ -6,7 +6,6 @@ void registerArmouredCarrierParts();
 
 // Fixed to the ground: x += the camera layer's field 1 + vx, y += its speed
 // + vy.
-void rideCameraLayer(int slot);
 
 // phase = next, with the phase timer back at 0.
 void startPhase(int slot, int next);

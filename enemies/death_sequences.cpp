@@ -2,6 +2,7 @@
 
 #include "assets/catalogue.h"
 #include "enemies/enemy_hooks.h"
+#include "enemies/enemy_movement.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/random.h"
@@ -23,13 +24,6 @@ void tumble(int slot) {
   e.vy[slot] += 32;
   e.x[slot] += e.vx[slot];
   e.y[slot] += e.vy[slot];
-}
-
-// Wrecks are fixed to the ground, which moves with the camera layer.
-void rideCamera(int slot) {
-  const int layer = cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0;
-  e.x[slot] += scrollPool.field[field::vx][layer];
-  e.y[slot] += scrollPool.field[field::vy][layer];
 }
 
 // The first explosion of the larger sequences.
@@ -96,7 +90,7 @@ void blowApartDeath(int slot, int n) {
 
 void wreckDeath(int slot) {
   e.drawLayer[slot] = 1;
-  rideCamera(slot);
+  moveWithCamera(slot);
   const int t = ++e.deathTimer[slot];
   e.alpha[slot] -= 1;
   if (t == 1) {
@@ -114,7 +108,7 @@ void wreckDeath(int slot) {
 }
 
 void groundWreckDeath(int slot, int margin, int n) {
-  rideCamera(slot);
+  moveWithCamera(slot);
   const int t = ++e.deathTimer[slot];
   if (t == 1) playSe(e.deathSound[slot]);
   if (t < n && t % 4 == 1) smallBurst(slot, 3);
@@ -123,7 +117,7 @@ void groundWreckDeath(int slot, int margin, int n) {
 }
 
 void groundWreckGroupDeath(int slot, int margin, int n) {
-  rideCamera(slot);
+  moveWithCamera(slot);
   const int t = ++e.deathTimer[slot];
   if (t == 1) {
     playSe(se::kBom6);

@@ -53,3 +53,17 @@ void animate(int slot, int limit) {
     e.frameTick[slot] = 0;
   }
 }
+
+int cameraScrollSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
+
+void moveWithCamera(int slot) {
+  const int camera = cameraScrollSlot();
+  e.x[slot] += scrollPool.field[field::vx][camera];
+  e.y[slot] += scrollPool.field[field::vy][camera];
+}
+
+void rideCameraLayer(int slot) {
+  const int camera = cameraScrollSlot();
+  e.x[slot] += scrollPool.field[field::vx][camera] + e.vx[slot];
+  e.y[slot] += scrollPool.field[field::vy][camera] + e.vy[slot];
+}

@@ -24,3 +24,14 @@ bool freeIfOffField(int slot);
 // frameTick += 1; past `limit` the frame advances and the tick restarts (the
 // behaviour wraps the frame).
 void animate(int slot, int limit);
+
+// The scroll slot of the camera layer (slot 0 while the layer number is out of range).
+int cameraScrollSlot();
+
+// Ground enemies and wrecks are fixed to the ground, which moves with the
+// camera layer: x and y move by that layer's velocity.
+void moveWithCamera(int slot);
+
+// The usual step of an enemy on the ground: the camera layer's motion plus
+// its own velocity.
+void rideCameraLayer(int slot);

@@ -6,6 +6,7 @@
 #include "app/run_state.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/enemy_hooks.h"
+#include "enemies/enemy_movement.h"
 #include "enemies/enemy_schedule.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -15,7 +16,6 @@ namespace {
 const EnemyView& e = enemies;
 
 // Position of the camera layer, which decides when map rows come into view.
-int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
 
 // An enemy body touching the ship hurts it, unless the ship is invulnerable
 // or already going down, or the enemy is harmless to touch (hit class 8 and
@@ -37,7 +37,7 @@ int enterScheduledEnemy() {
   EnemySchedule& s = enemySchedule;
   if (s.scheduleNext < 0 || s.scheduleNext >= s.scheduleCount || s.scheduleNext >= kScheduleCapacity) return -1;
   const ScheduleEntry& entry = s.entries[s.scheduleNext];
-  const int camera = cameraSlot();
+  const int camera = cameraScrollSlot();
   if (!(-scrollPool.field[field::y][camera] - 0x20000 < entry.trigger)) return -1;
   const SpawnRule rule = spawnRuleFor(entry.type);
   const int slot = findFreeEnemy(rule.firstSlot);

@@ -43,7 +43,7 @@ void act(int slot, int ship, const RootEntry& entry) {
   e.timer[slot] += 1;
   const Movement& m = entry.movement;
   if (m.motion == Motion::Drive && m.driveFrames > 0 && e.timer[slot] == m.driveFrames) e.vx[slot] = e.vy[slot] = 0;
-  rideMap(slot);
+  rideCameraLayer(slot);
   exposeWhenStripped(slot, kGroundShootClass);
   fireVolleys(slot, entry.volleys, ship);
 

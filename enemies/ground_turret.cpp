@@ -23,7 +23,6 @@ constexpr int kDeathSound = 12;
 constexpr int kWreckMargin = 64, kWreckBurstFrames = 30;
 constexpr int kLeaveMargin = 64;
 
-int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
 
 void setUp(int slot) {
   resetSlot(enemyPool, slot);
@@ -50,9 +49,7 @@ void fireLine(int slot, int ship) {
 
 void act(int slot, int ship) {
   // Fixed to the ground, which moves with the camera layer.
-  const int camera = cameraSlot();
-  e.x[slot] += scrollPool.field[field::vx][camera] + e.vx[slot];
-  e.y[slot] += scrollPool.field[field::vy][camera] + e.vy[slot];
+  rideCameraLayer(slot);
 
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
   const bool shipClose = withinRadius(e.x[slot], e.y[slot], kTurretHoldRadius, player.x[ship], player.y[ship]);

@@ -292,8 +292,6 @@ constexpr int kSideMargin = 256;
 constexpr int kAirLayer = 4;
 constexpr int kGroundHold = 128;      // ground guns never fire at a ship this close (pixels)      // vehicles enter from map columns beyond the field's sides
 
-int cameraSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
-
 void fireVolley(int slot, const Volley& v, int ship) {
   int base = 256;
   if (v.aim == Aim::Ship) base = aimAtShip(slot, ship);
@@ -348,12 +346,6 @@ void fireVolleys(int slot, std::span<const Volley> volleys, int ship) {
     if (hold > 0 && withinRadius(e.x[slot], e.y[slot], hold, player.x[ship], player.y[ship])) continue;
     fireVolley(slot, v, ship);
   }
-}
-
-void rideMap(int slot) {
-  const int camera = cameraSlot();
-  e.x[slot] += scrollPool.field[field::vx][camera] + e.vx[slot];
-  e.y[slot] += scrollPool.field[field::vy][camera] + e.vy[slot];
 }
 
 void runDeath(int slot, const DeathSpec& death) {

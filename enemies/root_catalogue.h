@@ -135,10 +135,6 @@ void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die
 // pixels.
 void fireVolleys(int slot, std::span<const Volley> volleys, int ship);
 
-// Ground enemies move with the ground: the camera layer's motion plus their
-// own velocity.
-void rideMap(int slot);
-
 // One frame of the named death sequence.
 void runDeath(int slot, const DeathSpec& death);
 

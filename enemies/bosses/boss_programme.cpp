@@ -70,12 +70,6 @@ void attack(const BossVolley (&volleys)[3], int frames, int hoverY, int slot, in
   if (e.timer[slot] >= frames) e.phase[slot] = e.phase[slot] % kAttackPhases + 1;
 }
 
-void rideCamera(int slot) {
-  const int layer = cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0;
-  e.x[slot] += scrollPool.field[field::vx][layer];
-  e.y[slot] += scrollPool.field[field::vy][layer];
-}
-
 void bodySetUp(const BossProgramme& p, int slot) {
   setUpBoss(slot);
   e.y[slot] = p.startY * kPixel;
@@ -105,7 +99,7 @@ void bodyActive(const BossProgramme& p, int slot, int ship) {
   }
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   moveByVelocity(slot);
-  if (p.ridesCamera) rideCamera(slot);
+  if (p.ridesCamera) moveWithCamera(slot);
   advancePhaseTimer(slot, phaseAtStart);
 }
 
