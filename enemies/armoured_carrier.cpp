@@ -52,7 +52,6 @@ constexpr int kBurstsFrom = 2100, kBurstEvery = 128;
 constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // table units: 80 pixels
 constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = 16;
 
-int aimFrom(int x, int y, int ship) { return aimAngle(player.x[ship], player.y[ship], x, y); }
 
 void setUp(int slot) {
   resetSlot(enemyPool, slot);
@@ -85,7 +84,7 @@ void fireRing(int slot) {
 }
 
 void fireFan(int slot, int ship) {
-  const int aim = aimFrom(e.x[slot], e.y[slot], ship);
+  const int aim = aimAtShipFrom(e.x[slot], e.y[slot], ship);
   for (int k = -1; k <= 1; ++k)
     fireBullet(normAngle(aim + k * kFanStep), e.x[slot], e.y[slot], kFanSpeed, kFanKind, 0, false);
 }
@@ -95,7 +94,7 @@ void fireShellBurst(int slot, int ship) {
     const int at = normAngle(k * kBurstPointStep);
     const int x = e.x[slot] + kBurstRadius * cos128[at];
     const int y = e.y[slot] + kBurstRadius * sin128[at];
-    const int aim = aimFrom(x, y, ship);
+    const int aim = aimAtShipFrom(x, y, ship);
     for (int f = -(kBurstFan / 2); f <= kBurstFan / 2; ++f)
       fireBullet(normAngle(aim + f * kBurstFanStep), x, y, 2 * k + kBurstBaseSpeed, k % kBurstKinds, 0, true);
   }

@@ -55,7 +55,6 @@ constexpr int kHullWreckMargin = 128, kHullWreckBurstFrames = 90;
 
 int inPool(int slot) { return slot >= 0 && slot < kPoolSlots ? slot : 0; }
 int parentOf(int slot) { return inPool(e.parent[slot]); }
-int aimAtShip(int x, int y, int ship) { return aimAngle(player.x[ship], player.y[ship], x, y); }
 bool shipWithin(int slot, int radius, int ship) {
   return withinRadius(e.x[slot], e.y[slot], radius, player.x[ship], player.y[ship]);
 }
@@ -187,7 +186,7 @@ void gunFrame(int slot, int ship) {
     e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kGunCycle;
     if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
       playSe(se::shot(1));
-      const int aim = aimAtShip(e.x[slot], e.y[slot], ship);
+      const int aim = aimAtShip(slot, ship);
       for (int i = 0; i < kGunSpread; ++i)
         fireBullet(normAngle(aim + kGunSpreadStep * i), e.x[slot], e.y[slot], kGunSpeed, kGunKind, 0, false);
     }
@@ -215,7 +214,7 @@ void coverFrame(int slot, int ship) {
   e.frame[slot] = 0;
   e.x[slot] = e.x[gun] + e.anchorX[slot];
   e.y[slot] = e.y[gun] + e.anchorY[slot];
-  e.heading[slot] = e.drawAngle[slot] = aimAtShip(e.x[slot], e.y[slot], ship);
+  e.heading[slot] = e.drawAngle[slot] = aimAtShip(slot, ship);
   ++e.timer[slot];
   if (e.phase[slot] == 0) {
     openAfter(slot, kGunCoverArmourFrames);
@@ -253,7 +252,7 @@ void fireCoreRings(int slot, int ship) {
       const int at = normAngle(kCoreRingStep * k);
       const int x = e.x[slot] + kCoreRadius * cos128[at];
       const int y = e.y[slot] + kCoreRadius * sin128[at];
-      const int aim = aimAtShip(x, y, ship);
+      const int aim = aimAtShipFrom(x, y, ship);
       const int angle = normAngle(aim + 256 + kCoreRingStep * k + kCoreLayerTurn * layer);
       fireBullet(angle, x, y, kCoreBaseSpeed + kCoreLayerSpeed * layer, 0, kCoreLayerDelay * layer, false);
     }
@@ -271,7 +270,7 @@ void coreFrame(int slot, int ship) {
   e.x[slot] = e.x[carrier];
   e.y[slot] = e.y[carrier];
   e.drawAngle[slot] = e.heading[slot];
-  turnToward(slot, aimAtShip(e.x[slot], e.y[slot], ship));
+  turnToward(slot, aimAtShip(slot, ship));
   ++e.timer[slot];
   switch (e.phase[slot]) {
     case kCoreArmoured: openAfter(slot, kCoreArmourFrames); return;

@@ -1,5 +1,6 @@
 #include "enemies/enemy_movement.h"
 
+#include "combat/player_view.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -53,6 +54,9 @@ void animate(int slot, int limit) {
     e.frameTick[slot] = 0;
   }
 }
+
+int aimAtShipFrom(int x, int y, int ship) { return aimAngle(player.x[ship], player.y[ship], x, y); }
+int aimAtShip(int slot, int ship) { return aimAtShipFrom(e.x[slot], e.y[slot], ship); }
 
 int cameraScrollSlot() { return cameraLayer >= 0 && cameraLayer < kPoolSlots ? cameraLayer : 0; }
 

@@ -25,6 +25,11 @@ bool freeIfOffField(int slot);
 // behaviour wraps the frame).
 void animate(int slot, int limit);
 
+// The angle from (x, y) to ship `ship`.
+int aimAtShipFrom(int x, int y, int ship);
+// The angle from the enemy in `slot` to ship `ship`.
+int aimAtShip(int slot, int ship);
+
 // The scroll slot of the camera layer (slot 0 while the layer number is out of range).
 int cameraScrollSlot();
 

@@ -305,7 +305,6 @@ void fireVolley(int slot, const Volley& v, int ship) {
 
 }  // namespace
 
-int aimAtShip(int slot, int ship) { return aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]); }
 
 void setUpRoot(int slot, const RootEntry& entry) {
   resetSlot(enemyPool, slot);

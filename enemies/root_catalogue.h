@@ -8,6 +8,8 @@
 // family's behaviour for that type.
 #pragma once
 
+#include "enemies/enemy_movement.h"
+
 #include <cstdint>
 #include <span>
 
@@ -144,5 +146,3 @@ void runDeath(int slot, const DeathSpec& death);
 // 64 above the top (ground enemies start above it and scroll in).
 bool beyondField(int slot, bool includeTop);
 
-// Aim from the enemy at the ship.
-int aimAtShip(int slot, int ship);

@@ -31,7 +31,6 @@ constexpr int kFallFrames = 40;
 constexpr int kDyingAlpha = 16;
 constexpr int kDeathSound = 11;
 
-int aimAtShip(int slot, int ship) { return aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]); }
 
 void setUp(int slot) {
   resetSlot(enemyPool, slot);

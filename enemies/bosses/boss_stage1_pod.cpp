@@ -35,7 +35,6 @@ void podPartSetup(int slot, int parent, int index) {
   if (e.type[slot] == stage1Part::claw || e.type[slot] == stage1Part::rod) e.mirror[slot] = e.mirror[parent];
 }
 
-int aimAtShip(int slot, int ship) { return aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]); }
 
 // A point `r` table units from (x, y) along angle a.
 int alongX(int x, int a, int r) { return x + r * cos128[normAngle(a)]; }
