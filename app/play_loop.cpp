@@ -11,8 +11,16 @@
 #include "app/scenes.h"
 #include "app/world_step.h"
 #include "assets/catalogue.h"
+#include "combat/enemy_bullets.h"
+#include "combat/frame_bookkeeping.h"
+#include "combat/items.h"
+#include "combat/particles.h"
+#include "combat/player.h"
+#include "combat/player_shots.h"
 #include "combat/player_view.h"
 #include "enemies/enemy_update.h"
+#include "enemies/screen_effects.h"
+#include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "records/key_config.h"
@@ -25,8 +33,6 @@ int32_t fastForwardPhase = 0;
 int32_t debugSkipPhase = 0;
 int32_t screenshotLatch = 0;
 int32_t pauseCooldown = 0;
-int32_t actionFlags = 0;
-uint8_t inputLog[kInputLogLength];
 
 namespace {
 
@@ -75,21 +81,21 @@ void takeScreenshot() {
 
 void debugKeys() {
   debugSkipPhase = plat::keyHeld(plat::key::kY) ? (debugSkipPhase + 1) % 17 : 0;
-  if (debugState[1] > 0) {
-    debugState[1] -= 1;
+  if (debugState.keyCooldown > 0) {
+    debugState.keyCooldown -= 1;
     return;
   }
   if (actionFlags & kExtraLifeAction) {
     player.lives[0] += 1;
-    debugState[1] = 30;
+    debugState.keyCooldown = 30;
   }
   if (plat::keyHeld(plat::key::kF1)) {
-    debugState[2] = 1 - debugState[2];
-    debugState[1] = 30;
+    debugState.noMiss = 1 - debugState.noMiss;
+    debugState.keyCooldown = 30;
   }
   if (plat::keyHeld(plat::key::kF2)) {
-    debugState[3] = debugState[3] == 0 ? 1 : 0;
-    debugState[1] = 30;
+    debugState.noHit = debugState.noHit == 0 ? 1 : 0;
+    debugState.keyCooldown = 30;
   }
 }
 
@@ -166,7 +172,7 @@ void playLoop() {
       frameEnd();
     }
     const int f = replayPlayback == 1 && ((actionFlags & kShotButton) || plat::keyHeld(plat::key::kQ)) ? 1 : 0;
-    if (debugState[0] == 1) debugKeys();
+    if (debugState.enabled == 1) debugKeys();
     if (f == 1) {
       fastForward = 1;
     } else {

@@ -3,17 +3,14 @@
 
 #include <cstdint>
 
+#include "records/replay/input_log.h"
+#include "world/game_state.h"
+
 extern int32_t fastForward;
 extern int32_t fastForwardPhase;
 extern int32_t debugSkipPhase;
 extern int32_t screenshotLatch;
 extern int32_t pauseCooldown;
-extern int32_t actionFlags;
-// runFrame at the start of a run; the run's first updated frame is the next.
-constexpr int32_t kRunFrameStart = 32;
-// The input word of each updated frame, indexed by runFrame (replays).
-constexpr int kInputLogLength = 216000;
-extern uint8_t inputLog[kInputLogLength];
 
 // actionFlags from a raw input word: the directions, plus 16 << k for every
 // key-configuration slot k whose mask shares a bit with the word.

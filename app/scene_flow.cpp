@@ -8,28 +8,6 @@
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 
-RunState run;
-
-int32_t replayPlayback = 0;
-int32_t stageOver = 0;
-int32_t runOver = 0;
-int32_t stageState = 0;
-int32_t stageId = 0;
-int32_t stageCount = 0;
-int32_t stageOrderRow = 0;
-int32_t stageOrderTable[kStageOrderRows][kStageOrderColumns] = {};
-int32_t difficulty = 0;
-int32_t character = 0;
-int32_t allCleared = 0;
-int32_t adultEdition = 0;
-int32_t adultContent = 0;
-std::string languageFolder;
-int32_t debugState[8] = {};
-int32_t loopFrames = 0;
-int32_t runFrame = 0;
-int32_t playTimeMs = 0;
-int32_t averageFps = 60;
-
 const int32_t kStageOrder[kStageOrderRows][kStageOrderColumns] = {
     {1, 2, 99, 4, 5, 6, 99},  // normal run
     {1, 99, 0, 0, 0, 0, 0},   // score attack of stage 1 ..

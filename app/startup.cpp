@@ -4,13 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "app/combat_hooks.h"
 #include "app/scene_flow.h"
-#include "combat/player_view.h"
 #include "app/scenes.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/language.h"
 #include "assets/missing_image.h"
-#include "combat/combat_hooks.h"
+#include "combat/player_view.h"
 #include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
@@ -54,8 +55,8 @@ int startUp(const plat::Options& options) {
   plat::setWindowTitle(plat::sjis("Velkaro４ Hollowfen").c_str());
 
   // Step 7.
-  std::memset(debugState, 0, sizeof debugState);
-  if (options.debug) debugState[0] = 1;
+  debugState = DebugSwitches{};
+  if (options.debug) debugState.enabled = 1;
   std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
   seVolume = 255;
   bgmVolume = 255;
@@ -167,28 +168,12 @@ void initRun() {
 
 namespace {
 
+// Every run starts from a fresh record; what the run's set-up chooses (mode,
+// equipment, character values) is filled in after the title.
 void resetForTitle() {
-  run.grazeGauge = 0;
-  run.magic = 0;
-  run.magicGauge = 0;
-  run.score = 0;
-  run.extendAccumulator = 0;
-  run.invincibleTimer = 0;
-  run.giveUpTimer = 0;
+  run = RunState{};
   stageCount = 0;
-  run.stageMagicCount = 0;
-  run.continuesLeft = 0;
   character = 0;
-  run.noReplaySave = 0;
-  run.optionCount = 0;
-  run.shotCooldown = 0;
-  run.shotPattern = 0;
-  run.shotPressState = 0;
-  run.medalLevel = 0;
-  run.cancelCombo = 0;
-  run.cancelTimer = 0;
-  run.extendInterval = 1000000;
-  run.continuesPerRun = 10;
   clearPool(playerPool);
 }
 

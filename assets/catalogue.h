@@ -83,6 +83,9 @@ constexpr int shot(int k) { return kShot1 + k - 1; }
 extern int seSounds[se::kCount];
 // The boss music "sound\ogg_boss.ogg", loaded at start-up (-1 if missing).
 extern int bossMusic;
+// A stage's own boss music, loaded by that stage's set-up and released after
+// it (-1 when the stage has none).
+extern int stageBossMusic;
 
 extern int seVolume;   // 0..255
 extern int bgmVolume;  // 0..255

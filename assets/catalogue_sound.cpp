@@ -7,6 +7,7 @@
 int seSounds[se::kCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int bossMusic = -1;
+int stageBossMusic = -1;
 int seVolume = 255;
 int bgmVolume = 255;
 int currentBgm = -1;

@@ -2,13 +2,12 @@
 // the graze test, vanishing chains and the item update.
 #include <benchmark/benchmark.h>
 
-#include "app/run_state.h"
-#include "app/world_step.h"
 #include "combat/enemy_bullets.h"
 #include "combat/items.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
+#include "world/run_state.h"
 
 namespace {
 

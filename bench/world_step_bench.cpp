@@ -3,11 +3,11 @@
 // in their play order. Reports the median time per step.
 #include <benchmark/benchmark.h>
 
+#include "app/combat_hooks.h"
 #include "app/scene_flow.h"
 #include "app/scenes.h"
 #include "app/world_step.h"
 #include "bench/bench_game.h"
-#include "combat/combat_hooks.h"
 #include "combat/player_view.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "combat/enemy_bullets.h"
 #include "combat/items.h"
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
+#include "world/run_state.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The enemy bullets' frame: start delay, flight, bounds, the ship test and the
 // vanishing animation that spreads cancels.
-#include "app/world_step.h"
 #include "combat/bullet_cancel.h"
 #include "combat/bullet_kinds.h"
 #include "combat/enemy_bullets.h"

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "app/scene_flow.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 #include "world/wall_test.h"
 
 namespace {

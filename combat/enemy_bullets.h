@@ -1,5 +1,5 @@
 // Enemy bullets: the bullet record, the one way bullets are created, and their
-// per-frame flight (updateEnemyBullets, declared in app/world_step.h).
+// per-frame flight.
 #pragma once
 
 #include "world/object_pool.h"
@@ -34,3 +34,6 @@ constexpr int kCancelWindow = 30;
 // the cancel window, off screen, inside a wall (unless ignoreWalls) or when
 // the pool is full.
 void fireBullet(int angle, int x, int y, int speed, int kind, int delay, bool ignoreWalls);
+
+// Moves every enemy bullet one frame: flight, graze, hits on the ship, vanishing.
+void updateEnemyBullets();

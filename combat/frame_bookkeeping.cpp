@@ -1,8 +1,7 @@
-// The per-frame bookkeeping after the items: the camera follows the ship, the
-// cancel chain times out, the screen shake springs back, colours cycle.
+#include "combat/frame_bookkeeping.h"
+
 #include <cstdlib>
 
-#include "app/world_step.h"
 #include "combat/colour_cycles.h"
 #include "combat/particles.h"
 #include "combat/player_view.h"

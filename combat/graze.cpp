@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/run_state.h"
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/run_state.h"
 
 namespace {
 constexpr int kShipRadius = 4;

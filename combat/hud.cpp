@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/play_loop.h"
-#include "app/scene_flow.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "combat/colour_cycles.h"
 #include "combat/player_view.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
+#include "records/replay/input_log.h"
 #include "records/save_data.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void drawDebugOverlay() {
   drawText(font::kTiny, 0, 224, "Zenbu");
   drawNumber(sum, 36, 224, 4, 3);
   drawText(font::kTiny, 0, 232, "Key");
-  drawNumber(runFrame >= 0 && runFrame < kInputLogLength ? inputLog[runFrame] : 0, 36, 232, 4, 3);
+  drawNumber(insideInputLog(runFrame) ? inputLog[runFrame] : 0, 36, 232, 4, 3);
   drawText(font::kSmall, 576, 192, "Get Pts");
   for (int k = 0; k < kBonusHistory; ++k) {
     const int index = ((run.bonusHistoryIndex - 1 - k) % kBonusHistory + kBonusHistory) % kBonusHistory;
@@ -136,7 +136,7 @@ void drawHud() {
   print(font::kSmall, 16, 408, "BONUS +%3d%%", run.goldBonus);
   drawNumber(static_cast<int>((static_cast<long long>(run.goldBonus + 100) * run.stageGold) / 10000), 16, 424, 9, 0);
   drawNumber(fpsShown + 1, 72, 456, 3, 0);
-  if (debugState[2] == 1) drawText(font::kTiny, 120, 8, "ZOMBI");
-  if (debugState[0] == 1 && (plat::rawInput() & 256)) drawDebugOverlay();
+  if (debugState.noMiss == 1) drawText(font::kTiny, 120, 8, "ZOMBI");
+  if (debugState.enabled == 1 && (plat::rawInput() & 256)) drawDebugOverlay();
   plat::setBlendMode(plat::kBlendAlpha, 255);
 }

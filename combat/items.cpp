@@ -2,16 +2,15 @@
 // collection and the pickup animation.
 #include "combat/items.h"
 
-#include "app/run_state.h"
-#include "app/scene_flow.h"
-#include "app/world_step.h"
 #include "assets/catalogue.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_view.h"
 #include "combat/scoring.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 
 namespace {
 

@@ -37,4 +37,5 @@ void placeItem(int slot, const ItemStart& start);
 // `bonus` is above 0, an option item (while options are due) or a medal.
 void dropItems(int x, int y, int smallCount, int bonus);
 
-// updateItems (once per play frame) is declared in app/world_step.h.
+// Items fall, drift to the ship and are collected (once per play frame).
+void updateItems();

@@ -2,11 +2,11 @@
 // charging), hovering around their target, and fall away when lost.
 #include <cstdint>
 
-#include "app/scene_flow.h"
 #include "combat/player.h"
 #include "combat/player_trail.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/playfield.h"
 
 namespace {

@@ -1,11 +1,10 @@
 #include "combat/particles.h"
 
-#include "app/scene_flow.h"
-#include "app/world_step.h"
 #include "combat/colour_cycles.h"
 #include "combat/screen_shake.h"
 #include "records/save_data.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/playfield.h"
 #include "world/random.h"
 

@@ -25,6 +25,9 @@ inline constexpr ParticleView particles{particlePool};
 
 constexpr int kPopupKind = 16;
 
+// Moves and ages every particle and score pop-up one frame.
+void updateParticles();
+
 void spawnBurst(int x, int y, int ringCount, int kind, int looseCount, int radius);
 void spawnSpark(int x, int y);
 void spawnDebris(int x, int y);

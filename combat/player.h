@@ -17,8 +17,7 @@ extern int32_t playerInputWord;
 // or, during a replay, taken from inputLog.
 int32_t readPlayerInput();
 
-// Once per play frame, first among the object updates (declared with the other
-// world-step updates in app/world_step.h).
+// Once per play frame, first among the object updates.
 void updatePlayer();
 
 // The ship was touched by an enemy bullet or an enemy body.

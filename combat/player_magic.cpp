@@ -1,14 +1,14 @@
 // Magic: the screen-clearing bomb started by its button (or by a miss on
 // Easy), and the gauge that refills the stock.
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_view.h"
 #include "combat/scoring.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/random.h"
+#include "world/run_state.h"
 
 namespace {
 

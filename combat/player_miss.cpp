@@ -2,14 +2,14 @@
 // options fall away as items and a life is lost.
 #include <algorithm>
 
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_shots.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
+#include "world/run_state.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void loseOptionsAndLife() {
     player.vy[n] = 0;
     dropOptionItem(n);
   }
-  const bool noMiss = debugState[2] == 1;
+  const bool noMiss = debugState.noMiss == 1;
   if (!noMiss) player.lives[0] -= 1;
   if (player.lives[0] <= 0) run.giveUpTimer = 1;
   run.missCount += 1;
@@ -88,7 +88,7 @@ bool takeTheHit() {
 }  // namespace
 
 void playerHit() {
-  const bool noHit = debugState[3] == 1;
+  const bool noHit = debugState.noHit == 1;
   if (noHit) return;
   run.invincibleTimer = (run.equipment[4] + 12) * 30;
   startShake(60);

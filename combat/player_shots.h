@@ -24,8 +24,7 @@ enum class FireMode { normal, charged };
 // One volley for the ship's shot set, the new cooldown, then one shot per option.
 void fireShots(FireMode mode);
 
-// Once per play frame after the enemies: shots fly, hit, kill and vanish
-// (declared with the other world-step updates in app/world_step.h).
+// Once per play frame after the enemies: shots fly, hit, kill and vanish.
 void updatePlayerShots();
 
 // A bomb's blast (behaviour 8) at (x, y); nothing when the pool is full.

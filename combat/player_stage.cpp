@@ -1,9 +1,9 @@
 // The ship and its options at the start of each stage. Options carry over
 // from one stage to the next.
-#include "app/run_state.h"
 #include "combat/player.h"
 #include "combat/player_trail.h"
 #include "combat/player_view.h"
+#include "world/run_state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The ship's movement: directions, the trail the options follow, velocity,
 // bank and animation, and the move inside the allowed band.
-#include "app/run_state.h"
 #include "combat/player.h"
 #include "combat/player_trail.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 
 namespace {
 

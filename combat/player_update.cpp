@@ -1,14 +1,14 @@
 // The ship's frame: input, invincibility, the closing sequence, movement,
 // the hold counter and firing, shot-press counting, magic and the options.
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_shots.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/random.h"
+#include "world/run_state.h"
 
 namespace {
 

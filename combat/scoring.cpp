@@ -1,10 +1,12 @@
 // addScore and the cancel-chain timer.
 #include "combat/scoring.h"
 
-#include "app/scene_flow.h"
+#include <cstdint>
+
 #include "assets/catalogue.h"
 #include "combat/player_view.h"
 #include "combat/scoring_hooks.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -21,10 +23,10 @@ constexpr int kGoldDivisor[kBreakdownColumns] = {
 }  // namespace
 
 int difficultyFactor(int points, int difficultyValue, int scoreRate) {
+  // Widened so that a large stage-clear bonus cannot wrap before the division.
   switch (difficultyValue) {
-    case 0: return points * scoreRate / 100;
-    case 1: return points * 100 / 100;
-    case 2: return points * 150 / 100;
+    case 0: return static_cast<int>(static_cast<int64_t>(points) * scoreRate / 100);
+    case 2: return static_cast<int>(static_cast<int64_t>(points) * 150 / 100);
     default: return points;
   }
 }

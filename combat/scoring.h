@@ -2,7 +2,7 @@
 // the per-stage breakdown, the points ring, stage gold and extra lives.
 #pragma once
 
-#include "app/run_state.h"
+#include "world/run_state.h"
 
 // Adds `points` (already multiplied by the caller's rates) in `category`.
 // Grants at most one extra life per call.

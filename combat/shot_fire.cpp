@@ -1,10 +1,10 @@
 // The volleys of the six shot sets, normal and charged, and the option shots
 // that join every volley.
-#include "app/run_state.h"
-#include "app/scene_flow.h"
 #include "combat/player_shots.h"
 #include "combat/player_view.h"
 #include "world/angles.h"
+#include "world/game_state.h"
+#include "world/run_state.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Shots against enemies: the hit test, the points of a hit, and the kill.
 #include <cstdlib>
 
-#include "app/run_state.h"
 #include "assets/catalogue.h"
 #include "combat/bullet_cancel.h"
 #include "combat/items.h"
@@ -11,6 +10,7 @@
 #include "world/angles.h"
 #include "world/playfield.h"
 #include "world/random.h"
+#include "world/run_state.h"
 #include "world/wall_test.h"
 
 namespace {

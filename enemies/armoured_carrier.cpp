@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
@@ -13,6 +12,7 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 

@@ -1,6 +1,5 @@
 #include "enemies/enemy_draw.h"
 
-#include "app/run_state.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "enemies/enemy_hooks.h"
@@ -9,6 +8,7 @@
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 
 namespace {
 

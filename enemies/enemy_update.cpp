@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/run_state.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_schedule.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/scene_flow.h"
 #include "combat/player_view.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
@@ -12,6 +11,7 @@
 #include "enemies/ground_emplacements.h"
 #include "enemies/root_catalogue.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 

@@ -1,11 +1,10 @@
 #include "enemies/screen_effects.h"
 
-#include "app/scene_flow.h"
-#include "app/world_step.h"
 #include "assets/catalogue.h"
-#include "combat/screen_effects_draw.h"
+#include "enemies/screen_effects.h"
 #include "platform/platform.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 
 ScreenEffect screenEffects[kScreenEffects];
 

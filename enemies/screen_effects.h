@@ -1,7 +1,6 @@
 // The screen-effect list: 32 records of warning banners (a scrolling band
 // and sliding cards) and the talk balloon, updated once per frame after all
-// objects and drawn over the enemy bullets. updateScreenEffects is declared
-// in app/world_step.h, drawScreenEffects in combat/screen_effects_draw.h.
+// objects and drawn over the enemy bullets.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +27,11 @@ struct ScreenEffect {
 };
 
 extern ScreenEffect screenEffects[kScreenEffects];
+
+// Advances every record one frame (after all objects).
+void updateScreenEffects();
+// Draws the records (over the enemy bullets).
+void drawScreenEffects();
 
 // Frees every record (stage set-up).
 void clearScreenEffects();

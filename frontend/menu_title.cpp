@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/scene_flow.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "frontend/debug_code.h"
-#include "frontend/sub_scenes.h"
 #include "frontend/scene_loop.h"
+#include "frontend/sub_scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
+#include "world/game_state.h"
 
 namespace {
 constexpr int kItems = 16;
@@ -84,7 +84,7 @@ void menuTitle::advance_debug_code(const std::function<int(int)>& keyHeld) {
     if (code_stage != position || !keyHeld(kSequence[position])) continue;
     ++code_stage;
     if (code_stage == static_cast<int>(kSequence.size())) {
-      debugState[0] = debugState[0] ? 0 : 1;
+      debugState.enabled = debugState.enabled ? 0 : 1;
       code_stage = 0;
     }
   }
@@ -121,7 +121,7 @@ void menuTitle::draw() {
   plat::drawRotated(512 - f, 64 + f, (2.0 * logo_timer + 256) / 256, 0.0, logo, true);
   plat::setBlendMode(plat::kBlendAlpha, 255);
   plat::drawRotated(512 - f, 64 + f, 1.0, 0.0, logo, true);
-  if (debugState[0]) drawText(font::kMedium, 0, 0, "DEBUG MODE");
+  if (debugState.enabled) drawText(font::kMedium, 0, 0, "DEBUG MODE");
   for (int row = 0; row < static_cast<int>(visible_ids.size()); ++row) {
     const cMenu& item = items[visible_ids[row]];
     drawTextFaded(font::kLarge, 32, 64 + 32 * row, item.name.c_str(), 255, item.brightness);

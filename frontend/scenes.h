@@ -11,3 +11,19 @@ int runSelectGameMode();
 int runSelectChara();
 // The yes/no confirmation before a game-data reset: 0 = yes, 1 = no.
 int runSelectYnc();
+
+// Easy only: the equipment screen before the character select.
+void runWeaponSelect();
+// The stage select: the chosen stage number (1-based).
+int runStageSelect();
+// Plays story demo `demo`.
+void runStoryDemo(int demo);
+
+// The pause menu; 2 = quit the stage.
+int runPauseMenu();
+// The continue prompt: 1 = continue.
+int runMenuContinue();
+
+// After a live run.
+void runRankingEntry(int mode, int score, int character, int fps);
+void runReplaySave();

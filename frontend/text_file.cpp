@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/scene_flow.h"
+#include "assets/language.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"

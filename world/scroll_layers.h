@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/object_pool.h"
+#include "world/stage_info.h"
 
 namespace scrollField {
 constexpr int x = 0, cleared1 = 1, flag2 = 2, y = 8, speed = 9, targetSpeed = 19, field20 = 20, baseSpeed = 85,
@@ -25,6 +26,16 @@ constexpr int kLayerStartY = -0x380000;  // 56 cells above the top
 constexpr int kLayerWrapAt = 0xA0000;    // 10 cells below the top...
 constexpr int kLayerWrapBy = 0x4A0000;   // ...jumps back 74 cells
 
-// Once per updated frame, for layers 0, 1 and 2 in turn; reads stageId and
-// stageState.
+// The rule of the stage now set up (the stage set-up sets it from the stage's
+// row; defaultScrollRule until then and for ids without a row).
+extern ScrollRule scrollRule;
+// Without a stage row: scroll at the base speed, and race ahead once the
+// camera stops.
+void defaultScrollRule(int layer);
+// The plain rule most stages use: the base speed while scrolling, a standstill
+// while the camera is stopped.
+void scrollOrStop(int layer);
+
+// Once per updated frame, for layers 0, 1 and 2 in turn: the stage's rule,
+// then easing toward the target and the wrap.
 void updateScrollLayers();

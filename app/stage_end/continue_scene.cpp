@@ -6,6 +6,7 @@
 #include "app/stage_end/stage_end.h"
 #include "assets/catalogue.h"
 #include "combat/player_view.h"
+#include "frontend/scenes.h"
 #include "platform/platform.h"
 #include "records/save_data.h"
 

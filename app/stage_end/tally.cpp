@@ -8,6 +8,8 @@
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "combat/player_view.h"
+#include "combat/scoring.h"
+#include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
@@ -57,7 +59,7 @@ void runStageClearTally() {
   const int hpBonus = player.lives[0] * 10000;
   const int magicBonus = run.magic * 5000;
   const int noMagicBonus = run.stageMagicCount == 0 ? 500000 : 0;
-  for (int bonus : {hpBonus, magicBonus, noMagicBonus}) addTallyPoints(scaleBonus(bonus, difficulty, run.scoreRate));
+  for (int bonus : {hpBonus, magicBonus, noMagicBonus}) addScore(bonus, kScoreClear);
   for (int frame = 0; frame < kTallyFrames; ++frame) {
     if (frame >= kIgnoreDecideFrames && (plat::rawInput() & keyConfig[0])) break;
     drawTally(hpBonus, magicBonus);

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/random.h"

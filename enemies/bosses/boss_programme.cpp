@@ -1,6 +1,5 @@
 #include "enemies/bosses/boss_programme.h"
 
-#include "app/scene_flow.h"
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
@@ -10,9 +9,9 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
-#include "world/stage_setup.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/scenes.h"
 #include "app/stage_end/stage_end.h"
 #include "combat/player_view.h"
+#include "combat/scoring.h"
 #include "platform/platform.h"
 #include "records/key_config.h"
 #include "records/owned_items.h"
@@ -27,24 +28,25 @@ TEST(StageEnd, BonusesScaleByDifficulty) {
       {2, 0, 45000, 15000, 750000},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(scaleBonus(3 * 10000, c.difficulty, c.scoreRate), c.hp);
-    EXPECT_EQ(scaleBonus(2 * 5000, c.difficulty, c.scoreRate), c.magic);
-    EXPECT_EQ(scaleBonus(500000, c.difficulty, c.scoreRate), c.noMagic);
+    EXPECT_EQ(difficultyFactor(3 * 10000, c.difficulty, c.scoreRate), c.hp);
+    EXPECT_EQ(difficultyFactor(2 * 5000, c.difficulty, c.scoreRate), c.magic);
+    EXPECT_EQ(difficultyFactor(500000, c.difficulty, c.scoreRate), c.noMagic);
   }
 }
 
 TEST(StageEnd, TallyPointsExtendAtMostOnceAndFillTheClearColumn) {
   run = RunState{};
+  difficulty = 1;
   stageCount = 2;
   player.lives[0] = 3;
   run.extendInterval = 1000000;
   run.extendAccumulator = 990000;
-  addTallyPoints(10000);  // reaching the interval exactly is not passing it
+  addScore(10000, kScoreClear);  // reaching the interval exactly is not passing it
   EXPECT_EQ(player.lives[0], 3);
-  addTallyPoints(1);
+  addScore(1, kScoreClear);
   EXPECT_EQ(player.lives[0], 4);
   EXPECT_EQ(run.extendAccumulator, 1);
-  addTallyPoints(2500000);  // one life per addition, however large
+  addScore(2500000, kScoreClear);  // one life per addition, however large
   EXPECT_EQ(player.lives[0], 5);
   EXPECT_EQ(run.stageBreakdown[2][kScoreClear], 2510001);
   EXPECT_EQ(run.score, 2510001);

@@ -1,4 +1,3 @@
-#include "app/world_step.h"
 #include "combat/bullet_cancel.h"
 #include "combat/graze.h"
 #include "enemies/behaviour_table.h"

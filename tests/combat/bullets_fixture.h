@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/run_state.h"
 #include "app/scene_flow.h"
 #include "combat/enemy_bullets.h"
 #include "combat/items.h"
@@ -13,6 +12,7 @@
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/random.h"
+#include "world/run_state.h"
 
 constexpr int px(int pixels) { return pixels * 1024; }
 

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "app/world_step.h"
+#include "combat/enemy_bullets.h"
 #include "tests/combat/bullets_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/world_step.h"
 #include "combat/bullet_cancel.h"
+#include "combat/items.h"
 #include "tests/combat/bullets_fixture.h"
 
 namespace {

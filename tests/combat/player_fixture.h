@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/play_loop.h"
-#include "app/run_state.h"
 #include "app/scene_flow.h"
 #include "combat/player.h"
 #include "combat/player_shots.h"
@@ -13,6 +12,7 @@
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
+#include "world/run_state.h"
 
 class ShipTest : public ::testing::Test {
  protected:
@@ -25,7 +25,7 @@ class ShipTest : public ::testing::Test {
     stageState = 0;
     stageId = 1;
     stageOver = 0;
-    debugState[2] = debugState[3] = 0;
+    debugState.noMiss = debugState.noHit = 0;
     fieldMinX = -320, fieldMaxX = 320, fieldMinY = 0, fieldMaxY = 480;
     player.characterType[0] = 0;
     player.moveSpeed[0] = 4000;

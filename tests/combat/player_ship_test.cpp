@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "player_fixture.h"
 #include "combat/player_trail.h"
+#include "player_fixture.h"
 
 namespace {
 
@@ -200,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Ship, DebugTogglesSpareTheShipOrItsLives) {
-  debugState[3] = 1;
+  debugState.noHit = 1;
   playerHit();
   EXPECT_EQ(run.invincibleTimer, 0);
-  debugState[3] = 0;
-  debugState[2] = 1;
+  debugState.noHit = 0;
+  debugState.noMiss = 1;
   playerHit();
   EXPECT_EQ(player.lives[0], 3);
   EXPECT_EQ(run.missCount, 1);

@@ -5,8 +5,8 @@
 #include "app/scenes.h"
 #include "app/world_step.h"
 #include "combat/player_shots.h"
-#include "enemies/enemy_schedule.h"
 #include "enemies/armoured_carrier.h"
+#include "enemies/enemy_schedule.h"
 #include "platform/platform.h"
 #include "tests/enemies/catalogue_fixture.h"
 #include "tests/support/harness.h"
@@ -246,7 +246,7 @@ TEST(CarrierOnStageTwo, HoldsTheScreenFromTheTopUntilItDrivesAway) {
   initRun();
   stageId = 2;
   stageSetup(2);
-  debugState[2] = 1;
+  debugState.noMiss = 1;
 
   int carrier = -1, stopped = -1, resumed = -1, phaseAtStop = -1;
   for (int frame = 0; frame < 12000 && resumed < 0; ++frame) {
@@ -260,7 +260,7 @@ TEST(CarrierOnStageTwo, HoldsTheScreenFromTheTopUntilItDrivesAway) {
     }
     if (stopped >= 0 && resumed < 0 && stageState == 0) resumed = frame;
   }
-  debugState[2] = 0;
+  debugState.noMiss = 0;
   releaseStageImages();
   plat::shutdown();
   const int carrierState = carrier >= 0 ? enemies.state[carrier] : -1;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/run_state.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_schedule.h"
 #include "enemies/enemy_update.h"
 #include "world/object_pool.h"
+#include "world/run_state.h"
 
 namespace {
 

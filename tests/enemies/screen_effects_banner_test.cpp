@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/world_step.h"
 #include "enemies/screen_effects.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/scene_flow.h"
+#include "assets/language.h"
 #include "frontend/debug_code.h"
 #include "frontend/game_menu.h"
 #include "frontend/menu_title.h"
@@ -53,7 +54,7 @@ class MenuScene : public platform_test::HeadlessTest {
     setDefaultKeyConfig(keyConfig);
     saveData = defaultSaveData();
     languageFolder = "jp";
-    debugState[0] = 0;
+    debugState.enabled = 0;
   }
   void writeList(const std::string& name, const std::string& utf8) {
     folder.write("lang/jp/" + name, plat::sjis(utf8));
@@ -189,7 +190,7 @@ TEST_F(MenuScene, DebugSequenceTogglesOnlyInOrder) {
       {{std::vector<int>(inOrder.rbegin(), inOrder.rend())}, true, 1},
   };
   for (const Case& c : cases) {
-    debugState[0] = 0;
+    debugState.enabled = 0;
     menuTitle title;
     title.set_up();
     for (const auto& keys : c.frames) {
@@ -198,7 +199,7 @@ TEST_F(MenuScene, DebugSequenceTogglesOnlyInOrder) {
         return std::find(keys.begin(), keys.end(), scan) != keys.end() ? 1 : 0;
       });
     }
-    EXPECT_EQ(debugState[0], c.debug) << c.frames.size() << " frames";
+    EXPECT_EQ(debugState.enabled, c.debug) << c.frames.size() << " frames";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/scene_flow.h"
 #include "combat/hud.h"
 #include "enemies/enemy_schedule.h"
+#include "stages/stages.h"
 #include "world/map_file.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -19,6 +20,7 @@ namespace {
 void setUpLayers(int stage, std::vector<int> baseSpeeds, int y) {
   stageId = stage;
   stageState = 0;
+  scrollRule = stageInfoFor(stage)->scrollRule;
   clearPool(scrollPool);
   for (int i = 0; i < kScrollLayers; ++i) {
     scrollLayers.baseSpeed[i] = baseSpeeds[i];

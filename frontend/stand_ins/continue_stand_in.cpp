@@ -2,12 +2,12 @@
 // button) continues, cancel or waiting 600 frames stops.
 #include <cstdio>
 
-#include "app/scene_flow.h"
-#include "app/stage_end/stage_end.h"
 #include "assets/bitmap_font.h"
+#include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "records/key_config.h"
+#include "world/game_state.h"
 
 int runMenuContinue() {
   plat::trace("menu_continue");

@@ -1,12 +1,13 @@
-#include "world/playfield_draw.h"
+#include "app/playfield_draw.h"
+#include "world/game_state.h"
 
 #include <cstdlib>
 
-#include "app/scene_flow.h"
 #include "combat/player_view.h"
 #include "combat/screen_shake.h"
 #include "enemies/enemy_draw.h"
 #include "platform/platform.h"
+#include "stages/stages.h"
 #include "world/angles.h"
 #include "world/playfield.h"
 #include "world/scroll_layers.h"
@@ -51,8 +52,10 @@ void updateView(int32_t playerX) {
 void drawPlayfield() {
   updateView(player.x[0]);
   plat::setBlendMode(plat::kBlendAlpha, 255);
-  drawTileLayer(0, stageId == 1);
-  drawTileLayer(1, stageId == 1);
+  const StageInfo* stage = stageInfoFor(stageId);
+  const bool water = stage != nullptr && stage->animatedWater;
+  drawTileLayer(0, water);
+  drawTileLayer(1, water);
   drawEnemyPasses(EnemyPass::Ground);
   drawTileLayer(2, false);
   drawEnemyPasses(EnemyPass::Air);

@@ -1,14 +1,14 @@
 // The frame draw of a stage, back to front: playfield, particles, items,
 // shots, options and ship, the invincibility glow, particles again with the
 // score pop-ups, enemy bullets, screen effects, then the HUD on top.
-#include "app/scene_flow.h"
+#include "app/playfield_draw.h"
 #include "app/world_step.h"
 #include "combat/hud.h"
 #include "combat/object_draw.h"
 #include "combat/player_view.h"
-#include "combat/screen_effects_draw.h"
+#include "enemies/screen_effects.h"
 #include "platform/platform.h"
-#include "world/playfield_draw.h"
+#include "world/game_state.h"
 
 void drawFrame() {
   drawPlayfield();

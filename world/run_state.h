@@ -1,6 +1,6 @@
 // The per-run record: everything one run of the game keeps between frames and
 // stages. One static instance, `run`, lives for the whole process. The stage
-// position, difficulty and character are scene-flow globals (scene_flow.h).
+// position, difficulty and character are scene-flow globals (game_state.h).
 #pragma once
 
 #include <array>
@@ -22,13 +22,13 @@ struct RunState {
   int32_t invincibleTimer = 0;
   int32_t giveUpTimer = 0;
   int32_t extendAccumulator = 0;
-  int32_t extendInterval = 500000;
+  int32_t extendInterval = 1000000;
   int32_t stageMagicCount = 0;
   int32_t scoreRate = 0;         // percent
   int32_t difficultyRate = 10;   // tenths
   int32_t scoreMultiplier = 10;  // tenths, per character
   int32_t continuesLeft = 0;
-  int32_t continuesPerRun = 0;
+  int32_t continuesPerRun = 10;
   int32_t noReplaySave = 0;
   int32_t takeoverCount = 0;
   std::array<int32_t, kEquipmentSlots> equipment{};

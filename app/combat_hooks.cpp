@@ -1,5 +1,5 @@
 // Connects the enemy code to the player and effect code it calls back.
-#include "combat/combat_hooks.h"
+#include "app/combat_hooks.h"
 
 #include "combat/particles.h"
 #include "combat/player.h"

@@ -1,4 +1,4 @@
-#include "app/scenes.h"
+#include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "app/scenes.h"
+#include "frontend/scenes.h"
 #include "platform/platform.h"
 
 void runRankingEntry(int, int, int, int) { plat::trace("nameEntry"); }

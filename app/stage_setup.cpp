@@ -1,12 +1,12 @@
 // stageSetup: banner, music, scroll layers and view, the stage's sheets and
 // map, the enemy schedule, empty pools, the player placed, the per-stage
 // resets and the random generator seeded with 1 (which replays rely on).
-#include "world/stage_setup.h"
+#include "world/game_state.h"
 
 #include <string>
 
 #include "app/play_loop.h"
-#include "app/scene_flow.h"
+#include "app/playfield_draw.h"
 #include "app/scenes.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
@@ -21,27 +21,16 @@
 #include "enemies/screen_effects.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
+#include "stages/stages.h"
 #include "world/map_file.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
-#include "world/playfield_draw.h"
 #include "world/random.h"
 #include "world/scroll_layers.h"
 #include "world/stage_map.h"
 
-int stageBossMusic = -1;
 
 namespace {
-
-constexpr StageInfo kStages[] = {
-    {1, "data\\hai_01.bmp", "data\\map_01.fmf", {512, 512, 512}, 1, 16},
-    {2, "data\\hai_02.bmp", "data\\map_02.fmf", {384, 384, 384}, 1, 17},
-    {3, "data\\hai_03.bmp", "data\\map_03.fmf", {256, 512, 384}, 1, 18},
-    {4, "data\\hai_04.bmp", "data\\map_04.fmf", {512, 512, 512}, 1, 19},
-    {5, "data\\hai_05.bmp", "data\\map_05.fmf", {512, 512, 512}, 1, 20},
-    {6, "data\\hai_06.bmp", "data\\map_06.fmf", {512, 1024, 1600}, 0, 21},
-    {11, "data\\hai_ex01.bmp", "data\\map_ex01.fmf", {384, 384, 384}, 1, 16},
-};
 
 // Sheet handles of the stage now set up, released after its play loop.
 struct StageHandles {
@@ -123,22 +112,17 @@ void setUpScrollLayers(const StageInfo& info) {
 
 }  // namespace
 
-const StageInfo* stageInfoFor(int id) {
-  for (const StageInfo& s : kStages)
-    if (s.stageId == id) return &s;
-  return nullptr;
-}
-
 void stageSetup(int id) {
   plat::trace("stage " + std::to_string(id));
   resetPlayLoopFlags();
   showStageBanner(id);
-  playMusic(id >= 1 && id <= 6 ? 16 + (id - 1) : 16);
+  const StageInfo* info = stageInfoFor(id);
+  playMusic(info != nullptr ? info->musicEntry : 16);
   clearPool(scrollPool);
+  scrollRule = info != nullptr ? info->scrollRule : defaultScrollRule;
 
   loaded = StageHandles{};
   loaded.stageId = id;
-  const StageInfo* info = stageInfoFor(id);
   const cuts::StageSheets* sheets = cuts::stageSheetsFor(id);
   for (int& t : tileImages) t = -1;
   if (info != nullptr && sheets != nullptr) {
@@ -146,8 +130,8 @@ void stageSetup(int id) {
     loaded.enemies = loadOrDie(sheets->enemies, variantPath(sheets->enemies));
     loaded.boss = loadOrDie(sheets->boss, variantPath(sheets->boss));
     if (const uicuts::Sheet* messages = uicuts::stageMessageSheet(id)) loaded.messages = loadMessageSheet(*messages);
-    if (id == 6) {
-      stageBossMusic = plat::loadSound("sound\\ogg_boss_02.ogg");
+    if (info->bossMusic != nullptr) {
+      stageBossMusic = plat::loadSound(info->bossMusic);
       plat::setSoundVolume(stageBossMusic, bgmVolume);
     }
   }

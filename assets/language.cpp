@@ -1,0 +1,3 @@
+#include "assets/language.h"
+
+std::string languageFolder;

@@ -1,0 +1,3 @@
+#include "records/replay/input_log.h"
+
+uint8_t inputLog[kInputLogLength];

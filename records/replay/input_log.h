@@ -1,0 +1,14 @@
+// The run's input log: the player's input word of every updated frame,
+// indexed by runFrame. A live run records into it; a replay plays it back.
+// Replay files carry it whole.
+#pragma once
+
+#include <cstdint>
+
+// runFrame at the start of a run; the run's first updated frame is the next.
+constexpr int32_t kRunFrameStart = 32;
+constexpr int kInputLogLength = 216000;
+extern uint8_t inputLog[kInputLogLength];
+
+// Whether runFrame `frame` has a place in the log.
+inline bool insideInputLog(int32_t frame) { return frame >= 0 && frame < kInputLogLength; }

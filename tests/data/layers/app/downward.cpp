@@ -1,0 +1,2 @@
+// The scene flow may include anything below it.
+#include "world/game_state.h"
