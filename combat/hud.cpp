@@ -11,6 +11,7 @@
 #include "records/replay/input_log.h"
 #include "records/save_data.h"
 #include "world/game_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void drawDebugOverlay() {
   int line = 0;
   const int n = enemyPool.slotsInUse();
   for (int i = 0; i < n && line < 64; ++i) {
-    if (enemies.state[i] == 0) continue;
+    if (enemies.state[i] == objectState::free) continue;
     const int y = 8 + 8 * line++;
     drawNumberFaded(i, 120, y, 2, 200, 3);
     drawNumberFaded(enemies.type[i], 144, y, 3, 200, 3);

@@ -11,10 +11,10 @@
 #include "world/game_state.h"
 #include "world/playfield.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
-constexpr int kFalling = 2, kCollected = 3;
 constexpr int kMaxFall = 0x2000, kMaxDrift = 0x2800;
 constexpr int kMagicGaugeTop = 1279;
 constexpr int kMaxOptions = 4;
@@ -53,7 +53,7 @@ void pullTowardShip(int slot, int strength) {
 }
 
 void collect(int slot, int frame) {
-  items.state[slot] = kCollected;
+  items.state[slot] = itemState::collected;
   items.frame[slot] = frame;
   items.frameTick[slot] = 0;
 }
@@ -95,8 +95,8 @@ void fallCoin(int slot) {
 void joinOption() {
   if (run.optionCount >= kMaxOptions) return;
   for (int n = 1; n <= kMaxOptions; ++n) {
-    if (player.state[n] != 0 && player.state[n] != 3) continue;
-    player.state[n] = 1;
+    if (player.state[n] != objectState::free && player.state[n] != objectState::dying) continue;
+    player.state[n] = objectState::setUp;
     player.x[n] = player.x[ship()];
     player.y[n] = (fieldMaxY + 64) * 1024;
     run.optionCount += 1;
@@ -120,7 +120,7 @@ void fallMedal(int slot) {
   growSmaller(slot);
   items.timer[slot] += 1;
   if (items.timer[slot] <= kCollectDelay || !touchesShip(slot)) return;
-  items.state[slot] = kCollected;
+  items.state[slot] = itemState::collected;
   items.vy[slot] = 0;
   playSe(se::kMid04);
   run.medalLevel += 1;
@@ -150,8 +150,8 @@ void updateFalling(int slot) {
   items.y[slot] += items.vy[slot];
   items.x[slot] += items.vx[slot];
   if (items.y[slot] > (fieldMaxY + 32) * 1024) {
-    const bool lostMedal = kind == itemKind::medal && items.state[slot] == kFalling;
-    items.state[slot] = 0;
+    const bool lostMedal = kind == itemKind::medal && items.state[slot] == itemState::falling;
+    items.state[slot] = itemState::free;
     if (lostMedal) run.medalLevel = clamp(run.medalLevel - 2, kMedalLevelLimit, kLowestMedalLevel);
   }
 }
@@ -160,14 +160,14 @@ void updateCollected(int slot) {
   const int kind = items.type[slot];
   const int last = kind >= 0 && kind < 4 ? kLastPickupFrame[kind] : -1;
   if (last < 0) {
-    items.state[slot] = 0;
+    items.state[slot] = itemState::free;
     return;
   }
   if (++items.frameTick[slot] > 4) {
     items.frameTick[slot] = 0;
     items.frame[slot] += 1;
   }
-  if (items.frame[slot] > last) items.state[slot] = 0;
+  if (items.frame[slot] > last) items.state[slot] = itemState::free;
 }
 
 }  // namespace
@@ -175,12 +175,12 @@ void updateCollected(int slot) {
 int firstFreeItem(int limit) {
   const int end = limit < items.pool.slotsInUse() ? limit : items.pool.slotsInUse();
   for (int slot = 0; slot < end; ++slot)
-    if (items.state[slot] == 0) return slot;
+    if (items.state[slot] == itemState::free) return slot;
   return -1;
 }
 
 void placeItem(int slot, const ItemStart& start) {
-  items.state[slot] = kFalling;
+  items.state[slot] = itemState::falling;
   items.type[slot] = start.kind;
   items.imageRow[slot] = start.kind;
   items.x[slot] = start.x;
@@ -235,9 +235,9 @@ void dropItems(int x, int y, int smallCount, int bonus) {
 void updateItems() {
   const int capacity = items.pool.slotsInUse();
   for (int slot = 0; slot < capacity; ++slot) {
-    if (items.state[slot] == kFalling)
+    if (items.state[slot] == itemState::falling)
       updateFalling(slot);
-    else if (items.state[slot] == kCollected)
+    else if (items.state[slot] == itemState::collected)
       updateCollected(slot);
   }
 }

@@ -4,6 +4,10 @@
 
 #include "world/object_pool.h"
 
+namespace itemState {
+constexpr int free = 0, falling = 2, collected = 3;
+}
+
 namespace itemKind {
 constexpr int crystal = 0, coin = 1, option = 2, medal = 3;
 }

@@ -6,6 +6,7 @@
 #include "combat/screen_shake.h"
 #include "platform/platform.h"
 #include "world/playfield.h"
+#include "world/units.h"
 
 namespace {
 
@@ -81,6 +82,6 @@ void drawPlayerSlots(bool drawShip) {
     drawObject(playerPool, i);
   };
   for (int i = 1; i < n; ++i)
-    if (v.state[i] != 0) draw(i);
-  if (drawShip && v.state[0] != 0) draw(0);
+    if (v.state[i] != objectState::free) draw(i);
+  if (drawShip && v.state[0] != objectState::free) draw(0);
 }

@@ -8,6 +8,7 @@
 #include "world/angles.h"
 #include "world/game_state.h"
 #include "world/playfield.h"
+#include "world/units.h"
 
 namespace {
 
@@ -50,17 +51,17 @@ void fall(int slot) {
   player.vy[slot] += 32;
   player.y[slot] += player.vy[slot];
   player.vx[slot] = 0;
-  if (player.y[slot] > (fieldMaxY + 32) * 1024) player.state[slot] = 0;
+  if (player.y[slot] > (fieldMaxY + 32) * kPixel) player.state[slot] = objectState::free;
 }
 
 }  // namespace
 
 void updateOptions() {
   for (int slot = 1; slot <= kOptionSlots; ++slot) {
-    if (player.state[slot] == 1) player.state[slot] = 2;
-    if (player.state[slot] == 2) {
+    if (player.state[slot] == objectState::setUp) player.state[slot] = objectState::active;
+    if (player.state[slot] == objectState::active) {
       follow(slot);
-    } else if (player.state[slot] == 3) {
+    } else if (player.state[slot] == objectState::dying) {
       fall(slot);
     }
   }

@@ -36,7 +36,7 @@ constexpr ParticleKind kKinds[14] = {
 int freeParticle() {
   const int last = particlePool.slotsInUse() - kReservedTail;
   for (int i = 0; i < last; ++i)
-    if (particles.state[i] == 0) return i;
+    if (particles.state[i] == particleState::free) return i;
   return -1;
 }
 
@@ -47,7 +47,7 @@ void setVelocity(int i) {
 
 // The common start of a piece: waiting in state 1, full size and opacity.
 void startPiece(int i, int x, int y, int kind, int timer) {
-  particles.state[i] = 1;
+  particles.state[i] = particleState::waiting;
   particles.timer[i] = timer;
   particles.type[i] = kind;
   particles.imageRow[i] = kind;
@@ -80,7 +80,7 @@ void updateLivePiece(int i) {
   auto& p = particles;
   const ParticleKind* k = particleKind(p.type[i]);
   if (k == nullptr) {
-    p.state[i] = 0;
+    p.state[i] = particleState::free;
     return;
   }
   p.age[i] = p.age[i] < 256 ? p.age[i] + 1 : 256;
@@ -109,7 +109,7 @@ void updateLivePiece(int i) {
     p.frameTick[i] = 0;
     p.frame[i] = k->frames > 0 ? (p.frame[i] + 1) % k->frames : 0;
   }
-  if (p.lived[i] > k->life) p.state[i] = 0;
+  if (p.lived[i] > k->life) p.state[i] = particleState::free;
 }
 
 void updatePopup(int i) {
@@ -121,7 +121,7 @@ void updatePopup(int i) {
     p.alpha[i] -= 1;
     p.vx[i] += 128;
   }
-  if (p.popupAge[i] > 120) p.state[i] = 0;
+  if (p.popupAge[i] > 120) p.state[i] = particleState::free;
 }
 
 }  // namespace
@@ -228,15 +228,15 @@ void updateParticles() {
   const int n = particlePool.slotsInUse();
   for (int i = 0; i < n; ++i) {
     auto& p = particles;
-    if (p.state[i] == 1) {
+    if (p.state[i] == particleState::waiting) {
       p.timer[i] -= 1;
       if (p.type[i] == 12) p.scale[i] = 40000;
       if (p.timer[i] < 0) {
-        p.state[i] = 2;
+        p.state[i] = particleState::moving;
         p.popupAge[i] = 0;
         p.timer[i] = 0;
       }
-    } else if (p.state[i] == 2) {
+    } else if (p.state[i] == particleState::moving) {
       if (p.type[i] == kPopupKind) {
         updatePopup(i);
       } else {

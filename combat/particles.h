@@ -23,6 +23,10 @@ struct ParticleView : PoolView {
 
 inline constexpr ParticleView particles{particlePool};
 
+namespace particleState {
+constexpr int free = 0, waiting = 1, moving = 2;
+}
+
 constexpr int kPopupKind = 16;
 
 // Moves and ages every particle and score pop-up one frame.

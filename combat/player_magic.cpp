@@ -1,6 +1,7 @@
 // Magic: the screen-clearing bomb started by its button (or by a miss on
 // Easy), and the gauge that refills the stock.
 #include "assets/catalogue.h"
+#include "combat/enemy_bullets.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_view.h"
@@ -9,6 +10,7 @@
 #include "world/game_state.h"
 #include "world/random.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr int kMagicFrames = 300;
 constexpr int kMagicInvincible = 420;
 constexpr int kGaugeTop = 1279;
 constexpr int kMaxEnemyScore = 10000000;
-constexpr int kShotProofClass = 1;  // enemies shots cannot hit are spared by magic too
+constexpr int kShotProofClass = hitClass::untouchable;  // enemies shots cannot hit are spared by magic too
 // Four consecutive sound slots; the first holds no sound, so one draw in four is silent.
 constexpr int kMagicSoundFirst = se::kBom1 - 1;
 
@@ -24,8 +26,8 @@ void cancelLiveBullets() {
   PoolView bullets{bulletPool};
   const int n = bulletPool.slotsInUse();
   for (int i = 0; i < n; ++i) {
-    if (bullets.state[i] == 0 || bullets.state[i] == 3) continue;
-    bullets.state[i] = 3;
+    if (bullets.state[i] == bulletState::free || bullets.state[i] == bulletState::vanishing) continue;
+    bullets.state[i] = bulletState::vanishing;
     bullets.frame[i] = 0;
     bullets.frameTick[i] = 0;
   }
@@ -34,14 +36,14 @@ void cancelLiveBullets() {
 void wearDownEnemies() {
   const int n = enemyPool.slotsInUse();
   for (int i = 0; i < n; ++i) {
-    if (enemies.state[i] != 2 || enemies.hitClass[i] == kShotProofClass) continue;
+    if (enemies.state[i] != objectState::active || enemies.hitClass[i] == kShotProofClass) continue;
     enemies.hp[i] -= enemies.hp[i] / 1000 + 1;
     enemies.score[i] = clamp(enemies.score[i] - enemies.score[i] / 250, kMaxEnemyScore, 0);
     enemies.hitFlash[i] = 64;
     if (enemies.hp[i] < 0) {
       // Killed by magic: no points and no items.
       enemies.score[i] = 0;
-      enemies.state[i] = 3;
+      enemies.state[i] = objectState::dying;
       enemies.started[i] = 0;
       enemies.deathTimer[i] = 0;
       spawnBurst(enemies.x[i], enemies.y[i], 8, 0, 4, 16);

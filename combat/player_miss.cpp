@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/catalogue.h"
+#include "combat/enemy_bullets.h"
+#include "combat/items.h"
 #include "combat/particles.h"
 #include "combat/player.h"
 #include "combat/player_shots.h"
@@ -10,6 +12,7 @@
 #include "world/angles.h"
 #include "world/game_state.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ void dropOptionItem(int optionSlot) {
   const int i = firstFreeSlot(itemPool);
   if (i < 0) return;
   PoolView items{itemPool};
-  items.state[i] = 2;
+  items.state[i] = itemState::falling;
   items.type[i] = kOptionItem;
   items.imageRow[i] = kOptionItem;
   itemPool.field[field::score][i] = 0;
@@ -42,8 +45,8 @@ void dropOptionItem(int optionSlot) {
 void loseOptionsAndLife() {
   run.optionCount = 0;
   for (int n = 1; n <= 4; ++n) {
-    if (player.state[n] != 2) continue;
-    player.state[n] = 3;
+    if (player.state[n] != objectState::active) continue;
+    player.state[n] = objectState::dying;
     player.vx[n] = 0;
     player.vy[n] = 0;
     dropOptionItem(n);
@@ -68,8 +71,8 @@ void cancelAllBullets() {
   PoolView bullets{bulletPool};
   const int n = bulletPool.slotsInUse();
   for (int i = 0; i < n; ++i) {
-    if (bullets.state[i] == 0) continue;
-    bullets.state[i] = 3;
+    if (bullets.state[i] == bulletState::free) continue;
+    bullets.state[i] = bulletState::vanishing;
     bullets.frame[i] = 0;
     bullets.frameTick[i] = 0;
   }

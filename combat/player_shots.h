@@ -19,6 +19,10 @@ struct ShotView : PoolView {
 
 inline constexpr ShotView shots{shotPool};
 
+namespace shotState {
+constexpr int free = 0, flying = 1, vanishing = 3;
+}
+
 enum class FireMode { normal, charged };
 
 // One volley for the ship's shot set, the new cooldown, then one shot per option.

@@ -4,6 +4,7 @@
 #include "combat/player_trail.h"
 #include "combat/player_view.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void placeCommon(int slot) {
 
 void resetPlayerForStage() {
   placeCommon(0);
-  player.state[0] = 2;
+  player.state[0] = objectState::active;
   player.frame[0] = 9;
   player.magicActive[0] = 0;
   player.imageRow[0] = player.characterType[0];
@@ -38,7 +39,7 @@ void resetPlayerForStage() {
     player.frame[n] = 0;
     player.optionNo[n] = n;
     player.imageRow[n] = kOptionRow;
-    player.state[n] = n <= run.optionCount ? 1 : 0;
+    player.state[n] = n <= run.optionCount ? objectState::setUp : objectState::free;
   }
   resetTrail();
   run.shotCooldown = 0;

@@ -6,10 +6,10 @@
 #include "world/angles.h"
 #include "world/playfield.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
-constexpr int kPixel = 1024;
 constexpr int kChargeHold = 60;  // holdCount above this: charged fire and focused speed
 constexpr int kBankStep = 8, kBankReturn = 4;
 constexpr int kEdgeMargin = 16;  // pixels beyond the sides, inside the top and bottom

@@ -9,6 +9,7 @@
 #include "world/game_state.h"
 #include "world/random.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void resetShipLook() {
   player.heading[0] = 0;
   player.scale[0] = 0x10000;
   player.alpha[0] = 255;
-  player.state[0] = 2;
+  player.state[0] = objectState::active;
 }
 
 // After the last life: explosions at the ship, then the stage ends.

@@ -5,6 +5,7 @@
 #include "world/angles.h"
 #include "world/game_state.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ Volley chargedVolley(int type) {
 int newShot(int behaviour, int row, int speed, int heading, int x, int y) {
   const int i = firstFreeSlot(shotPool);
   if (i < 0) return -1;
-  shots.state[i] = 1;
+  shots.state[i] = shotState::flying;
   shots.type[i] = behaviour;
   shots.imageRow[i] = row;
   shots.speed[i] = speed;
@@ -181,7 +182,7 @@ void fireOptionShots(FireMode mode) {
   const bool charged = mode == FireMode::charged;
   const int damage = (4 * run.equipment[3] + 40) / 10;
   for (int n = 1; n <= 4; ++n) {
-    if (player.state[n] == 0) continue;  // a falling lost option still fires
+    if (player.state[n] == objectState::free) continue;  // a falling lost option still fires
     const int i = newShot(charged ? 3 : 0, 0, charged ? 8 : 128, kUp, player.x[n], player.y[n] - 16 * 1024);
     if (i < 0) return;
     shots.drawAngle[i] = 0;

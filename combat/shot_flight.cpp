@@ -3,10 +3,9 @@
 #include "combat/player_view.h"
 #include "world/angles.h"
 #include "world/playfield.h"
+#include "world/units.h"
 
 namespace {
-
-constexpr int kPixel = 1024;
 
 void animate(int i) {
   shots.frameTick[i] += 1;
@@ -18,7 +17,7 @@ void animate(int i) {
 }
 
 void vanish(int i) {
-  shots.state[i] = 3;
+  shots.state[i] = shotState::vanishing;
   shots.frameTick[i] = 0;
 }
 
@@ -67,7 +66,7 @@ void behave(int i) {
       shots.halfWidth[i] = 64;
       shots.halfHeight[i] = 64;
       if (shots.frame[i] > 4) {
-        shots.state[i] = 3;
+        shots.state[i] = shotState::vanishing;
         shots.frame[i] = 7;
         shots.frameTick[i] = 2;
       }
@@ -91,7 +90,7 @@ void behave(int i) {
       shots.timer[i] += 1;
       velocityFromHeading(i);
       if (shots.speed[i] < 0) {
-        shots.state[i] = 3;
+        shots.state[i] = shotState::vanishing;
         shots.frame[i] = 4;
         shots.frameTick[i] = 0;
       }
@@ -131,9 +130,9 @@ void fly(int i) {
   shots.x[i] += shots.vx[i];
   shots.y[i] += shots.vy[i];
   const bool left = outsideField(i);
-  if (left) shots.state[i] = 0;
+  if (left) shots.state[i] = shotState::free;
   // A shot that has just left the field can still hit in this frame.
-  if (shots.state[i] == 1 || left) hitEnemies(i);
+  if (shots.state[i] == shotState::flying || left) hitEnemies(i);
 }
 
 void fade(int i) {
@@ -156,7 +155,7 @@ void fade(int i) {
     shots.scale[i] = clamp(shots.scale[i] - 0x4000, 0x7FFF8, 0);
   }
   if (shots.frame[i] > 7) {
-    shots.state[i] = 0;
+    shots.state[i] = shotState::free;
     shots.frame[i] = 0;
   }
 }
@@ -166,9 +165,9 @@ void fade(int i) {
 void updatePlayerShots() {
   const int n = shotPool.slotsInUse();
   for (int i = 0; i < n; ++i) {
-    if (shots.state[i] == 1) {
+    if (shots.state[i] == shotState::flying) {
       fly(i);
-    } else if (shots.state[i] == 3) {
+    } else if (shots.state[i] == shotState::vanishing) {
       fade(i);
     }
   }

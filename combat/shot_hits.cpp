@@ -11,20 +11,18 @@
 #include "world/playfield.h"
 #include "world/random.h"
 #include "world/run_state.h"
+#include "world/units.h"
 #include "world/wall_test.h"
 
 namespace {
 
-constexpr int kPixel = 1024;
-constexpr int kShotProofClass = 1;
-constexpr int kAirLayer = 4;  // draw layers below this are ground enemies, shielded by walls
-
 int rated(int base) { return ((base * run.difficultyRate) / 10 * run.scoreMultiplier) / 10; }
 
 bool touches(int shot, int e) {
-  if (enemies.state[e] != 2 || enemies.hitClass[e] == kShotProofClass) return false;
+  if (enemies.state[e] != objectState::active || enemies.hitClass[e] == hitClass::untouchable) return false;
   if (enemies.y[e] + enemies.halfHeight[e] * kPixel <= fieldMinY * kPixel) return false;  // still above the field
-  if (enemies.drawLayer[e] < kAirLayer && isWall(shots.x[shot], shots.y[shot])) return false;
+  // Ground enemies are shielded by walls.
+  if (enemies.drawLayer[e] < drawLayer::air && isWall(shots.x[shot], shots.y[shot])) return false;
   return std::abs(shots.x[shot] - enemies.x[e]) < (shots.halfWidth[shot] + enemies.halfWidth[e]) * kPixel &&
          std::abs(shots.y[shot] - enemies.y[e]) < (shots.halfHeight[shot] + enemies.halfHeight[e]) * kPixel;
 }
@@ -42,7 +40,7 @@ bool hit(int shot, int e) {
   if (pierces) {
     shots.damage[shot] = clamp(shots.damage[shot] - 1, 1024, 1);
   } else {
-    shots.state[shot] = 3;
+    shots.state[shot] = shotState::vanishing;
     shots.frame[shot] = 4;
     shots.frameTick[shot] = 0;
   }
@@ -61,7 +59,7 @@ void hitEnemies(int shot) {
 }
 
 void killEnemy(int e) {
-  enemies.state[e] = 3;
+  enemies.state[e] = objectState::dying;
   enemies.started[e] = 0;
   enemies.deathTimer[e] = 0;
   enemies.timer[e] = 0;

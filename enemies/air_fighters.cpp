@@ -3,10 +3,11 @@
 #include <cstdlib>
 
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/catalogue_parts.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
+#include "enemies/programme.h"
 #include "enemies/root_catalogue.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -25,27 +26,20 @@ constexpr int kEdgeMargin = 128;
 constexpr int kSwoopSpeed = 2048, kSwoopAccel = 32;
 constexpr int kBobAmount = 16, kBobPeriod = 64;
 constexpr int kLeaveUpY = -320 * 1024, kLeaveDownY = 800 * 1024;
-constexpr int kAirShootClass = 10;
 constexpr int kFacingDown = 512;
 constexpr int kAnimationTick = 4;
 
-constexpr int px(int pixels) { return pixels * 1024; }
-
-void setUp(int slot, int, const RootEntry& entry) {
+void setUp(int slot, int) {
+  const RootEntry& entry = rootEntryOf(slot);
   e.y[slot] = kStartY;
   setUpRoot(slot, entry);
   e.dirX[slot] = e.x[slot] > 0 ? -1 : 1;  // toward the centre line
   e.drawAngle[slot] = kFacingDown;
 }
 
-void edgeTurn(int slot) {
-  if (e.x[slot] < px(fieldMinX + kEdgeMargin)) e.dirX[slot] = 1;
-  if (e.x[slot] > px(fieldMaxX - kEdgeMargin)) e.dirX[slot] = -1;
-}
-
 // Phase 0: drop to the working height, keeping its column.
 void enter(int slot, const Movement& m) {
-  const int target = px(m.holdY);
+  const int target = m.holdY * kPixel;
   easeTowardX(slot, e.x[slot], 16, 8);
   easeTowardY(slot, target, 4096, 128);
   if (std::abs(e.y[slot] - target) < kDampDistance) e.vy[slot] /= 2;
@@ -63,8 +57,8 @@ void work(int slot, int ship, const Movement& m) {
       const int side = (t / kWeavePeriod) % 2 == 0 ? 1 : -1;
       const int dip = (t / kHeightPeriod) % 2 == 0 ? 0 : kWeaveDip;
       easeTowardX(slot, player.x[ship] + side * kWeaveOffset, 1536, 32);
-      easeTowardY(slot, px(m.holdY + dip), 1024, 16);
-      edgeTurn(slot);
+      easeTowardY(slot, (m.holdY + dip) * kPixel, 1024, 16);
+      edgeTurn(slot, kEdgeMargin);
       break;
     }
     case Motion::Swoop:
@@ -74,8 +68,8 @@ void work(int slot, int ship, const Movement& m) {
     default: {
       const int bob = (t / kBobPeriod) % 2 == 0 ? kBobAmount : -kBobAmount;
       easeTowardX(slot, player.x[ship], 256, 8);
-      easeTowardY(slot, px(m.holdY + bob), 512, 16);
-      edgeTurn(slot);
+      easeTowardY(slot, (m.holdY + bob) * kPixel, 512, 16);
+      edgeTurn(slot, kEdgeMargin);
       break;
     }
   }
@@ -94,13 +88,14 @@ void leave(int slot, const Movement& m) {
     easeTowardY(slot, kLeaveUpY, 2048, 64);
 }
 
-void act(int slot, int ship, const RootEntry& entry) {
+void act(int slot, int ship) {
+  const RootEntry& entry = rootEntryOf(slot);
   e.timer[slot] += 1;
   if (entry.facesShip) {
     e.heading[slot] = aimAtShip(slot, ship);
     e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
   }
-  exposeWhenStripped(slot, kAirShootClass);
+  exposeWhenStripped(slot, hitClass::harmful);
   switch (e.phase[slot]) {
     case 0: enter(slot, entry.movement); break;
     case 1:
@@ -114,21 +109,21 @@ void act(int slot, int ship, const RootEntry& entry) {
   animate(slot, kAnimationTick);
   if (e.frame[slot] >= entry.frames) e.frame[slot] = 0;
   if (e.phase[slot] > 0 && beyondField(slot, true)) {
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     freeGroup(slot);
   }
 }
 
-void die(int slot, int, const RootEntry& entry) {
+void die(int slot, int) {
   sprinkleDeathSparks(slot);
-  runDeath(slot, entry.death);
+  runDeath(slot, rootEntryOf(slot).death);
 }
 
-void airFighter(int slot, int ship) { runRootFrame(slot, ship, setUp, act, die); }
+constexpr Programme kAirFighter{setUp, act, die};
 
 }  // namespace
 
 void registerAirFighters() {
   for (const RootEntry& r : rootCatalogue())
-    if (r.family == Family::AirFighter) registerBehaviour(r.type, airFighter);
+    if (r.family == Family::AirFighter) registerProgramme(r.type, kAirFighter);
 }

@@ -6,8 +6,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/armoured_carrier_parts.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
+#include "enemies/parts.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -53,22 +53,19 @@ constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // t
 constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = 16;
 
 
-void setUp(int slot) {
-  resetSlot(enemyPool, slot);
-  e.state[slot] = 2;
-  e.hp[slot] = e.maxHp[slot] = kHitPoints;
+constexpr EnemyStart kStart{.hp = kHitPoints,
+                            .halfWidth = 64,
+                            .halfHeight = 80,
+                            .hitClass = hitClass::untouchable,
+                            .score = 20000,
+                            .dropCount = 5,
+                            .dropBonus = 1,
+                            .drawLayer = drawLayer::raised,
+                            .deathSound = kDeathSound};
+
+void setUp(int slot, int) {
+  startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  e.halfWidth[slot] = 64;
-  e.halfHeight[slot] = 80;
-  e.drawLayer[slot] = 3;
-  e.hitClass[slot] = 1;
-  e.dropCount[slot] = 5;
-  e.dropBonus[slot] = 1;
-  e.imageRow[slot] = kCarrierType;
-  e.score[slot] = 20000;
-  e.heading[slot] = e.drawAngle[slot] = 0;
-  e.deathSound[slot] = kDeathSound;
-  e.groupId[slot] = newGroupSerial();
   spawnChild(+1, slot, kCarrierHullType, 0, 0);
   spawnChild(+1, slot, kCarrierHullType, 1, 0);
   spawnChild(+1, slot, kCoreCoverType, kCoreCoverPart, kCoreCoverSearchOffset);
@@ -144,8 +141,8 @@ bool runPhase(int slot, int ship) {
     case kLeave:
       easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
       easeTowardY(slot, kLeaveTarget, kLeaveSpeed, kLeaveAccel);
-      if (e.y[slot] > (fieldMaxY + kLeaveMargin) * 1024) {
-        e.state[slot] = 0;
+      if (e.y[slot] > (fieldMaxY + kLeaveMargin) * kPixel) {
+        e.state[slot] = objectState::free;
         freeGroup(slot);
         stageState = 0;  // the camera resumes
         return true;
@@ -159,11 +156,11 @@ bool runPhase(int slot, int ship) {
 void act(int slot, int ship) {
   if (runPhase(slot, ship)) return;
   // The core lies open once its cover is going down.
-  if (isMemberInState(e.partList(slot, kCoreCoverPart), e.groupId[slot], 3)) e.hitClass[slot] = 2;
+  if (partInState(slot, kCoreCoverPart, objectState::dying)) e.hitClass[slot] = hitClass::shootable;
   rideCameraLayer(slot);
 }
 
-void die(int slot) {
+void die(int slot, int) {
   sprinkleDeathSparks(slot);
   e.frame[slot] = 1;
   if (e.deathTimer[slot] == 1) spawnChild(+1, slot, kCarrierWreckType, 0, 0);
@@ -172,18 +169,11 @@ void die(int slot) {
   stageState = 0;
 }
 
-void armouredCarrier(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1: setUp(slot); return;
-    case 2: act(slot, ship); return;
-    case 3: die(slot); return;
-    default: return;
-  }
-}
+constexpr Programme kArmouredCarrier{setUp, act, die};
 
 }  // namespace
 
 void registerArmouredCarrier() {
-  registerBehaviour(kCarrierType, armouredCarrier);
+  registerProgramme(kCarrierType, kArmouredCarrier);
   registerArmouredCarrierParts();
 }

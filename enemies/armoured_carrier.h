@@ -4,13 +4,15 @@
 // cover is destroyed.
 #pragma once
 
-constexpr int kCarrierType = 35;
-constexpr int kCarrierHullType = 36;   // the two side hulls, which slide out
-constexpr int kCoreCoverType = 37;     // armour over the core, with two launchers
-constexpr int kLauncherType = 38;      // the core cover's missile launchers
-constexpr int kHullGunType = 39;       // three guns on each hull
-constexpr int kGunCoverType = 40;      // the armour plate over each gun
-constexpr int kCarrierWreckType = 41;  // rises off the dying carrier
+#include "assets/tables/enemy_types.h"
+
+constexpr int kCarrierType = enemyType::carrier;
+constexpr int kCarrierHullType = enemyType::carrierHull;   // the two side hulls, which slide out
+constexpr int kCoreCoverType = enemyType::coreCover;     // armour over the core, with two launchers
+constexpr int kLauncherType = enemyType::launcher;      // the core cover's missile launchers
+constexpr int kHullGunType = enemyType::hullGun;       // three guns on each hull
+constexpr int kGunCoverType = enemyType::gunCover;      // the armour plate over each gun
+constexpr int kCarrierWreckType = enemyType::carrierWreck;  // rises off the dying carrier
 
 // Where the carrier keeps its core cover in its part list.
 constexpr int kCoreCoverPart = 2;

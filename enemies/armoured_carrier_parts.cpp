@@ -7,11 +7,11 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/armoured_carrier.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/death_sequences.h"
 #include "enemies/emitters.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/parts.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -19,19 +19,6 @@
 namespace {
 
 const EnemyView& e = enemies;
-
-constexpr int kPartLayer = 3;
-constexpr int kPartDeathSound = 11;
-
-// What spawnChild makes of each part.
-struct PartLook {
-  int type, hp, halfWidth, halfHeight, score;
-};
-constexpr PartLook kPartLooks[] = {
-    {kCarrierHullType, 2000, 64, 128, 50000}, {kCoreCoverType, 3000, 32, 32, 5000},
-    {kLauncherType, 2000, 32, 32, 5000},      {kHullGunType, 400, 32, 32, 10000},
-    {kGunCoverType, 500, 32, 32, 2000},       {kCarrierWreckType, 1000, 32, 32, 0},
-};
 
 constexpr int kHullGuns = 3;
 constexpr int kHullOffset = 108;   // pixels from the carrier's centre before sliding out
@@ -53,63 +40,15 @@ constexpr int kMissileSpeed = 1, kMissileKind = 1, kMissileHp = 180;
 constexpr int kWreckRiseDelay = 120, kWreckRise = 32, kWreckMargin = 128;
 constexpr int kHullWreckMargin = 128, kHullWreckBurstFrames = 90;
 
-int inPool(int slot) { return slot >= 0 && slot < kPoolSlots ? slot : 0; }
-int parentOf(int slot) { return inPool(e.parent[slot]); }
 bool shipWithin(int slot, int radius, int ship) {
   return withinRadius(e.x[slot], e.y[slot], radius, player.x[ship], player.y[ship]);
-}
-// -1 on the left, +1 on the right.
-int side(int slot) { return 2 * e.mirror[slot] - 1; }
-
-void setUpChild(int slot, int parent, int index) {
-  const int type = e.type[slot];
-  PartLook look = kPartLooks[0];
-  for (const PartLook& l : kPartLooks)
-    if (l.type == type) look = l;
-  e.x[slot] = e.x[parent];
-  e.y[slot] = e.y[parent];
-  e.parent[slot] = parent;
-  if (index >= 0 && index < kPartListLength) e.partList(parent, index) = slot;
-  e.groupId[slot] = e.groupId[parent];
-  e.hp[slot] = e.maxHp[slot] = look.hp;
-  e.halfWidth[slot] = look.halfWidth;
-  e.halfHeight[slot] = look.halfHeight;
-  e.drawLayer[slot] = kPartLayer;
-  e.hitClass[slot] = 1;
-  e.score[slot] = look.score;
-  e.dropCount[slot] = e.dropBonus[slot] = 0;
-  e.imageRow[slot] = type;
-  e.deathSound[slot] = kPartDeathSound;
-  e.state[slot] = 1;
-  switch (type) {
-    case kCarrierHullType: e.mirror[slot] = index; break;
-    case kHullGunType:
-      e.mirror[slot] = e.mirror[parent];
-      e.anchorY[slot] = kGunSpacing * (index - 1);
-      break;
-    case kGunCoverType: e.mirror[slot] = e.mirror[parent]; break;
-    case kLauncherType:
-      e.heading[slot] = e.heading[parent];
-      e.work2[slot] = index;
-      break;
-    default: break;
-  }
-}
-
-// A part whose parent is dying goes down with it, worth nothing. Returns
-// true when it did.
-bool diesWithParent(int slot) {
-  if (e.state[parentOf(slot)] != 3) return false;
-  e.state[slot] = 3;
-  e.score[slot] = 0;
-  return true;
 }
 
 // Armour that opens once its phase timer reaches `frames`: shootable from
 // then on, next phase.
 void openAfter(int slot, int frames) {
   if (e.timer[slot] < frames) return;
-  e.hitClass[slot] = 2;
+  e.hitClass[slot] = hitClass::shootable;
   startPhase(slot, 1);
 }
 
@@ -117,19 +56,27 @@ void openAfter(int slot, int frames) {
 
 enum HullPhase { kHullWait, kHullRide, kHullSlideOut, kHullOut };
 
-bool gunsAll(int slot, bool (*test)(int gun, int group)) {
+bool gunsAll(int slot, bool (*test)(int hull, int index)) {
   for (int i = 0; i < kHullGuns; ++i)
-    if (!test(e.partList(slot, i), e.groupId[slot])) return false;
+    if (!test(slot, i)) return false;
   return true;
 }
-bool gunStarted(int gun, int group) { return isMemberInState(gun, group, 2) && e.started[inPool(gun)] == 1; }
-bool gunGone(int gun, int group) { return !isMemberInState(gun, group, 2); }
+bool gunStarted(int hull, int index) {
+  return partInState(hull, index, objectState::active) && e.started[e.partList(hull, index)] == 1;
+}
+bool gunGone(int hull, int index) { return !partInState(hull, index, objectState::active); }
 
-void hullFrame(int slot) {
-  if (diesWithParent(slot)) return;
+void hullSetUp(int slot, int) {
+  for (int i = 0; i < kHullGuns; ++i) spawnChild(+1, slot, kHullGunType, i, 0);
+  e.started[slot] = 0;
+  e.work1[slot] = 0;
+  activate(slot);
+}
+
+void hullFrame(int slot, int) {
   const int carrier = parentOf(slot);
   e.drawAngle[slot] = e.heading[slot];
-  e.x[slot] = e.x[carrier] + side(slot) * (e.work1[slot] + kHullOffset) * 1024;
+  e.x[slot] = e.x[carrier] + pairSide(slot) * (e.work1[slot] + kHullOffset) * kPixel;
   e.y[slot] = e.y[carrier];
   const int t = ++e.timer[slot];
   switch (e.phase[slot]) {
@@ -145,39 +92,35 @@ void hullFrame(int slot) {
     default: break;  // out: the timer only counts
   }
   if (gunsAll(slot, gunStarted)) e.started[slot] = 1;
-  if (gunsAll(slot, gunGone) && e.hitClass[slot] == 1) e.hitClass[slot] = 2;
+  if (gunsAll(slot, gunGone) && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::shootable;
 }
 
-void carrierHull(int slot, int) {
-  switch (e.state[slot]) {
-    case 1:
-      for (int i = 0; i < kHullGuns; ++i) spawnChild(+1, slot, kHullGunType, i, 0);
-      e.started[slot] = 0;
-      e.work1[slot] = 0;
-      e.state[slot] = 2;
-      return;
-    case 2: hullFrame(slot); return;
-    case 3:
-      sprinkleDeathSparks(slot);
-      e.frame[slot] = 1;
-      groundWreckDeath(slot, kHullWreckMargin, kHullWreckBurstFrames);
-      return;
-    default: return;
-  }
+void hullDeath(int slot, int) {
+  sprinkleDeathSparks(slot);
+  e.frame[slot] = 1;
+  groundWreckDeath(slot, kHullWreckMargin, kHullWreckBurstFrames);
 }
+
+// The short wreck of the smaller parts.
+void partWreck(int slot, int) { wreckDeath(slot); }
 
 // --- Hull gun (39) and its cover (40) --------------------------------------------
 
+void gunSetUp(int slot, int) {
+  spawnChild(+1, slot, kGunCoverType, 0, 0);
+  e.started[slot] = 0;
+  activate(slot);
+}
+
 void gunFrame(int slot, int ship) {
-  if (diesWithParent(slot)) return;
   const int hull = parentOf(slot);
   e.drawAngle[slot] = e.heading[slot];
   e.x[slot] = e.x[hull] + (2 * kGunOutset * e.mirror[slot] - kGunOutset);
-  e.y[slot] = e.y[hull] + e.anchorY[slot] * 1024;
+  e.y[slot] = e.y[hull] + e.anchorY[slot] * kPixel;
   if (e.phase[slot] == 0) {
     e.timer[slot] = 0;
     // The gun opens fire once its cover is shot away.
-    if (isMemberInState(e.partList(slot, 0), e.groupId[slot], 3)) {
+    if (partInState(slot, 0, objectState::dying)) {
       e.started[slot] = 1;
       startPhase(slot, 1);
     }
@@ -192,24 +135,16 @@ void gunFrame(int slot, int ship) {
     }
   }
   // Once every cover on its hull is gone the guns themselves can be shot.
-  if (e.started[hull] == 1 && e.hitClass[slot] == 1) e.hitClass[slot] = 2;
+  if (e.started[hull] == 1 && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::shootable;
 }
 
-void hullGun(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1:
-      spawnChild(+1, slot, kGunCoverType, 0, 0);
-      e.started[slot] = 0;
-      e.state[slot] = 2;
-      return;
-    case 2: gunFrame(slot, ship); return;
-    case 3: wreckDeath(slot); return;
-    default: return;
-  }
+// The three covers of a hull fire out of step.
+void coverSetUp(int slot, int) {
+  e.fireTimer[slot] = 8 * (e.anchorY[parentOf(slot)] / kGunSpacing) + 8;
+  activate(slot);
 }
 
 void coverFrame(int slot, int ship) {
-  if (diesWithParent(slot)) return;
   const int gun = parentOf(slot);
   e.frame[slot] = 0;
   e.x[slot] = e.x[gun] + e.anchorX[slot];
@@ -224,19 +159,6 @@ void coverFrame(int slot, int ship) {
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
     playSe(se::shot(5));
     fireBullet(e.heading[slot], e.x[slot], e.y[slot], kCoverSpeed, kCoverKind, 0, false);
-  }
-}
-
-void gunCover(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1:
-      // The three covers of a hull fire out of step.
-      e.fireTimer[slot] = 8 * (e.anchorY[parentOf(slot)] / kGunSpacing) + 8;
-      e.state[slot] = 2;
-      return;
-    case 2: coverFrame(slot, ship); return;
-    case 3: wreckDeath(slot); return;
-    default: return;
   }
 }
 
@@ -260,12 +182,16 @@ void fireCoreRings(int slot, int ship) {
 
 bool launcherAlive(int slot) {
   for (int i = 0; i < kLaunchers; ++i)
-    if (isMemberInState(e.partList(slot, i), e.groupId[slot], 2)) return true;
+    if (partInState(slot, i, objectState::active)) return true;
   return false;
 }
 
+void coreSetUp(int slot, int) {
+  for (int i = 0; i < kLaunchers; ++i) spawnChild(-1, slot, kLauncherType, i, 0);
+  activate(slot);
+}
+
 void coreFrame(int slot, int ship) {
-  if (diesWithParent(slot)) return;
   const int carrier = parentOf(slot);
   e.x[slot] = e.x[carrier];
   e.y[slot] = e.y[carrier];
@@ -287,20 +213,18 @@ void coreFrame(int slot, int ship) {
   }
 }
 
-void coreCover(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1:
-      for (int i = 0; i < kLaunchers; ++i) spawnChild(-1, slot, kLauncherType, i, 0);
-      e.state[slot] = 2;
-      return;
-    case 2: coreFrame(slot, ship); return;
-    case 3: wreckDeath(slot); return;
-    default: return;
-  }
+// One launcher on each side of the cover, with the cover's heading.
+void launcherCreated(int slot, int parent, int index) {
+  e.heading[slot] = e.heading[parent];
+  e.work2[slot] = index;
+}
+
+void launcherSetUp(int slot, int) {
+  e.started[slot] = kLauncherRest;
+  activate(slot);
 }
 
 void launcherFrame(int slot, int ship) {
-  if (diesWithParent(slot)) return;
   const int cover = parentOf(slot);
   const int heading = normAngle(e.heading[cover]);
   e.heading[slot] = e.drawAngle[slot] = heading;
@@ -332,67 +256,51 @@ void launcherFrame(int slot, int ship) {
   }
 }
 
-void launcher(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1:
-      e.started[slot] = kLauncherRest;
-      e.state[slot] = 2;
-      return;
-    case 2: launcherFrame(slot, ship); return;
-    case 3: wreckDeath(slot); return;
-    default: return;
-  }
-}
-
 // --- Wreck (41) ------------------------------------------------------------------
 
-void wreckFrame(int slot) {
+void wreckSetUp(int slot, int) {
+  e.timer[slot] = kWreckRiseDelay;
+  e.vy[slot] = 0;
+  activate(slot);
+}
+
+void wreckFrame(int slot, int) {
   animate(slot, 2);
   if (e.frame[slot] > 3) e.frame[slot] = 0;
-  e.hp[slot] = e.maxHp[slot];
+  holdHp(slot);
   if (e.phase[slot] == 0) {
     if (--e.timer[slot] < 0) startPhase(slot, 1);
   } else {
     e.vy[slot] -= kWreckRise;
-    if (e.y[slot] < (fieldMinY - kWreckMargin) * 1024) {
-      e.state[slot] = 0;
+    if (e.y[slot] < (fieldMinY - kWreckMargin) * kPixel) {
+      e.state[slot] = objectState::free;
       return;
     }
   }
   rideCameraLayer(slot);
 }
 
-void carrierWreck(int slot, int) {
-  switch (e.state[slot]) {
-    case 1:
-      e.timer[slot] = kWreckRiseDelay;
-      e.vy[slot] = 0;
-      e.state[slot] = 2;
-      return;
-    case 2: wreckFrame(slot); return;
-    case 3: wreckDeath(slot); return;  // never shootable; only a group kill could reach it
-    default: return;
-  }
+// Three guns on a hull, 64 pixels apart along it.
+void gunCreated(int slot, int, int index) { e.anchorY[slot] = kGunSpacing * (index - 1); }
+
+// What spawnChild makes of each part: untouchable until its own armour
+// opens or its guards fall.
+constexpr EnemyStart armour(int hp, int halfWidth, int halfHeight, int score) {
+  return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .score = score};
 }
+
+constexpr auto kDies = ParentRule::diesWhenParentDies;
+constexpr PartType kParts[] = {
+    {kCarrierHullType, armour(2000, 64, 128, 50000), pairFrom(0), {hullSetUp, hullFrame, hullDeath, kDies}},
+    {kCoreCoverType, armour(3000, 32, 32, 5000), kSingle, {coreSetUp, coreFrame, partWreck, kDies}},
+    {kLauncherType, armour(2000, 32, 32, 5000), kSingle, {launcherSetUp, launcherFrame, partWreck, kDies},
+     launcherCreated},
+    {kHullGunType, armour(400, 32, 32, 10000), kParentsSide, {gunSetUp, gunFrame, partWreck, kDies}, gunCreated},
+    {kGunCoverType, armour(500, 32, 32, 2000), kParentsSide, {coverSetUp, coverFrame, partWreck, kDies}},
+    // Never shootable; only a group kill could make it die.
+    {kCarrierWreckType, armour(1000, 32, 32, 0), kSingle, {wreckSetUp, wreckFrame, partWreck}},
+};
 
 }  // namespace
 
-void startPhase(int slot, int next) {
-  e.phase[slot] = next;
-  e.timer[slot] = 0;
-}
-
-bool isMemberInState(int part, int group, int state) {
-  const int s = inPool(part);
-  return s == part && e.groupId[s] == group && e.state[s] == state;
-}
-
-void registerArmouredCarrierParts() {
-  for (const PartLook& look : kPartLooks) registerChildSetup(look.type, setUpChild);
-  registerBehaviour(kCarrierHullType, carrierHull);
-  registerBehaviour(kCoreCoverType, coreCover);
-  registerBehaviour(kLauncherType, launcher);
-  registerBehaviour(kHullGunType, hullGun);
-  registerBehaviour(kGunCoverType, gunCover);
-  registerBehaviour(kCarrierWreckType, carrierWreck);
-}
+void registerArmouredCarrierParts() { registerParts(kParts); }

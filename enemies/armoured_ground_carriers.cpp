@@ -1,6 +1,5 @@
 #include "enemies/armoured_ground_carriers.h"
 
-#include "enemies/behaviour_table.h"
 #include "enemies/ground_emplacements.h"
 #include "enemies/root_catalogue.h"
 
@@ -9,5 +8,5 @@
 // the ground programme strips their armour as the parts fall.
 void registerArmouredGroundCarriers() {
   for (const RootEntry& r : rootCatalogue())
-    if (r.family == Family::ArmouredCarrier) registerBehaviour(r.type, groundEnemy);
+    if (r.family == Family::ArmouredCarrier) registerProgramme(r.type, kGroundEnemy);
 }

@@ -19,8 +19,6 @@ int scatter(int half) {
 
 }  // namespace
 
-int newGroupSerial() { return ++enemyPool.counter(); }
-
 void sprinkleDeathSparks(int slot) {
   if (saveData.effectSetting == 0) return;
   const EnemyView& e = enemies;

@@ -14,7 +14,4 @@ bool anyPartAlive(int slot);
 // becomes `shootClass` once none of them is left.
 void exposeWhenStripped(int slot, int shootClass);
 
-// A part whose carrier is dying starts dying itself (with no score).
-void startDyingWithCarrier(int slot);
-
 void registerCatalogueParts();

@@ -3,9 +3,11 @@
 #include "assets/catalogue.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/random.h"
+#include "world/units.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void openingBlast(int slot) {
   burst(e.x[slot], e.y[slot], 16, 0, 2, 8);
 }
 
-bool belowField(int slot, int margin) { return e.y[slot] > (fieldMaxY + margin) * 1024; }
+bool belowField(int slot, int margin) { return e.y[slot] > (fieldMaxY + margin) * kPixel; }
 
 // A random offset inside a hit box of half size `half` (pixels); a box of
 // size 0 has no room to scatter (the number is drawn all the same).
@@ -46,7 +48,7 @@ int scatter(int half) {
 void smallBurst(int slot, int chance) {
   const int dx = scatter(e.halfWidth[slot]);
   const int dy = scatter(e.halfHeight[slot]);
-  burst(e.x[slot] + dx * 1024, e.y[slot] + dy * 1024, 2, 0, 2, 8);
+  burst(e.x[slot] + dx * kPixel, e.y[slot] + dy * kPixel, 2, 0, 2, 8);
   const int roll = game::rand();
   if (roll % chance == 0) playSe(se::kBom2);
 }
@@ -66,7 +68,7 @@ void fallDeath(int slot, int n) {
   if (t < n && t % 8 == 1) smallBurst(slot, 3);
   if (t > n) {
     if (n > 50) bigBurst(slot, 0);
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
   }
 }
 
@@ -82,14 +84,14 @@ void blowApartDeath(int slot, int n) {
   if (t > 18 && t % 6 == 1) smallBurst(slot, 3);
   if (t > n) {
     e.alpha[slot] = 0;
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     e.groupId[slot] = 0;
     if (n >= 60) bigBurst(slot, 0);
   }
 }
 
 void wreckDeath(int slot) {
-  e.drawLayer[slot] = 1;
+  e.drawLayer[slot] = drawLayer::ground;
   moveWithCamera(slot);
   const int t = ++e.deathTimer[slot];
   e.alpha[slot] -= 1;
@@ -102,7 +104,7 @@ void wreckDeath(int slot) {
   if (t > 18 && t % 8 == 1) smallBurst(slot, 4);
   if (t > 30) {
     e.alpha[slot] = 0;
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     e.groupId[slot] = 0;
   }
 }
@@ -113,7 +115,7 @@ void groundWreckDeath(int slot, int margin, int n) {
   if (t == 1) playSe(e.deathSound[slot]);
   if (t < n && t % 4 == 1) smallBurst(slot, 3);
   if (t == n && n > 50) bigBurst(slot, 0);
-  if (belowField(slot, margin)) e.state[slot] = 0;
+  if (belowField(slot, margin)) e.state[slot] = objectState::free;
 }
 
 void groundWreckGroupDeath(int slot, int margin, int n) {
@@ -126,7 +128,7 @@ void groundWreckGroupDeath(int slot, int margin, int n) {
   if (t < n && t % 4 == 1) smallBurst(slot, 3);
   if (t == n && n > 50) bigBurst(slot, 2);
   if (belowField(slot, margin)) {
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     freeGroup(slot);
   }
 }
@@ -142,7 +144,7 @@ void partExplosionDeath(int slot) {
   if (t < 120 && t % 8 == 1) smallBurst(slot, 3);
   if (t > 120) {
     bigBurst(slot, 0);
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     freeGroup(slot);
   }
 }

@@ -2,7 +2,9 @@
 // enemies of types 480..487 that shots can bring down.
 #pragma once
 
-constexpr int kProjectileFirstType = 480;
+#include "assets/tables/enemy_types.h"
+
+constexpr int kProjectileFirstType = enemyType::rocket;
 constexpr int kProjectileKinds = 8;
 constexpr int kProjectileFirstSlot = 128;  // projectiles never take the first enemy slots
 

@@ -9,6 +9,7 @@
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ScreenPoint {
 };
 
 ScreenPoint screenOf(int slot, int32_t sx, int32_t sy) {
-  return {e.x[slot] / 1024 + sx / 1024 + viewPanX + 320, e.y[slot] / 1024 + sy / 1024};
+  return {e.x[slot] / kPixel + sx / kPixel + viewPanX + 320, e.y[slot] / kPixel + sy / kPixel};
 }
 
 void shake(int32_t& sx, int32_t& sy) {
@@ -33,8 +34,9 @@ void shake(int32_t& sx, int32_t& sy) {
   if (enemyHooks::shakeOffsets != nullptr) enemyHooks::shakeOffsets(sx, sy);
 }
 
-// States 1..3 are on screen; free slots and other values are not.
-bool drawn(int slot) { return e.state[slot] >= 1 && e.state[slot] <= 3; }
+// Set-up, active and dying enemies are on screen; free slots and other
+// values are not.
+bool drawn(int slot) { return e.state[slot] >= objectState::setUp && e.state[slot] <= objectState::dying; }
 
 void drawEnemy(int slot, bool redFlash, int32_t sx, int32_t sy) {
   const int row = e.imageRow[slot];
@@ -81,7 +83,8 @@ void drawGauge(int slot, int32_t sx, int32_t sy) {
 bool enemyFlashesRed(int slot) { return e.hitFlash[slot] > kRedFlashAbove; }
 
 bool enemyShowsGauge(int slot) {
-  return e.state[slot] == 2 && e.hitFlash[slot] > kGaugeFlashAbove && e.hitClass[slot] > 1 && e.hp[slot] > 10;
+  return e.state[slot] == objectState::active && e.hitFlash[slot] > kGaugeFlashAbove &&
+         e.hitClass[slot] > hitClass::untouchable && e.hp[slot] > 10;
 }
 
 GaugeColour enemyGaugeColour(int d) {
@@ -94,11 +97,11 @@ void drawEnemyPasses(EnemyPass pass) {
   shake(sx, sy);
   switch (pass) {
     case EnemyPass::Ground:
-      drawLayerPass([](int layer) { return layer == 1; }, false, sx, sy);
-      drawLayerPass([](int layer) { return layer == 2 || layer == 3; }, true, sx, sy);
+      drawLayerPass([](int layer) { return layer == drawLayer::ground; }, false, sx, sy);
+      drawLayerPass([](int layer) { return layer == drawLayer::raisedLow || layer == drawLayer::raised; }, true, sx, sy);
       break;
     case EnemyPass::Air:
-      drawLayerPass([](int layer) { return layer == 4; }, true, sx, sy);
+      drawLayerPass([](int layer) { return layer == drawLayer::air; }, true, sx, sy);
       break;
     case EnemyPass::Gauges: {
       const int capacity = enemyPool.slotsInUse();

@@ -1,9 +1,13 @@
 #include "enemies/enemy_movement.h"
 
+#include <cstdlib>
+
 #include "combat/player_view.h"
+#include "enemies/enemy_slots.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
+#include "world/units.h"
 
 namespace {
 const EnemyView& e = enemies;
@@ -17,6 +21,25 @@ void easeTowardX(int slot, int target, int maxSpeed, int accel) {
 void easeTowardY(int slot, int target, int maxSpeed, int accel) {
   e.vy[slot] = clamp(e.vy[slot] + accel * e.dirY[slot], maxSpeed, -maxSpeed);
   e.dirY[slot] = sign(target - e.y[slot]);
+}
+
+void easeToward(int slot, int targetX, int targetY, int maxSpeed, int accel) {
+  easeTowardX(slot, targetX, maxSpeed, accel);
+  easeTowardY(slot, targetY, maxSpeed, accel);
+}
+
+void edgeTurn(int slot, int margin) {
+  if (e.x[slot] < (fieldMinX + margin) * kPixel) e.dirX[slot] = 1;
+  if (e.x[slot] > (fieldMaxX - margin) * kPixel) e.dirX[slot] = -1;
+}
+
+void moveByVelocity(int slot) {
+  e.x[slot] += e.vx[slot];
+  e.y[slot] += e.vy[slot];
+}
+
+bool near(int slot, int x, int y, int pixels) {
+  return std::abs(e.x[slot] - x) < pixels * kPixel && std::abs(e.y[slot] - y) < pixels * kPixel;
 }
 
 void turnToward(int slot, int target) {
@@ -39,10 +62,10 @@ void hangFromParent(int slot, int b, int s, int a1, int r1, int a2, int r2) {
 bool freeIfOffField(int slot) {
   const int x = e.x[slot];
   const int y = e.y[slot];
-  const bool outside = x < (fieldMinX - 256) * 1024 || x > (fieldMaxX + 256) * 1024 ||
-                       y > (fieldMaxY + 128) * 1024 || y < (fieldMinY - 128) * 1024;
+  const bool outside = x < (fieldMinX - 256) * kPixel || x > (fieldMaxX + 256) * kPixel ||
+                       y > (fieldMaxY + 128) * kPixel || y < (fieldMinY - 128) * kPixel;
   if (!outside) return false;
-  e.state[slot] = 0;
+  e.state[slot] = objectState::free;
   freeGroup(slot);
   return true;
 }

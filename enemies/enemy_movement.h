@@ -8,6 +8,19 @@
 void easeTowardX(int slot, int target, int maxSpeed, int accel);
 void easeTowardY(int slot, int target, int maxSpeed, int accel);
 
+// Both axes at once, with one maximum speed and acceleration.
+void easeToward(int slot, int targetX, int targetY, int maxSpeed, int accel);
+
+// The edge turn: within `margin` pixels of the field's sides the horizontal
+// easing direction points back toward the centre.
+void edgeTurn(int slot, int margin);
+
+// x += vx, y += vy.
+void moveByVelocity(int slot);
+
+// Whether the enemy is within `pixels` of (x, y) on both axes.
+bool near(int slot, int x, int y, int pixels);
+
 // heading turns one angle unit toward `target`.
 void turnToward(int slot, int target);
 

@@ -1,58 +1,59 @@
-// Slot operations of the enemy pool: finding, cloning, attaching parts,
-// spawning children and the group kill and free.
+#include "enemies/enemy_slots.h"
+
 #include <initializer_list>
 
+#include "assets/tables/enemy_types.h"
 #include "enemies/behaviour_table.h"
+#include "enemies/programme.h"
 #include "world/object_pool.h"
 #include "world/random.h"
+#include "world/units.h"
 
 namespace {
 
-// Slots the enemy loop visits. A search that found nothing returns the
-// capacity, so operations on it create nothing.
-bool validSlot(int slot) { return slot >= 0 && slot < enemyPool.slotsInUse(); }
 bool validPartIndex(int index) { return index >= 0 && index < kPartListLength; }
 
 // A child's part index: some parts remember their index (or its parity).
 int childPartIndex(int type, int index) {
-  switch (type) {
-    case 132:
-    case 257:
-    case 259:
-      return index;
-    case 46:
-    case 236:
-      return index % 2;
-    default:
-      return 0;
+  const EnemyTypeInfo* row = enemyTypeInfo(type);
+  switch (row != nullptr ? row->partIndex : PartIndexRule::Zero) {
+    case PartIndexRule::Index: return index;
+    case PartIndexRule::Parity: return index % 2;
+    default: return 0;
   }
 }
 
 // What a child type without its own set-up gets: its parent's position and
 // the links to the parent; it holds its slot in `state` 1.
 void defaultChildSetup(int slot, int parent, int index) {
+  linkChild(slot, parent, index);
+  enemies.state[slot] = objectState::setUp;
+}
+
+}  // namespace
+
+bool isEnemySlot(int slot) { return slot >= 0 && slot < enemyPool.slotsInUse(); }
+
+void linkChild(int slot, int parent, int index) {
   const EnemyView& e = enemies;
   e.x[slot] = e.x[parent];
   e.y[slot] = e.y[parent];
   e.parent[slot] = parent;
   if (validPartIndex(index)) e.partList(parent, index) = slot;
   e.groupId[slot] = e.groupId[parent];
-  e.state[slot] = 1;
 }
-
-}  // namespace
 
 int findFreeEnemy(int from) {
   const int capacity = enemyPool.slotsInUse();
   for (int s = from < 0 ? 0 : from; s < capacity; ++s)
-    if (enemies.state[s] == 0) return s;
+    if (enemies.state[s] == objectState::free) return s;
   return capacity;
 }
 
 void cloneEnemy(int newSlot, int source, int k, int spacing) {
-  if (!validSlot(newSlot) || !validSlot(source)) return;
+  if (!isEnemySlot(newSlot) || !isEnemySlot(source)) return;
   const EnemyView& e = enemies;
-  e.state[newSlot] = 2;
+  e.state[newSlot] = objectState::active;
   e.timer[newSlot] = k * spacing;
   for (int f : {field::type, field::param, field::x, field::halfWidth, field::dirX, field::vx, field::y,
                 field::halfHeight, field::dirY, field::vy, field::drawLayer, field::hitClass, field::scale,
@@ -67,31 +68,17 @@ void cloneEnemy(int newSlot, int source, int k, int spacing) {
 }
 
 void attachPart(int index, int slot, int parent, int ax, int ay, int type, int hp, int imageRow) {
-  if (!validSlot(slot) || !validSlot(parent)) return;
+  if (!isEnemySlot(slot) || !isEnemySlot(parent)) return;
   const EnemyView& e = enemies;
   resetSlot(enemyPool, slot);
+  e.type[slot] = type;
+  applyStart(slot, {.hp = hp, .halfWidth = 16, .halfHeight = 16, .hitClass = hitClass::shootable,
+                    .drawLayer = e.drawLayer[parent], .heading = 256, .drawAngle = 256});
+  e.imageRow[slot] = imageRow;
   e.anchorX[slot] = ax;
   e.anchorY[slot] = ay;
-  e.state[slot] = type == 49 ? 1 : 2;  // type 49 runs its own set-up
-  e.halfWidth[slot] = 16;
-  e.halfHeight[slot] = 16;
-  e.hp[slot] = hp;
-  e.maxHp[slot] = hp;
-  e.type[slot] = type;
-  e.drawLayer[slot] = e.drawLayer[parent];
-  e.dropCount[slot] = 0;
-  e.dropBonus[slot] = 0;
-  enemyPool.field[field::unused41][slot] = 0;
-  e.phase[slot] = 0;
-  e.work9[slot] = 0;
-  e.hitClass[slot] = 2;
-  e.heading[slot] = 256;
-  e.drawAngle[slot] = 256;
-  e.score[slot] = 100;
-  e.scale[slot] = 0x10000;
-  e.alpha[slot] = 255;
-  e.imageRow[slot] = imageRow;
-  e.deathSound[slot] = 11;
+  // The dreadnought's core runs its own set-up.
+  e.state[slot] = type == enemyType::dreadnoughtCore ? objectState::setUp : objectState::active;
   e.parent[slot] = parent;
   if (validPartIndex(index)) e.partList(parent, index) = slot;
   e.partIndex[slot] = index;
@@ -99,7 +86,7 @@ void attachPart(int index, int slot, int parent, int ax, int ay, int type, int h
 }
 
 int spawnChild(int direction, int parent, int type, int index, int offset) {
-  if (!validSlot(parent)) return -1;
+  if (!isEnemySlot(parent)) return -1;
   const EnemyView& e = enemies;
   const int capacity = enemyPool.slotsInUse();
   int start = parent + offset;
@@ -112,13 +99,13 @@ int spawnChild(int direction, int parent, int type, int index, int offset) {
       return -1;
     }
     for (int s = start - 1; s > 1; --s)
-      if (e.state[s] == 0) {
+      if (e.state[s] == objectState::free) {
         chosen = s;
         break;
       }
   } else {
     for (int s = start + 1 < 0 ? 0 : start + 1; s < capacity - 1; ++s)
-      if (e.state[s] == 0) {
+      if (e.state[s] == objectState::free) {
         chosen = s;
         break;
       }
@@ -136,13 +123,13 @@ int spawnChild(int direction, int parent, int type, int index, int offset) {
 }
 
 void killGroup(int slot) {
-  if (!validSlot(slot)) return;
+  if (!isEnemySlot(slot)) return;
   const EnemyView& e = enemies;
   const int32_t group = e.groupId[slot];
   const int capacity = enemyPool.slotsInUse();
   for (int s = 0; s < capacity; ++s) {
-    if (e.groupId[s] != group || e.state[s] != 2) continue;
-    e.state[s] = 3;
+    if (e.groupId[s] != group || e.state[s] != objectState::active) continue;
+    e.state[s] = objectState::dying;
     e.score[s] = 0;
     e.dropCount[s] = 0;
     e.deathTimer[s] = 0;
@@ -151,13 +138,13 @@ void killGroup(int slot) {
 }
 
 void freeGroup(int slot) {
-  if (!validSlot(slot)) return;
+  if (!isEnemySlot(slot)) return;
   const EnemyView& e = enemies;
   const int32_t group = e.groupId[slot];
   const int capacity = enemyPool.slotsInUse();
   for (int s = 0; s < capacity; ++s) {
     if (e.groupId[s] != group) continue;
-    e.state[s] = 0;
+    e.state[s] = objectState::free;
     e.groupId[s] = 0;
   }
 }

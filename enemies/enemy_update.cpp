@@ -6,10 +6,12 @@
 #include "enemies/behaviour_table.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
 #include "enemies/enemy_schedule.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/run_state.h"
+#include "world/units.h"
 
 namespace {
 
@@ -22,12 +24,12 @@ const EnemyView& e = enemies;
 // below) or not yet / no longer active.
 void testContact(int slot, int player) {
   if (run.invincibleTimer != 0 || run.giveUpTimer != 0) return;
-  if (e.state[slot] != 2 || e.hitClass[slot] <= 8) return;
+  if (e.state[slot] != objectState::active || e.hitClass[slot] <= hitClass::harmless) return;
   const PoolView ship{playerPool};
   const int64_t dx = std::llabs(int64_t{e.x[slot]} - ship.x[player]);
   const int64_t dy = std::llabs(int64_t{e.y[slot]} - ship.y[player]);
-  if (dx < (int64_t{e.halfWidth[slot]} + ship.halfWidth[player]) * 1024 &&
-      dy < (int64_t{e.halfHeight[slot]} + ship.halfHeight[player]) * 1024 && enemyHooks::playerHit != nullptr)
+  if (dx < (int64_t{e.halfWidth[slot]} + ship.halfWidth[player]) * kPixel &&
+      dy < (int64_t{e.halfHeight[slot]} + ship.halfHeight[player]) * kPixel && enemyHooks::playerHit != nullptr)
     enemyHooks::playerHit();
 }
 
@@ -42,7 +44,7 @@ int enterScheduledEnemy() {
   const SpawnRule rule = spawnRuleFor(entry.type);
   const int slot = findFreeEnemy(rule.firstSlot);
   if (slot >= enemyPool.slotsInUse()) return -1;  // full: the entry waits
-  e.state[slot] = 1;
+  e.state[slot] = objectState::setUp;
   e.x[slot] = scrollPool.field[field::x][camera] + entry.x;
   e.y[slot] = 0;
   e.type[slot] = rule.behaviourType;
@@ -57,7 +59,7 @@ void updateEnemies(int player) {
   // The capacity is read every pass: slots created above the current one in
   // this frame run in this frame.
   for (int slot = 0; slot < enemyPool.slotsInUse(); ++slot) {
-    if (e.state[slot] != 0) e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
+    if (e.state[slot] != objectState::free) e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
     if (Behaviour behaviour = behaviourFor(e.type[slot])) behaviour(slot, player);
     testContact(slot, player);
   }

@@ -1,9 +1,10 @@
 #include "enemies/ground_emplacements.h"
 
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/catalogue_parts.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
+#include "enemies/programme.h"
 #include "enemies/root_catalogue.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -13,7 +14,6 @@ namespace {
 const EnemyView& e = enemies;
 
 constexpr int kAboveCell = 0x20000;  // ground enemies stand 128 pixels above their cell
-constexpr int kGroundShootClass = 2;
 constexpr int kAnimationTick = 4;
 constexpr int kNoMapByte = 255;      // an empty map byte: drive straight down the screen
 constexpr int kDefaultDirection = 4;
@@ -27,7 +27,8 @@ int headingFromMap(int p) {
 // Living vehicles show their first frames, wrecks the last ones.
 int firstWreckFrame(int frames) { return frames >= 4 ? frames - 2 : (frames > 0 ? frames - 1 : 0); }
 
-void setUp(int slot, int, const RootEntry& entry) {
+void setUp(int slot, int) {
+  const RootEntry& entry = rootEntryOf(slot);
   e.y[slot] -= kAboveCell;
   setUpRoot(slot, entry);
   if (entry.movement.motion == Motion::Drive) {
@@ -39,12 +40,13 @@ void setUp(int slot, int, const RootEntry& entry) {
   }
 }
 
-void act(int slot, int ship, const RootEntry& entry) {
+void act(int slot, int ship) {
+  const RootEntry& entry = rootEntryOf(slot);
   e.timer[slot] += 1;
   const Movement& m = entry.movement;
   if (m.motion == Motion::Drive && m.driveFrames > 0 && e.timer[slot] == m.driveFrames) e.vx[slot] = e.vy[slot] = 0;
   rideCameraLayer(slot);
-  exposeWhenStripped(slot, kGroundShootClass);
+  exposeWhenStripped(slot, hitClass::shootable);
   fireVolleys(slot, entry.volleys, ship);
 
   const int living = firstWreckFrame(entry.frames);
@@ -52,15 +54,16 @@ void act(int slot, int ship, const RootEntry& entry) {
   if (e.frame[slot] >= living) e.frame[slot] = 0;
 
   if (beyondField(slot, false)) {
-    e.state[slot] = 0;
+    e.state[slot] = objectState::free;
     freeGroup(slot);
   }
 }
 
 // A burning wreck loops over its last frames while it scrolls away.
-void burn(int slot, int, const RootEntry& entry) {
+void burn(int slot, int) {
+  const RootEntry& entry = rootEntryOf(slot);
   sprinkleDeathSparks(slot);
-  e.drawLayer[slot] = 1;
+  e.drawLayer[slot] = drawLayer::ground;
   const int first = firstWreckFrame(entry.frames);
   animate(slot, kAnimationTick);
   if (e.frame[slot] < first || e.frame[slot] >= entry.frames) e.frame[slot] = first;
@@ -69,9 +72,9 @@ void burn(int slot, int, const RootEntry& entry) {
 
 }  // namespace
 
-void groundEnemy(int slot, int ship) { runRootFrame(slot, ship, setUp, act, burn); }
+const Programme kGroundEnemy{setUp, act, burn};
 
 void registerGroundEmplacements() {
   for (const RootEntry& r : rootCatalogue())
-    if (r.family == Family::GroundTurret) registerBehaviour(r.type, groundEnemy);
+    if (r.family == Family::GroundTurret) registerProgramme(r.type, kGroundEnemy);
 }

@@ -5,8 +5,10 @@
 // and burn as wrecks until they scroll away.
 #pragma once
 
-// One frame of a ground enemy of the catalogue (the behaviour registered for
-// every ground type).
-void groundEnemy(int slot, int ship);
+#include "enemies/programme.h"
+
+// The programme of a ground enemy of the catalogue (registered for every
+// ground type).
+extern const Programme kGroundEnemy;
 
 void registerGroundEmplacements();

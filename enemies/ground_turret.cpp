@@ -2,10 +2,10 @@
 
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -23,21 +23,16 @@ constexpr int kDeathSound = 12;
 constexpr int kWreckMargin = 64, kWreckBurstFrames = 30;
 constexpr int kLeaveMargin = 64;
 
+constexpr EnemyStart kStart{.hp = kHitPoints,
+                            .hitClass = hitClass::shootable,
+                            .score = 1000,
+                            .dropCount = 1,
+                            .drawLayer = drawLayer::raised,
+                            .deathSound = kDeathSound};
 
-void setUp(int slot) {
-  resetSlot(enemyPool, slot);
-  e.state[slot] = 2;
-  e.hp[slot] = e.maxHp[slot] = kHitPoints;
+void setUp(int slot, int) {
+  startRoot(slot, kStart);
   e.y[slot] -= 0x20000;
-  e.halfWidth[slot] = e.halfHeight[slot] = 32;
-  e.drawLayer[slot] = 3;
-  e.hitClass[slot] = 2;
-  e.dropCount[slot] = 1;
-  e.imageRow[slot] = kGroundTurretType;
-  e.score[slot] = 1000;
-  e.heading[slot] = e.drawAngle[slot] = 0;
-  e.deathSound[slot] = kDeathSound;
-  e.groupId[slot] = newGroupSerial();
 }
 
 // A line of bullets at one angle that stretches as it flies.
@@ -55,27 +50,20 @@ void act(int slot, int ship) {
   const bool shipClose = withinRadius(e.x[slot], e.y[slot], kTurretHoldRadius, player.x[ship], player.y[ship]);
   if (e.fireTimer[slot] == 0 && !shipClose) fireLine(slot, ship);
 
-  if (e.y[slot] > (fieldMaxY + kLeaveMargin) * 1024) e.state[slot] = 0;
+  if (e.y[slot] > (fieldMaxY + kLeaveMargin) * kPixel) e.state[slot] = objectState::free;
 }
 
 // A burning wreck: frames 2..3 loop while it scrolls away.
-void burn(int slot) {
+void burn(int slot, int) {
   sprinkleDeathSparks(slot);
-  e.drawLayer[slot] = 1;
+  e.drawLayer[slot] = drawLayer::ground;
   animate(slot, 2);
   if (e.frame[slot] > 3) e.frame[slot] = 2;
   groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
 }
 
-void groundTurret(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1: setUp(slot); return;
-    case 2: act(slot, ship); return;
-    case 3: burn(slot); return;
-    default: return;
-  }
-}
+constexpr Programme kGroundTurret{setUp, act, burn};
 
 }  // namespace
 
-void registerGroundTurret() { registerBehaviour(kGroundTurretType, groundTurret); }
+void registerGroundTurret() { registerProgramme(kGroundTurretType, kGroundTurret); }

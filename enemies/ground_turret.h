@@ -2,7 +2,9 @@
 // line of aimed bullets, but holds fire while the ship is close.
 #pragma once
 
-constexpr int kGroundTurretType = 11;
+#include "assets/tables/enemy_types.h"
+
+constexpr int kGroundTurretType = enemyType::turret;
 constexpr int kTurretHoldRadius = 128;  // pixels: no shots at a ship this close
 
 void registerGroundTurret();

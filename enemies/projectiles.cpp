@@ -8,10 +8,10 @@
 #include "combat/enemy_bullets.h"
 #include "combat/particles.h"
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/death_sequences.h"
 #include "enemies/emitters.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme.h"
 #include "world/angles.h"
 #include "world/playfield.h"
 #include "world/random.h"
@@ -26,7 +26,7 @@ constexpr bool kNoWalls = true, kWallTest = false;
 int& frames(int slot) { return enemies.timer[slot]; }
 
 void smoke(int slot) {
-  const int angle = game::rand() % 1024;
+  const int angle = game::rand() % kAngleTurn;
   spawnParticle(enemies.x[slot], enemies.y[slot], kSmokeKind, angle, kSmokeSpeed);
 }
 
@@ -97,7 +97,7 @@ void sprayer(int slot) {
 // below it, so a missile that missed flies off the bottom.
 void homeOnShip(int slot) {
   int targetY = player.y[0];
-  if (frames(slot) > 600 || enemies.y[slot] / 1024 > 400) targetY = 640 * 1024;
+  if (frames(slot) > 600 || enemies.y[slot] / kPixel > 400) targetY = 640 * kPixel;
   const int toward = aimAngle(player.x[0], targetY, enemies.x[slot], enemies.y[slot]);
   enemies.heading[slot] = normAngle(enemies.heading[slot] + 3 * sign(angleDiff(toward, enemies.heading[slot])));
   enemies.drawAngle[slot] = enemies.heading[slot];
@@ -105,7 +105,7 @@ void homeOnShip(int slot) {
 
 void missile(int slot) {
   if (frames(slot) % 4 == 0) smoke(slot);
-  if (frames(slot) % 8 == 0 && enemies.y[slot] / 1024 < 420) {
+  if (frames(slot) % 8 == 0 && enemies.y[slot] / kPixel < 420) {
     const int aim = aimAngle(player.x[0], player.y[0], enemies.x[slot], enemies.y[slot]);
     shoot(slot, aim, 16, 10, 1, kWallTest);
   }
@@ -147,45 +147,57 @@ struct Projectile {
 
 void throwFaster(int slot) { enemies.vx[slot] *= 8; }
 
+// The kinds share two pictures: the rocket's and the drone's.
+constexpr int kRocketRow = enemyType::rocket, kDroneRow = enemyType::mineDrone;
+
 constexpr Projectile kProjectiles[kProjectileKinds] = {
-    {rocket, nullptr, 480, false},     {pairRocket, nullptr, 480, false}, {bomb, throwFaster, 480, false},
-    {ringCarrier, nullptr, 480, false}, {sprayer, nullptr, 480, false},   {missile, nullptr, 480, true},
-    {mineLayer, nullptr, 486, false},  {tailGunner, nullptr, 486, true},
+    {rocket, nullptr, kRocketRow, false},      {pairRocket, nullptr, kRocketRow, false},
+    {bomb, throwFaster, kRocketRow, false},    {ringCarrier, nullptr, kRocketRow, false},
+    {sprayer, nullptr, kRocketRow, false},     {missile, nullptr, kRocketRow, true},
+    {mineLayer, nullptr, kDroneRow, false},    {tailGunner, nullptr, kDroneRow, true},
 };
 
-void projectile(int slot, int /*player*/) {
+const Projectile* projectileOf(int slot) {
   const int kind = enemies.type[slot] - kProjectileFirstType;
-  if (kind < 0 || kind >= kProjectileKinds) return;
-  const Projectile& p = kProjectiles[kind];
-  switch (enemies.state[slot]) {
-    case 1:
-      enemies.imageRow[slot] = p.imageRow;
-      enemies.mirror[slot] = enemies.timer[slot] & 1;
-      enemies.state[slot] = 2;
-      return;
-    case 2: break;
-    case 3: fallDeath(slot, kFallFrames); return;
-    default: return;
-  }
+  return kind >= 0 && kind < kProjectileKinds ? &kProjectiles[kind] : nullptr;
+}
+
+void setUp(int slot, int) {
+  const Projectile* p = projectileOf(slot);
+  if (p == nullptr) return;
+  enemies.imageRow[slot] = p->imageRow;
+  enemies.mirror[slot] = enemies.timer[slot] & 1;
+  activate(slot);
+}
+
+void act(int slot, int) {
+  const Projectile* p = projectileOf(slot);
+  if (p == nullptr) return;
   if (enemies.phase[slot] == 0) {
     if (--enemies.timer[slot] >= 0) return;
     enemies.phase[slot] = 1;
     enemies.timer[slot] = 0;
-    if (p.start) p.start(slot);
+    if (p->start) p->start(slot);
   }
   frames(slot) += 1;
-  p.act(slot);
+  p->act(slot);
   enemies.x[slot] += enemies.vx[slot];
   enemies.y[slot] += enemies.vy[slot];
-  if (p.homing) {
-    if (enemies.y[slot] > (fieldMaxY + 64) * 1024) enemies.state[slot] = 0;
+  if (p->homing) {
+    if (enemies.y[slot] > (fieldMaxY + 64) * kPixel) enemies.state[slot] = objectState::free;
   } else {
     freeIfOffField(slot);
   }
 }
 
+void die(int slot, int) {
+  if (projectileOf(slot) != nullptr) fallDeath(slot, kFallFrames);
+}
+
+constexpr Programme kProjectile{setUp, act, die};
+
 }  // namespace
 
 void registerProjectileBehaviours() {
-  for (int kind = 0; kind < kProjectileKinds; ++kind) registerBehaviour(kProjectileFirstType + kind, projectile);
+  for (int kind = 0; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
 }

@@ -1,6 +1,7 @@
 #include "enemies/root_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "assets/catalogue.h"
@@ -9,6 +10,8 @@
 #include "enemies/catalogue_conventions.h"
 #include "enemies/catalogue_parts.h"
 #include "enemies/death_sequences.h"
+#include "enemies/enemy_slots.h"
+#include "enemies/programme.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -92,40 +95,42 @@ constexpr Volley kCoreRing[] = {spiral(12, 16, 10).every(192).bursts(16, 48)};
 
 // --- Part trees ----------------------------------------------------------------
 
-constexpr PartLink kSnakePods[] = {{2, -24, 0}, {2, 24, 0}, {2, 0, 24}};
-constexpr PartLink kConvoyGun[] = {{9, 0, 0, 30}};
-constexpr PartLink kEmplacementGun[] = {{9, 0, 0, 40}};
-constexpr PartLink kFortressTurrets[] = {{26, -80, -80}, {26, 80, -80}, {26, -80, 80}, {26, 80, 80}};
-constexpr PartLink kGunShield[] = {{28, 0, 32}};
-constexpr PartLink kBatteryPlate[] = {{30, 0, -32}};
-constexpr PartLink kBatteryBarrel[] = {{31, 0, 56}};
-constexpr PartLink kCarrierHatch[] = {{33, 0, -40}};
-constexpr PartLink kCarrierGun[] = {{34, 0, 72}};
-constexpr PartLink kDreadnoughtParts[] = {{44, 0, -96}, {45, 0, 96}, {48, -128, 0}, {50, 128, 0}};
-constexpr PartLink kDreadnoughtCore[] = {{49, 0, 0}};
-constexpr PartLink kTwinSpiralPods[] = {{53, -56, 0}, {53, 56, 0}};
-constexpr PartLink kBattleshipParts[] = {{56, 0, -256}, {57, 0, 96}, {58, -176, 64}, {61, 176, 64}, {61, 0, 352}};
-constexpr PartLink kBattleshipWing[] = {{59, 0, -96}, {60, 0, 136}};
-constexpr PartLink kBattleshipStern[] = {{62, 0, 0}};
-constexpr PartLink kSternDeck[] = {{65, 0, 0}, {63, 0, -128}, {64, 0, 128}};
-constexpr PartLink kOrbiterPods[] = {{89, -48, 0}, {89, 48, 0}};
-constexpr PartLink kOrbiterTip[] = {{90, 0, 40}};
-constexpr PartLink kAircraftParts[] = {{92, 0, 64}, {93, -112, -8}, {93, 112, -8}};
-constexpr PartLink kAircraftWing[] = {{94, 0, -96}};
-constexpr PartLink kWingGuns[] = {{95, 0, 176}, {96, 0, 96}};
-constexpr PartLink kEscortWings[] = {{98, -96, 8}, {98, 96, 8}};
-constexpr PartLink kEscortWing[] = {{99, 0, 56}, {100, 0, -56}};
-constexpr PartLink kEscortTail[] = {{101, 0, -48}};
-constexpr PartLink kMissileCarrierParts[] = {{104, -56, 0}, {105, 56, 0}};
-constexpr PartLink kCrusherParts[] = {{111, -72, 0}, {111, 72, 0}, {112, 0, 64}, {114, 0, -56, 300}};
-constexpr PartLink kCrusherFoot[] = {{114, 0, 40}};
-constexpr PartLink kCrusherBody[] = {{113, 0, 48}};
-constexpr PartLink kWarshipParts[] = {{116, -64, 0}, {117, 64, 0}, {119, 0, 64}, {120, 0, -64}};
-constexpr PartLink kWarshipBow[] = {{118, -48, 0}};
-constexpr PartLink kSprinklerPods[] = {{123, -48, 8}, {123, 48, 8}};
-constexpr PartLink kFanShipPods[] = {{130, -48, -16}, {130, 48, -16}};
-constexpr PartLink kCoreParts[] = {{132, 0, -80}, {132, -70, 40}, {132, 70, 40}, {133, 0, 112}};
-constexpr PartLink kCoreShell[] = {{134, 0, 72}};
+namespace t = enemyType;
+
+constexpr PartLink kSnakePods[] = {{t::snakePod, -24, 0}, {t::snakePod, 24, 0}, {t::snakePod, 0, 24}};
+constexpr PartLink kConvoyGun[] = {{t::groundGun, 0, 0, 30}};
+constexpr PartLink kEmplacementGun[] = {{t::groundGun, 0, 0, 40}};
+constexpr PartLink kFortressTurrets[] = {{t::fortressTurret, -80, -80}, {t::fortressTurret, 80, -80}, {t::fortressTurret, -80, 80}, {t::fortressTurret, 80, 80}};
+constexpr PartLink kGunShield[] = {{t::gunShield, 0, 32}};
+constexpr PartLink kBatteryPlate[] = {{t::batteryPlate, 0, -32}};
+constexpr PartLink kBatteryBarrel[] = {{t::batteryBarrel, 0, 56}};
+constexpr PartLink kCarrierHatch[] = {{t::carrierHatch, 0, -40}};
+constexpr PartLink kCarrierGun[] = {{t::hatchGun, 0, 72}};
+constexpr PartLink kDreadnoughtParts[] = {{t::dreadnoughtPod, 0, -96}, {t::dreadnoughtGun, 0, 96}, {t::dreadnoughtTower, -128, 0}, {t::dreadnoughtMine, 128, 0}};
+constexpr PartLink kDreadnoughtCore[] = {{t::dreadnoughtCore, 0, 0}};
+constexpr PartLink kTwinSpiralPods[] = {{t::twinSpiralPod, -56, 0}, {t::twinSpiralPod, 56, 0}};
+constexpr PartLink kBattleshipParts[] = {{t::battleshipBridge, 0, -256}, {t::battleshipKeel, 0, 96}, {t::battleshipWing, -176, 64}, {t::battleshipStern, 176, 64}, {t::battleshipStern, 0, 352}};
+constexpr PartLink kBattleshipWing[] = {{t::wingBattery, 0, -96}, {t::wingGun, 0, 136}};
+constexpr PartLink kBattleshipStern[] = {{t::sternDeck, 0, 0}};
+constexpr PartLink kSternDeck[] = {{t::deckPlate, 0, 0}, {t::deckGun, 0, -128}, {t::deckTurret, 0, 128}};
+constexpr PartLink kOrbiterPods[] = {{t::orbiterPod, -48, 0}, {t::orbiterPod, 48, 0}};
+constexpr PartLink kOrbiterTip[] = {{t::orbiterTip, 0, 40}};
+constexpr PartLink kAircraftParts[] = {{t::aircraftNose, 0, 64}, {t::aircraftWing, -112, -8}, {t::aircraftWing, 112, -8}};
+constexpr PartLink kAircraftWing[] = {{t::wingArm, 0, -96}};
+constexpr PartLink kWingGuns[] = {{t::armGun, 0, 176}, {t::wingPod, 0, 96}};
+constexpr PartLink kEscortWings[] = {{t::escortWing, -96, 8}, {t::escortWing, 96, 8}};
+constexpr PartLink kEscortWing[] = {{t::escortWingGun, 0, 56}, {t::escortGunArm, 0, -56}};
+constexpr PartLink kEscortTail[] = {{t::escortTail, 0, -48}};
+constexpr PartLink kMissileCarrierParts[] = {{t::missilePod, -56, 0}, {t::missileTurret, 56, 0}};
+constexpr PartLink kCrusherParts[] = {{t::crusherFoot, -72, 0}, {t::crusherFoot, 72, 0}, {t::crusherBody, 0, 64}, {t::crusherGun, 0, -56, 300}};
+constexpr PartLink kCrusherFoot[] = {{t::crusherGun, 0, 40}};
+constexpr PartLink kCrusherBody[] = {{t::crusherLeg, 0, 48}};
+constexpr PartLink kWarshipParts[] = {{t::warshipGun, -64, 0}, {t::warshipPod, 64, 0}, {t::warshipBattery, 0, 64}, {t::hulk, 0, -64}};
+constexpr PartLink kWarshipBow[] = {{t::bowGun, -48, 0}};
+constexpr PartLink kSprinklerPods[] = {{t::sprinklerPod, -48, 8}, {t::sprinklerPod, 48, 8}};
+constexpr PartLink kFanShipPods[] = {{t::fanShipPod, -48, -16}, {t::fanShipPod, 48, -16}};
+constexpr PartLink kCoreParts[] = {{t::corePod, 0, -80}, {t::corePod, -70, 40}, {t::corePod, 70, 40}, {t::coreShell, 0, 112}};
+constexpr PartLink kCoreShell[] = {{t::coreShellGun, 0, 72}};
 
 // --- Roots ---------------------------------------------------------------------
 
@@ -146,113 +151,127 @@ constexpr auto kArmoured = Family::ArmouredCarrier;
 constexpr auto kLarge = Family::LargeCarrier;
 
 // Types 1..3 have no pictures of their own: they borrow the fighter's (row 0).
-constexpr RootEntry kRoots[] = {
-    // type sched family  hp  box      layer class score drops death         row frames sound movement
-    {1, 1, kAir, 10, 32, 32, 4, 1, 500, 1, kPartExplosion, 0, 4, 11, swoop(160, 240), kSnakePods, {}},
-    {3, 2, kAir, 100, 32, 32, 4, 10, 500, 4, kFall, 0, 4, 11, weave(128, 720), {}, kSpinnerCross},
-    {51, 36, kAir, 400, 64, 64, 4, 10, 5000, 1, kFall, 51, 4, 13, hover(120, 360), {}, kGunship, false, false, true},
-    {52, 37, kAir, 500, 32, 64, 4, 10, 50000, 2, kPartExplosion, 52, 2, 13, hover(100, 600), kTwinSpiralPods,
+constexpr RootEntry kRootRows[] = {
+    // type      family  hp  box      layer class score drops death         row frames sound movement
+    {t::snake, kAir, 10, 32, 32, 4, 1, 500, 1, kPartExplosion, t::squadron, 4, 11, swoop(160, 240), kSnakePods, {}},
+    {t::spinner, kAir, 100, 32, 32, 4, 10, 500, 4, kFall, t::squadron, 4, 11, weave(128, 720), {}, kSpinnerCross},
+    {t::gunship, kAir, 400, 64, 64, 4, 10, 5000, 1, kFall, kOwnRow, 4, 13, hover(120, 360), {}, kGunship, false, false, true},
+    {t::twinSpiral, kAir, 500, 32, 64, 4, 10, 50000, 2, kPartExplosion, kOwnRow, 2, 13, hover(100, 600), kTwinSpiralPods,
      kTwinSpiral},
-    {54, 38, kAir, 50, 32, 64, 4, 10, 3000, 1, kFall, 54, 4, 11, weave(128, 480), {}, kLancer, false, false, true},
-    {66, 39, kAir, 800, 64, 64, 4, 10, 20000, 1, kFall, 66, 4, 13, weave(144, 480), {}, kInterceptor, false, false,
+    {t::lancer, kAir, 50, 32, 64, 4, 10, 3000, 1, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kLancer, false, false, true},
+    {t::interceptor, kAir, 800, 64, 64, 4, 10, 20000, 1, kFall, kOwnRow, 4, 13, weave(144, 480), {}, kInterceptor, false, false,
      true},
-    {88, 16, kAir, 400, 32, 64, 4, 1, 8000, 8, kFall, 88, 1, 13, hover(128, 900), kOrbiterPods, kOrbiter},
-    {102, 20, kAir, 400, 32, 64, 4, 10, 5000, 2, kFall, 102, 4, 13, hover(128, 300), {}, kMineLayer},
-    {122, 34, kAir, 600, 32, 64, 4, 10, 35000, 10, kPartExplosion, 122, 4, 13, hover(114, 360), kSprinklerPods,
+    {t::orbiter, kAir, 400, 32, 64, 4, 1, 8000, 8, kFall, kOwnRow, 1, 13, hover(128, 900), kOrbiterPods, kOrbiter},
+    {t::mineLayer, kAir, 400, 32, 64, 4, 10, 5000, 2, kFall, kOwnRow, 4, 13, hover(128, 300), {}, kMineLayer},
+    {t::sprinkler, kAir, 600, 32, 64, 4, 10, 35000, 10, kPartExplosion, kOwnRow, 4, 13, hover(114, 360), kSprinklerPods,
      kSprinkler},
-    {124, 22, kAir, 300, 32, 64, 4, 10, 5000, 8, kFall, 124, 4, 11, weave(128, 480), {}, kWingGunner},
-    {129, 23, kAir, 1200, 32, 64, 4, 10, 40000, 10, kPartExplosion, 129, 2, 13, hover(160, 480), kFanShipPods,
+    {t::wingGunner, kAir, 300, 32, 64, 4, 10, 5000, 8, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kWingGunner},
+    {t::fanShip, kAir, 1200, 32, 64, 4, 10, 40000, 10, kPartExplosion, kOwnRow, 2, 13, hover(160, 480), kFanShipPods,
      kFanShip},
 
-    {8, 128, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), 8, 4, 12, drive(12, 0), kConvoyGun, {}},
-    {10, 129, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), 10, 4, 12, kRide, kEmplacementGun, {}},
-    {12, 161, kGround, 300, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), 12, 4, 12, drive(8, 0), {}, kCrawler},
-    {13, 131, kGround, 80, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), 13, 2, 12, drive(12, 0), {}, kTankColumn},
-    {18, 144, kGround, 150, 32, 32, 3, 2, 10000, 1, groundWreck(64, 30), 18, 5, 12, kRide, {}, kDepot},
-    {24, 162, kGround, 500, 64, 64, 3, 2, 3000, 5, groundWreck(64, 90), 24, 4, 13, kRide, {}, kSiegeTank},
-    {25, 163, kGround, 800, 64, 64, 3, 2, 10000, 8, groundWreckGroup(64, 120), 25, 2, 14, kRide, kFortressTurrets,
+    {t::convoy, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), kOwnRow, 4, 12, drive(12, 0), kConvoyGun, {}},
+    {t::emplacement, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), kOwnRow, 4, 12, kRide, kEmplacementGun, {}},
+    {t::crawler, kGround, 300, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), kOwnRow, 4, 12, drive(8, 0), {}, kCrawler},
+    {t::tankColumn, kGround, 80, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), kOwnRow, 2, 12, drive(12, 0), {}, kTankColumn},
+    {t::depot, kGround, 150, 32, 32, 3, 2, 10000, 1, groundWreck(64, 30), kOwnRow, 5, 12, kRide, {}, kDepot},
+    {t::siegeTank, kGround, 500, 64, 64, 3, 2, 3000, 5, groundWreck(64, 90), kOwnRow, 4, 13, kRide, {}, kSiegeTank},
+    {t::fortress, kGround, 800, 64, 64, 3, 2, 10000, 8, groundWreckGroup(64, 120), kOwnRow, 2, 14, kRide, kFortressTurrets,
      kFortress},
 
-    {27, 178, kArmoured, 1000, 64, 64, 3, 1, 3000, 5, groundWreck(64, 90), 27, 2, 13, kRide, kGunShield,
+    {t::armouredGun, kArmoured, 1000, 64, 64, 3, 1, 3000, 5, groundWreck(64, 90), kOwnRow, 2, 13, kRide, kGunShield,
      kArmouredGun},
-    {29, 177, kArmoured, 800, 64, 80, 3, 1, 15000, 5, groundWreck(64, 90), 29, 2, 13, kRide, kBatteryPlate,
+    {t::battery, kArmoured, 800, 64, 80, 3, 1, 15000, 5, groundWreck(64, 90), kOwnRow, 2, 13, kRide, kBatteryPlate,
      kBattery},
-    {32, 176, kArmoured, 800, 64, 80, 3, 1, 20000, 5, groundWreck(64, 90), 32, 2, 13, drive(22, 80), kCarrierHatch,
+    {t::troopCarrier, kArmoured, 800, 64, 80, 3, 1, 20000, 5, groundWreck(64, 90), kOwnRow, 2, 13, drive(22, 80), kCarrierHatch,
      {}},
-    {43, 164, kArmoured, 15000, 96, 64, 3, 1, 300000, 32, groundWreckGroup(400, 90), 43, 1, 14, kRide,
+    {t::dreadnought, kArmoured, 15000, 96, 64, 3, 1, 300000, 32, groundWreckGroup(400, 90), kOwnRow, 1, 14, kRide,
      kDreadnoughtParts, kDreadnought},
-    {110, 21, kArmoured, 400, 64, 64, 3, 1, 20000, 10, groundWreckGroup(64, 90), 110, 1, 13, kRide, kCrusherParts,
+    {t::crusher, kArmoured, 400, 64, 64, 3, 1, 20000, 10, groundWreckGroup(64, 90), kOwnRow, 1, 13, kRide, kCrusherParts,
      {}},
 
     // The hangar sits on the ground but draws in the air pass above the tanks.
-    {42, 180, kLarge, 1000, 100, 100, 4, 2, 10000, 8, groundWreckGroup(128, 60), 42, 1, 14, kRide, {}, {}},
-    {55, 165, kLarge, 10000, 96, 384, 4, 1, 1000000, 32, kPartExplosion, 55, 1, 14, hover(96, 1800),
+    {t::hangar, kLarge, 1000, 100, 100, 4, 2, 10000, 8, groundWreckGroup(128, 60), kOwnRow, 1, 14, kRide, {}, {}},
+    {t::battleship, kLarge, 10000, 96, 384, 4, 1, 1000000, 32, kPartExplosion, kOwnRow, 1, 14, hover(96, 1800),
      kBattleshipParts, kBattleship},
-    {91, 32, kLarge, 3000, 64, 64, 4, 1, 20000, 16, kPartExplosion, 91, 1, 14, hover(150, 1200), kAircraftParts,
+    {t::aircraft, kLarge, 3000, 64, 64, 4, 1, 20000, 16, kPartExplosion, kOwnRow, 1, 14, hover(150, 1200), kAircraftParts,
      kAircraft, true},
-    {97, 17, kLarge, 1200, 32, 64, 4, 1, 5000, 8, kPartExplosion, 97, 1, 13, hover(128, 720), kEscortWings,
+    {t::escortLeader, kLarge, 1200, 32, 64, 4, 1, 5000, 8, kPartExplosion, kOwnRow, 1, 13, hover(128, 720), kEscortWings,
      kEscortLeader},
-    {103, 19, kLarge, 500, 48, 48, 4, 1, 15000, 8, kPartExplosion, 103, 2, 13, hover(128, 480),
+    {t::missileCarrier, kLarge, 500, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 2, 13, hover(128, 480),
      kMissileCarrierParts, kMissileCarrier, false, false, true},
-    {115, 33, kLarge, 3000, 48, 48, 4, 1, 15000, 8, kPartExplosion, 115, 1, 14, weave(144, 1800), kWarshipParts,
+    {t::warship, kLarge, 3000, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 1, 14, weave(144, 1800), kWarshipParts,
      kWarship, true},
-    {131, 35, kLarge, 10000, 32, 32, 4, 1, 0, 0, {Death::None, 0, 0}, 131, 1, 14, hover(240, 2100), kCoreParts, {},
+    {t::spinningCore, kLarge, 10000, 32, 32, 4, 1, 0, 0, {Death::None, 0, 0}, kOwnRow, 1, 14, hover(240, 2100), kCoreParts, {},
      true, true},
 };
 
+// The rows as the game reads them: each root's schedule type from the enemy
+// types table, and its own image row where the table says kOwnRow.
+template <size_t N>
+constexpr std::array<RootEntry, N> completeRows(const RootEntry (&rows)[N]) {
+  std::array<RootEntry, N> out{};
+  for (size_t i = 0; i < N; ++i) {
+    out[i] = rows[i];
+    out[i].scheduleType = scheduleTypeOf(rows[i].type);
+    if (out[i].imageRow == kOwnRow) out[i].imageRow = rows[i].type;
+  }
+  return out;
+}
+constexpr auto kRoots = completeRows(kRootRows);
+
 constexpr PartEntry kParts[] = {
     // type hp  box       class score  parts  volleys
-    {2, 32, 32, 32, 10, 500, {}, kPodFan},
-    {9, 30, 16, 16, 2, 100, {}, kSmallGun, true},
-    {26, 300, 32, 32, 2, 3000, {}, kTurretGun, true},
-    {28, 500, 32, 32, 2, 2000, {}, {}},
-    {30, 500, 32, 32, 1, 5000, kBatteryBarrel, {}},
-    {31, 400, 32, 32, 1, 5000, {}, kShieldGun},
-    {33, 500, 32, 32, 1, 5000, kCarrierGun, {}},
-    {34, 400, 32, 32, 1, 5000, {}, kTurretGun, true},
-    {44, 2000, 96, 96, 1, 20000, {}, kPodRing},
-    {45, 2000, 64, 64, 1, 20000, {}, kHeavyGun, true},
-    {48, 2000, 48, 48, 1, 50000, kDreadnoughtCore, kTurretGun, true},
-    {49, 0, 32, 32, 1, 10000, {}, {}},
-    {50, 120, 8, 8, 1, 20000, {}, kSmallGun},
-    {53, 300, 48, 48, 10, 50000, {}, kPodFan},
-    {56, 2000, 192, 256, 1, 100000, {}, kPodRing},
-    {57, 2000, 96, 384, 1, 20000, {}, {}},
-    {58, 1800, 96, 256, 1, 20000, kBattleshipWing, {}},
-    {59, 1800, 128, 128, 1, 20000, {}, kSideSpray},
-    {60, 800, 48, 96, 1, 20000, {}, kHeavyGun},
-    {61, 3000, 144, 192, 1, 20000, kBattleshipStern, {}},
-    {62, 2200, 96, 192, 1, 20000, kSternDeck, {}},
-    {63, 1800, 128, 64, 1, 20000, {}, kSideSpray},
-    {64, 1200, 128, 128, 1, 100, {}, {}},
-    {65, 1800, 128, 192, 1, 100, {}, {}},
-    {89, 300, 32, 32, 10, 10000, kOrbiterTip, kPodFan},
-    {90, 100, 32, 32, 10, 10000, {}, {}},
-    {92, 1800, 32, 64, 10, 5000, {}, kHeavyGun},
-    {93, 1500, 64, 128, 10, 30000, kAircraftWing, {}},
-    {94, 600, 32, 32, 10, 20000, kWingGuns, kWingShot},
-    {95, 600, 32, 32, 10, 20000, {}, {}},
-    {96, 600, 32, 32, 10, 5000, {}, kPodRing},
-    {98, 500, 32, 48, 10, 80000, kEscortWing, {}},
-    {99, 200, 32, 32, 10, 20000, {}, kWingShot},
-    {100, 400, 32, 32, 10, 50000, kEscortTail, kSideSpray},
-    {101, 400, 32, 32, 10, 50000, {}, {}},
-    {104, 300, 32, 32, 10, 10000, {}, kPodFan},
-    {105, 600, 48, 48, 10, 5000, {}, kPodRing},
-    {111, 200, 48, 48, 1, 100000, kCrusherFoot, {}},
-    {112, 700, 48, 48, 1, 10000, kCrusherBody, {}},
-    {113, 100, 48, 48, 1, 20000, kCrusherFoot, {}},
-    {114, 64, 48, 48, 1, 2000, {}, kSmallGun},
-    {116, 2000, 48, 48, 1, 40000, kWarshipBow, kHeavyGun, true},
-    {117, 2500, 48, 48, 1, 20000, {}, kHeavyGun, true},
-    {118, 2000, 48, 48, 1, 10000, {}, {}},
-    {119, 1500, 48, 48, 1, 30000, {}, kSideSpray},
-    {120, 800, 32, 32, 1, 100, {}, {}},
-    {123, 400, 48, 48, 10, 30000, {}, kPodFan},
-    {130, 500, 48, 48, 10, 50000, {}, kWingShot},
-    {132, 4000, 28, 28, 10, 70000, {}, kCoreRing},
-    {133, 7000, 64, 64, 1, 20000, kCoreShell, {}},
-    {134, 6000, 64, 48, 1, 10000, {}, kHeavyGun},
+    {t::snakePod, 32, 32, 32, 10, 500, {}, kPodFan},
+    {t::groundGun, 30, 16, 16, 2, 100, {}, kSmallGun, true},
+    {t::fortressTurret, 300, 32, 32, 2, 3000, {}, kTurretGun, true},
+    {t::gunShield, 500, 32, 32, 2, 2000, {}, {}},
+    {t::batteryPlate, 500, 32, 32, 1, 5000, kBatteryBarrel, {}},
+    {t::batteryBarrel, 400, 32, 32, 1, 5000, {}, kShieldGun},
+    {t::carrierHatch, 500, 32, 32, 1, 5000, kCarrierGun, {}},
+    {t::hatchGun, 400, 32, 32, 1, 5000, {}, kTurretGun, true},
+    {t::dreadnoughtPod, 2000, 96, 96, 1, 20000, {}, kPodRing},
+    {t::dreadnoughtGun, 2000, 64, 64, 1, 20000, {}, kHeavyGun, true},
+    {t::dreadnoughtTower, 2000, 48, 48, 1, 50000, kDreadnoughtCore, kTurretGun, true},
+    {t::dreadnoughtCore, 0, 32, 32, 1, 10000, {}, {}},
+    {t::dreadnoughtMine, 120, 8, 8, 1, 20000, {}, kSmallGun},
+    {t::twinSpiralPod, 300, 48, 48, 10, 50000, {}, kPodFan},
+    {t::battleshipBridge, 2000, 192, 256, 1, 100000, {}, kPodRing},
+    {t::battleshipKeel, 2000, 96, 384, 1, 20000, {}, {}},
+    {t::battleshipWing, 1800, 96, 256, 1, 20000, kBattleshipWing, {}},
+    {t::wingBattery, 1800, 128, 128, 1, 20000, {}, kSideSpray},
+    {t::wingGun, 800, 48, 96, 1, 20000, {}, kHeavyGun},
+    {t::battleshipStern, 3000, 144, 192, 1, 20000, kBattleshipStern, {}},
+    {t::sternDeck, 2200, 96, 192, 1, 20000, kSternDeck, {}},
+    {t::deckGun, 1800, 128, 64, 1, 20000, {}, kSideSpray},
+    {t::deckTurret, 1200, 128, 128, 1, 100, {}, {}},
+    {t::deckPlate, 1800, 128, 192, 1, 100, {}, {}},
+    {t::orbiterPod, 300, 32, 32, 10, 10000, kOrbiterTip, kPodFan},
+    {t::orbiterTip, 100, 32, 32, 10, 10000, {}, {}},
+    {t::aircraftNose, 1800, 32, 64, 10, 5000, {}, kHeavyGun},
+    {t::aircraftWing, 1500, 64, 128, 10, 30000, kAircraftWing, {}},
+    {t::wingArm, 600, 32, 32, 10, 20000, kWingGuns, kWingShot},
+    {t::armGun, 600, 32, 32, 10, 20000, {}, {}},
+    {t::wingPod, 600, 32, 32, 10, 5000, {}, kPodRing},
+    {t::escortWing, 500, 32, 48, 10, 80000, kEscortWing, {}},
+    {t::escortWingGun, 200, 32, 32, 10, 20000, {}, kWingShot},
+    {t::escortGunArm, 400, 32, 32, 10, 50000, kEscortTail, kSideSpray},
+    {t::escortTail, 400, 32, 32, 10, 50000, {}, {}},
+    {t::missilePod, 300, 32, 32, 10, 10000, {}, kPodFan},
+    {t::missileTurret, 600, 48, 48, 10, 5000, {}, kPodRing},
+    {t::crusherFoot, 200, 48, 48, 1, 100000, kCrusherFoot, {}},
+    {t::crusherBody, 700, 48, 48, 1, 10000, kCrusherBody, {}},
+    {t::crusherLeg, 100, 48, 48, 1, 20000, kCrusherFoot, {}},
+    {t::crusherGun, 64, 48, 48, 1, 2000, {}, kSmallGun},
+    {t::warshipGun, 2000, 48, 48, 1, 40000, kWarshipBow, kHeavyGun, true},
+    {t::warshipPod, 2500, 48, 48, 1, 20000, {}, kHeavyGun, true},
+    {t::bowGun, 2000, 48, 48, 1, 10000, {}, {}},
+    {t::warshipBattery, 1500, 48, 48, 1, 30000, {}, kSideSpray},
+    {t::hulk, 800, 32, 32, 1, 100, {}, {}},
+    {t::sprinklerPod, 400, 48, 48, 10, 30000, {}, kPodFan},
+    {t::fanShipPod, 500, 48, 48, 10, 50000, {}, kWingShot},
+    {t::corePod, 4000, 28, 28, 10, 70000, {}, kCoreRing},
+    {t::coreShell, 7000, 64, 64, 1, 20000, kCoreShell, {}},
+    {t::coreShellGun, 6000, 64, 48, 1, 10000, {}, kHeavyGun},
 };
 
 }  // namespace
@@ -288,9 +307,8 @@ constexpr int kFireTimerCycle = 0x10000;
 constexpr int kSpinRate = 8;          // angle units per fire-timer step of a spinning volley
 constexpr bool kIgnoreWalls = true;   // the catalogue's enemies stand in the open
 constexpr int kFieldMargin = 64;      // pixels beyond the top or bottom before an enemy counts as gone
-constexpr int kSideMargin = 256;
-constexpr int kAirLayer = 4;
-constexpr int kGroundHold = 128;      // ground guns never fire at a ship this close (pixels)      // vehicles enter from map columns beyond the field's sides
+constexpr int kSideMargin = 256;      // vehicles enter from map columns beyond the field's sides
+constexpr int kGroundHold = 128;      // ground guns never fire at a ship this close (pixels)
 
 void fireVolley(int slot, const Volley& v, int ship) {
   int base = 256;
@@ -307,32 +325,19 @@ void fireVolley(int slot, const Volley& v, int ship) {
 
 
 void setUpRoot(int slot, const RootEntry& entry) {
-  resetSlot(enemyPool, slot);
-  e.state[slot] = 2;
-  e.hp[slot] = e.maxHp[slot] = entry.hp;
-  e.halfWidth[slot] = entry.halfWidth;
-  e.halfHeight[slot] = entry.halfHeight;
-  e.drawLayer[slot] = entry.drawLayer;
-  e.hitClass[slot] = entry.hitClass;
-  e.score[slot] = entry.score;
-  e.dropCount[slot] = entry.dropCount;
-  e.imageRow[slot] = entry.imageRow;
-  e.deathSound[slot] = entry.deathSound;
-  e.heading[slot] = e.drawAngle[slot] = 0;
-  e.groupId[slot] = newGroupSerial();
+  startRoot(slot, {.hp = entry.hp,
+                   .halfWidth = entry.halfWidth,
+                   .halfHeight = entry.halfHeight,
+                   .hitClass = entry.hitClass,
+                   .score = entry.score,
+                   .dropCount = entry.dropCount,
+                   .drawLayer = entry.drawLayer,
+                   .deathSound = entry.deathSound,
+                   .imageRow = entry.imageRow});
   spawnParts(slot);
 }
 
-void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die) {
-  const RootEntry* entry = rootEntryFor(e.type[slot]);
-  if (entry == nullptr) return;
-  switch (e.state[slot]) {
-    case 1: setUp(slot, ship, *entry); return;
-    case 2: act(slot, ship, *entry); return;
-    case 3: die(slot, ship, *entry); return;
-    default: return;
-  }
-}
+const RootEntry& rootEntryOf(int slot) { return *rootEntryFor(enemies.type[slot]); }
 
 void fireVolleys(int slot, std::span<const Volley> volleys, int ship) {
   if (volleys.empty()) return;
@@ -341,7 +346,7 @@ void fireVolleys(int slot, std::span<const Volley> volleys, int ship) {
     if (v.cycle <= 0 || v.gap <= 0) continue;
     const int t = (e.fireTimer[slot] + v.offset) % v.cycle;
     if (t % v.gap != 0 || t >= v.burst) continue;
-    const int hold = e.drawLayer[slot] < kAirLayer ? std::max(v.hold, kGroundHold) : v.hold;
+    const int hold = e.drawLayer[slot] < drawLayer::air ? std::max(v.hold, kGroundHold) : v.hold;
     if (hold > 0 && withinRadius(e.x[slot], e.y[slot], hold, player.x[ship], player.y[ship])) continue;
     fireVolley(slot, v, ship);
   }
@@ -356,7 +361,7 @@ void runDeath(int slot, const DeathSpec& death) {
     case Death::GroundWreckGroup: groundWreckGroupDeath(slot, death.margin, death.frames); return;
     case Death::PartExplosion: partExplosionDeath(slot); return;
     case Death::None:
-      e.state[slot] = 0;
+      e.state[slot] = objectState::free;
       freeGroup(slot);
       return;
   }
@@ -364,8 +369,8 @@ void runDeath(int slot, const DeathSpec& death) {
 
 bool beyondField(int slot, bool includeTop) {
   const int64_t x = e.x[slot], y = e.y[slot];
-  const int64_t hw = int64_t{e.halfWidth[slot]} * 1024, hh = int64_t{e.halfHeight[slot]} * 1024;
+  const int64_t hw = int64_t{e.halfWidth[slot]} * kPixel, hh = int64_t{e.halfHeight[slot]} * kPixel;
   const int64_t m = kFieldMargin, side = kSideMargin;
-  return x + hw < (fieldMinX - side) * 1024 || x - hw > (fieldMaxX + side) * 1024 ||
-         y - hh > (fieldMaxY + m) * 1024 || (includeTop && y + hh < (fieldMinY - m) * 1024);
+  return x + hw < (fieldMinX - side) * kPixel || x - hw > (fieldMaxX + side) * kPixel ||
+         y - hh > (fieldMaxY + m) * kPixel || (includeTop && y + hh < (fieldMinY - m) * kPixel);
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include "assets/tables/enemy_types.h"
+
 enum class Family : std::uint8_t { AirFighter, GroundTurret, ArmouredCarrier, LargeCarrier };
 
 // Death sequences by name (see death_sequences.h); `margin` and `frames` are
@@ -85,7 +87,6 @@ struct Movement {
 
 struct RootEntry {
   int type;
-  int scheduleType;
   Family family;
   int hp, halfWidth, halfHeight, drawLayer, hitClass, score, dropCount;
   DeathSpec death;
@@ -96,7 +97,11 @@ struct RootEntry {
   bool takesScreen = false;    // stops the camera while it stays (stageState 1)
   bool invulnerable = false;   // never becomes shootable, whatever its parts do
   bool facesShip = false;      // turns to face the ship
+  int scheduleType = -1;       // the map's schedule type (from the enemy types table)
 };
+
+// In a catalogue row: the image row of the enemy's own type.
+constexpr int kOwnRow = -1;
 
 struct PartEntry {
   int type;
@@ -117,19 +122,18 @@ const PartEntry* partEntryFor(int type);
 std::span<const PartLink> partLinksOf(int type);
 
 // Parts that are not this catalogue's: created by name only.
-constexpr int kAircraftWreckType = 212;
+constexpr int kAircraftWreckType = enemyType::aircraftWreck;
 
 // --- Applying the catalogue --------------------------------------------------------
 
-// Set-up of a root by its entry: resetSlot, the constants, a new group and
-// its parts (the caller places it first: parts start at its position).
+// Set-up of a root by its entry: a fresh active slot with the row's start
+// values, a new group and its parts (the caller places it first: parts
+// start at its position).
 void setUpRoot(int slot, const RootEntry& entry);
 
-// One frame of a catalogue root by its state: `setUp` in state 1, `act` in
-// state 2 and `die` in state 3, each given the type's entry (nothing happens
-// for a type the catalogue does not hold).
-using RootStep = void (*)(int slot, int ship, const RootEntry& entry);
-void runRootFrame(int slot, int ship, RootStep setUp, RootStep act, RootStep die);
+// The catalogue row of the enemy in `slot` (whose type is a catalogue root:
+// the families register their programmes for those types only).
+const RootEntry& rootEntryOf(int slot);
 
 // One frame of the enemy's volleys: fireTimer advances (mod 65536) and each
 // volley whose gate is open fires from the enemy's position. Enemies on the

@@ -5,12 +5,11 @@
 #include "platform/platform.h"
 #include "world/angles.h"
 #include "world/game_state.h"
+#include "world/units.h"
 
 ScreenEffect screenEffects[kScreenEffects];
 
 namespace {
-
-constexpr int kPixel = 1024;
 
 // The scrolling band: three pictures 320 pixels apart per band, wrapping
 // over 960 pixels so the band never shows a gap.

@@ -4,10 +4,11 @@
 
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
+#include "enemies/programme.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 
@@ -31,27 +32,19 @@ constexpr int kFallFrames = 40;
 constexpr int kDyingAlpha = 16;
 constexpr int kDeathSound = 11;
 
+constexpr EnemyStart kStart{.hp = kHitPoints,
+                            .hitClass = hitClass::harmful,
+                            .score = 500,
+                            .dropCount = 1,
+                            .drawLayer = drawLayer::air,
+                            .deathSound = kDeathSound};
 
-void setUp(int slot) {
-  resetSlot(enemyPool, slot);
-  e.state[slot] = 2;
-  e.hp[slot] = e.maxHp[slot] = kHitPoints;
-  e.timer[slot] = 0;
+void setUp(int slot, int) {
+  startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  e.halfWidth[slot] = e.halfHeight[slot] = 32;
   e.dirX[slot] = sign(-e.x[slot]);  // toward the centre line
-  e.vx[slot] = 0;
-  e.dirY[slot] = 0;
   e.vy[slot] = kEntrySpeed;
-  e.drawLayer[slot] = 4;
-  e.hitClass[slot] = 10;
-  e.heading[slot] = e.drawAngle[slot] = 0;
-  e.dropCount[slot] = 1;
-  e.imageRow[slot] = kSquadronType;
-  e.deathSound[slot] = kDeathSound;
   e.fireTimer[slot] = kFirstFireTimer;
-  e.score[slot] = 500;
-  e.groupId[slot] = newGroupSerial();
   // The rest of the squadron follows along the same path. Each copy is its
   // own group, so that shooting one never takes the others with it.
   for (int k = 1; k < kSquadronSize; ++k) {
@@ -89,23 +82,20 @@ void fly(int slot, int ship) {
   if (t % kVolleyGap == 0 && t < kVolleyLength)
     fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], kBulletSpeed, kBulletKind, 0, true);
 
-  if (e.y[slot] > kLeaveY) e.state[slot] = 0;
+  if (e.y[slot] > kLeaveY) e.state[slot] = objectState::free;
 }
 
-void squadronFighter(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1: setUp(slot); return;
-    case 2:
-      if (waitForStart(slot)) fly(slot, ship);
-      return;
-    case 3:
-      e.alpha[slot] = kDyingAlpha;
-      fallDeath(slot, kFallFrames);
-      return;
-    default: return;
-  }
+void act(int slot, int ship) {
+  if (waitForStart(slot)) fly(slot, ship);
 }
+
+void die(int slot, int) {
+  e.alpha[slot] = kDyingAlpha;
+  fallDeath(slot, kFallFrames);
+}
+
+constexpr Programme kSquadronFighter{setUp, act, die};
 
 }  // namespace
 
-void registerWeavingSquadron() { registerBehaviour(kSquadronType, squadronFighter); }
+void registerWeavingSquadron() { registerProgramme(kSquadronType, kSquadronFighter); }

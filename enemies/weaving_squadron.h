@@ -3,7 +3,9 @@
 // volleys and dive away.
 #pragma once
 
-constexpr int kSquadronType = 0;
+#include "assets/tables/enemy_types.h"
+
+constexpr int kSquadronType = enemyType::squadron;
 constexpr int kSquadronSize = 8;
 constexpr int kSquadronSpacing = 24;  // frames between two fighters' starts
 

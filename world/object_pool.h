@@ -139,20 +139,3 @@ void clearPool(ObjectPool& pool);
 // untouchable, score 100, scale 1.0, alpha 255). Position, state, type, group,
 // spawn parameter and part list are kept.
 void resetSlot(ObjectPool& pool, int slot);
-
-// --- Enemy pool operations -----------------------------------------------------
-
-// First free enemy slot at or after `from`; the capacity when none is free.
-int findFreeEnemy(int from);
-// Makes newSlot an active copy of source, with start delay k * spacing.
-void cloneEnemy(int newSlot, int source, int k, int spacing);
-// Attaches `slot` as part `index` of `parent`, anchored at (ax, ay).
-void attachPart(int index, int slot, int parent, int ax, int ay, int type, int hp, int imageRow);
-// Creates a child enemy of `type` for `parent` in a free slot searched from
-// parent + offset in `direction` (+1 or -1). Returns the slot, or -1 when the
-// downward search ran out (the parent's `started` is then 999).
-int spawnChild(int direction, int parent, int type, int index, int offset);
-// Every active member of this enemy's group starts dying.
-void killGroup(int slot);
-// Every member of this enemy's group (itself included) is freed.
-void freeGroup(int slot);

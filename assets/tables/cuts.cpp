@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "assets/tables/enemy_types.h"
+
 namespace cuts {
 namespace {
 
 using enum Table;
+// Enemy picture rows are enemy types.
+namespace t = enemyType;
 
 // One cell stored at (row, col) of a table.
 constexpr Run one(int x, int y, int w, int h, Table table, int row, int col = 0) {
@@ -35,14 +39,14 @@ constexpr Run kBonus[] = {
 
 // Enemies every stage shares.
 constexpr Run kTekiGene[] = {
-    strip(384, 0, 64, 64, 4, Enemy, 0),  strip(0, 0, 64, 64, 4, Enemy, 8),
-    one(64, 192, 64, 64, Enemy, 9),      strip(0, 64, 64, 64, 4, Enemy, 10),
-    strip(0, 128, 64, 64, 4, Enemy, 11), strip(0, 576, 64, 64, 5, Enemy, 18),
-    one(256, 64, 64, 128, Enemy, 88),    one(320, 64, 64, 128, Enemy, 89),
-    one(384, 64, 64, 64, Enemy, 90),     one(192, 448, 64, 128, Enemy, 97),
-    one(128, 256, 128, 192, Enemy, 98),  one(128, 448, 64, 128, Enemy, 99),
-    one(0, 384, 128, 192, Enemy, 100),   one(0, 256, 128, 128, Enemy, 101),
-    one(128, 192, 64, 64, Enemy, 480),   strip(320, 192, 64, 64, 3, Enemy, 486),
+    strip(384, 0, 64, 64, 4, Enemy, t::squadron),  strip(0, 0, 64, 64, 4, Enemy, t::convoy),
+    one(64, 192, 64, 64, Enemy, t::groundGun),      strip(0, 64, 64, 64, 4, Enemy, t::emplacement),
+    strip(0, 128, 64, 64, 4, Enemy, t::turret), strip(0, 576, 64, 64, 5, Enemy, t::depot),
+    one(256, 64, 64, 128, Enemy, t::orbiter),    one(320, 64, 64, 128, Enemy, t::orbiterPod),
+    one(384, 64, 64, 64, Enemy, t::orbiterTip),     one(192, 448, 64, 128, Enemy, t::escortLeader),
+    one(128, 256, 128, 192, Enemy, t::escortWing),  one(128, 448, 64, 128, Enemy, t::escortWingGun),
+    one(0, 384, 128, 192, Enemy, t::escortGunArm),   one(0, 256, 128, 128, Enemy, t::escortTail),
+    one(128, 192, 64, 64, Enemy, t::rocket),   strip(320, 192, 64, 64, 3, Enemy, t::mineDrone),
 };
 
 // Player shots: 12 rows of 8 frames, then one 64 x 64 cell stored 8 times.
@@ -120,129 +124,129 @@ constexpr Run kTiles[] = {
 constexpr Sheet tileSheet(std::string_view path) { return {path, {}, 512, 1024, kTiles}; }
 
 constexpr Run kEnemies01[] = {
-    strip(0, 0, 64, 64, 4, Enemy, 12),
-    strip(256, 0, 128, 224, 2, Enemy, 24, 0),   strip(256, 224, 128, 224, 2, Enemy, 24, 2),
-    strip(256, 576, 128, 192, 2, Enemy, 25),    strip(256, 480, 96, 96, 2, Enemy, 26),
-    one(0, 256, 128, 192, Enemy, 91),           one(0, 448, 128, 128, Enemy, 92),
-    one(128, 256, 128, 320, Enemy, 93),         one(0, 576, 64, 128, Enemy, 94),
-    one(64, 576, 64, 128, Enemy, 95),           one(128, 576, 64, 64, Enemy, 96),
-    strip(0, 64, 64, 64, 4, Enemy, 212),
+    strip(0, 0, 64, 64, 4, Enemy, t::crawler),
+    strip(256, 0, 128, 224, 2, Enemy, t::siegeTank, 0),   strip(256, 224, 128, 224, 2, Enemy, t::siegeTank, 2),
+    strip(256, 576, 128, 192, 2, Enemy, t::fortress),    strip(256, 480, 96, 96, 2, Enemy, t::fortressTurret),
+    one(0, 256, 128, 192, Enemy, t::aircraft),           one(0, 448, 128, 128, Enemy, t::aircraftNose),
+    one(128, 256, 128, 320, Enemy, t::aircraftWing),         one(0, 576, 64, 128, Enemy, t::wingArm),
+    one(64, 576, 64, 128, Enemy, t::armGun),           one(128, 576, 64, 64, Enemy, t::wingPod),
+    strip(0, 64, 64, 64, 4, Enemy, t::aircraftWreck),
 };
 
 constexpr Run kBoss01[] = {
-    one(0, 448, 192, 384, Enemy, 200),   one(448, 256, 64, 128, Enemy, 201),
-    one(0, 0, 384, 256, Enemy, 202),     one(64, 256, 256, 192, Enemy, 203),
-    one(0, 832, 192, 192, Enemy, 204),   one(384, 0, 128, 128, Enemy, 205),
-    one(192, 448, 256, 192, Enemy, 206, 0), one(192, 640, 256, 192, Enemy, 206, 1),
-    one(384, 256, 64, 128, Enemy, 207),  one(384, 128, 128, 128, Enemy, 208),
-    one(384, 256, 64, 128, Enemy, 209),  one(192, 832, 192, 192, Enemy, 210),
-    one(384, 384, 128, 64, Enemy, 211),
+    one(0, 448, 192, 384, Enemy, t::boss1),   one(448, 256, 64, 128, Enemy, t::boss1Plate),
+    one(0, 0, 384, 256, Enemy, t::boss1Core),     one(64, 256, 256, 192, Enemy, t::boss1Turret),
+    one(0, 832, 192, 192, Enemy, t::boss1SideGun),   one(384, 0, 128, 128, Enemy, t::boss1TurretGun),
+    one(192, 448, 256, 192, Enemy, t::boss1Pod, 0), one(192, 640, 256, 192, Enemy, t::boss1Pod, 1),
+    one(384, 256, 64, 128, Enemy, t::boss1Arm),  one(384, 128, 128, 128, Enemy, t::boss1Claw),
+    one(384, 256, 64, 128, Enemy, t::boss1RodArm),  one(192, 832, 192, 192, Enemy, t::boss1Rod),
+    one(384, 384, 128, 64, Enemy, t::boss1PlateCap),
 };
 
 constexpr Run kEnemies02[] = {
-    strip(384, 192, 64, 64, 2, Enemy, 13),   strip(0, 256, 128, 128, 2, Enemy, 27),
-    one(256, 256, 128, 64, Enemy, 28),       strip(0, 128, 192, 128, 2, Enemy, 29),
-    one(384, 128, 128, 64, Enemy, 30),       one(384, 256, 128, 64, Enemy, 31),
-    strip(0, 0, 192, 128, 2, Enemy, 32),     one(384, 0, 128, 64, Enemy, 33),
-    one(384, 64, 128, 64, Enemy, 34),        one(256, 384, 256, 192, Enemy, 35, 0),
-    one(128, 640, 128, 192, Enemy, 35, 1),   strip(0, 384, 128, 256, 2, Enemy, 36),
-    one(0, 704, 128, 128, Enemy, 37),        one(0, 832, 192, 32, Enemy, 38),
-    one(0, 640, 64, 64, Enemy, 39),          one(64, 640, 64, 64, Enemy, 40),
-    strip(256, 576, 64, 64, 4, Enemy, 41),   one(256, 640, 256, 256, Enemy, 42),
+    strip(384, 192, 64, 64, 2, Enemy, t::tankColumn),   strip(0, 256, 128, 128, 2, Enemy, t::armouredGun),
+    one(256, 256, 128, 64, Enemy, t::gunShield),       strip(0, 128, 192, 128, 2, Enemy, t::battery),
+    one(384, 128, 128, 64, Enemy, t::batteryPlate),       one(384, 256, 128, 64, Enemy, t::batteryBarrel),
+    strip(0, 0, 192, 128, 2, Enemy, t::troopCarrier),     one(384, 0, 128, 64, Enemy, t::carrierHatch),
+    one(384, 64, 128, 64, Enemy, t::hatchGun),        one(256, 384, 256, 192, Enemy, t::carrier, 0),
+    one(128, 640, 128, 192, Enemy, t::carrier, 1),   strip(0, 384, 128, 256, 2, Enemy, t::carrierHull),
+    one(0, 704, 128, 128, Enemy, t::coreCover),        one(0, 832, 192, 32, Enemy, t::launcher),
+    one(0, 640, 64, 64, Enemy, t::hullGun),          one(64, 640, 64, 64, Enemy, t::gunCover),
+    strip(256, 576, 64, 64, 4, Enemy, t::carrierWreck),   one(256, 640, 256, 256, Enemy, t::hangar),
 };
 
-// Row 241 is a single pixel: that part is never seen.
+// The leg frame's row is a single pixel: that part is never seen.
 constexpr Run kBoss02[] = {
-    one(128, 0, 128, 320, Enemy, 232),   one(0, 0, 128, 320, Enemy, 233),
-    one(128, 320, 256, 128, Enemy, 234), one(0, 320, 128, 192, Enemy, 235),
-    one(256, 0, 64, 128, Enemy, 236),    one(256, 128, 64, 128, Enemy, 237),
-    one(320, 0, 64, 128, Enemy, 238),    one(320, 128, 64, 128, Enemy, 239),
-    one(256, 256, 64, 64, Enemy, 240),   one(0, 0, 1, 1, Enemy, 241),
-    one(384, 0, 128, 256, Enemy, 242),   one(448, 256, 64, 128, Enemy, 243),
-    one(384, 384, 128, 128, Enemy, 244),
+    one(128, 0, 128, 320, Enemy, t::boss2),   one(0, 0, 128, 320, Enemy, t::boss2Arm),
+    one(128, 320, 256, 128, Enemy, t::boss2CoreCover), one(0, 320, 128, 192, Enemy, t::boss2ArmJoint),
+    one(256, 0, 64, 128, Enemy, t::boss2Thigh),    one(256, 128, 64, 128, Enemy, t::boss2Shin),
+    one(320, 0, 64, 128, Enemy, t::boss2CoverArm),    one(320, 128, 64, 128, Enemy, t::boss2ArmGun),
+    one(256, 256, 64, 64, Enemy, t::boss2SmallGun),   one(0, 0, 1, 1, Enemy, t::boss2LegFrame),
+    one(384, 0, 128, 256, Enemy, t::boss2SecondForm),   one(448, 256, 64, 128, Enemy, t::boss2SecondGun),
+    one(384, 384, 128, 128, Enemy, t::boss2SecondCore),
 };
 
 constexpr Run kEnemies03[] = {
-    strip(0, 0, 64, 64, 4, Enemy, 51),       strip(256, 0, 64, 64, 4, Enemy, 102),
-    one(0, 64, 64, 64, Enemy, 104),          one(64, 64, 64, 64, Enemy, 105),
-    one(128, 64, 64, 64, Enemy, 111),        one(192, 64, 64, 64, Enemy, 112),
-    one(256, 64, 64, 64, Enemy, 113),        one(320, 64, 64, 64, Enemy, 114),
-    one(384, 64, 64, 64, Enemy, 116),        one(448, 64, 64, 64, Enemy, 117),
-    one(0, 128, 64, 64, Enemy, 118),         one(64, 128, 64, 64, Enemy, 119),
-    one(128, 128, 64, 64, Enemy, 120),       strip(256, 128, 96, 96, 2, Enemy, 103),
-    one(0, 256, 128, 128, Enemy, 110),       one(128, 256, 256, 256, Enemy, 115),
+    strip(0, 0, 64, 64, 4, Enemy, t::gunship),       strip(256, 0, 64, 64, 4, Enemy, t::mineLayer),
+    one(0, 64, 64, 64, Enemy, t::missilePod),          one(64, 64, 64, 64, Enemy, t::missileTurret),
+    one(128, 64, 64, 64, Enemy, t::crusherFoot),        one(192, 64, 64, 64, Enemy, t::crusherBody),
+    one(256, 64, 64, 64, Enemy, t::crusherLeg),        one(320, 64, 64, 64, Enemy, t::crusherGun),
+    one(384, 64, 64, 64, Enemy, t::warshipGun),        one(448, 64, 64, 64, Enemy, t::warshipPod),
+    one(0, 128, 64, 64, Enemy, t::bowGun),         one(64, 128, 64, 64, Enemy, t::warshipBattery),
+    one(128, 128, 64, 64, Enemy, t::hulk),       strip(256, 128, 96, 96, 2, Enemy, t::missileCarrier),
+    one(0, 256, 128, 128, Enemy, t::crusher),       one(128, 256, 256, 256, Enemy, t::warship),
 };
 
 constexpr Run kBoss03[] = {
-    one(0, 0, 192, 256, Enemy, 250),     one(192, 0, 128, 128, Enemy, 251),
-    one(320, 0, 128, 128, Enemy, 252),   one(448, 0, 64, 64, Enemy, 253),
-    one(448, 64, 64, 64, Enemy, 254),    one(192, 128, 64, 128, Enemy, 256),
-    one(256, 128, 64, 64, Enemy, 257),   one(320, 128, 64, 64, Enemy, 259),
-    one(384, 128, 64, 64, Enemy, 260),   one(448, 128, 64, 64, Enemy, 255),
-    one(256, 192, 64, 64, Enemy, 263),   one(0, 256, 256, 256, Enemy, 261),
-    one(256, 256, 128, 128, Enemy, 262),
+    one(0, 0, 192, 256, Enemy, t::boss3),     one(192, 0, 128, 128, Enemy, t::boss3Shell),
+    one(320, 0, 128, 128, Enemy, t::boss3ShellGun),   one(448, 0, 64, 64, Enemy, t::boss3Eye),
+    one(448, 64, 64, 64, Enemy, t::boss3EyeGun),    one(192, 128, 64, 128, Enemy, t::boss3Wing),
+    one(256, 128, 64, 64, Enemy, t::boss3WingGun),   one(320, 128, 64, 64, Enemy, t::boss3Fin),
+    one(384, 128, 64, 64, Enemy, t::boss3FinGun),   one(448, 128, 64, 64, Enemy, t::boss3Spark),
+    one(256, 192, 64, 64, Enemy, t::boss3SecondGun),   one(0, 256, 256, 256, Enemy, t::boss3SecondForm),
+    one(256, 256, 128, 128, Enemy, t::boss3SecondArm),
 };
 
 constexpr Run kEnemies04[] = {
-    strip(0, 0, 64, 64, 4, Enemy, 54),       strip(256, 0, 64, 64, 4, Enemy, 124),
-    strip(0, 64, 64, 64, 4, Enemy, 122),     one(256, 64, 64, 64, Enemy, 123),
-    one(320, 64, 64, 64, Enemy, 130),        one(384, 64, 64, 64, Enemy, 132),
-    strip(0, 128, 64, 128, 2, Enemy, 129),   one(128, 128, 128, 128, Enemy, 131),
-    one(256, 128, 128, 128, Enemy, 133),     one(384, 128, 128, 128, Enemy, 134),
+    strip(0, 0, 64, 64, 4, Enemy, t::lancer),       strip(256, 0, 64, 64, 4, Enemy, t::wingGunner),
+    strip(0, 64, 64, 64, 4, Enemy, t::sprinkler),     one(256, 64, 64, 64, Enemy, t::sprinklerPod),
+    one(320, 64, 64, 64, Enemy, t::fanShipPod),        one(384, 64, 64, 64, Enemy, t::corePod),
+    strip(0, 128, 64, 128, 2, Enemy, t::fanShip),   one(128, 128, 128, 128, Enemy, t::spinningCore),
+    one(256, 128, 128, 128, Enemy, t::coreShell),     one(384, 128, 128, 128, Enemy, t::coreShellGun),
 };
 
 constexpr Run kBoss04[] = {
-    one(0, 0, 192, 256, Enemy, 270),     one(192, 0, 128, 128, Enemy, 271),
-    one(320, 0, 128, 64, Enemy, 281),    one(448, 0, 64, 64, Enemy, 272),
-    one(448, 64, 64, 64, Enemy, 273),    one(320, 64, 64, 64, Enemy, 274),
-    one(384, 64, 64, 64, Enemy, 275),    one(192, 128, 64, 64, Enemy, 279),
-    one(256, 128, 64, 64, Enemy, 280),   one(320, 128, 64, 64, Enemy, 282),
-    one(384, 128, 64, 64, Enemy, 283),   one(448, 128, 64, 64, Enemy, 284),
-    one(192, 192, 64, 64, Enemy, 285),   one(256, 192, 64, 64, Enemy, 286),
-    one(0, 256, 256, 256, Enemy, 276),   one(256, 256, 128, 128, Enemy, 277),
-    one(384, 256, 128, 128, Enemy, 278),
+    one(0, 0, 192, 256, Enemy, t::boss4),     one(192, 0, 128, 128, Enemy, t::boss4Shield),
+    one(320, 0, 128, 64, Enemy, t::boss4Arm),    one(448, 0, 64, 64, Enemy, t::boss4Turret),
+    one(448, 64, 64, 64, Enemy, t::boss4Pod),    one(320, 64, 64, 64, Enemy, t::boss4Barrel),
+    one(384, 64, 64, 64, Enemy, t::boss4BarrelTip),    one(192, 128, 64, 64, Enemy, t::boss4Tower),
+    one(256, 128, 64, 64, Enemy, t::boss4TowerGun),   one(320, 128, 64, 64, Enemy, t::boss4ArmPod),
+    one(384, 128, 64, 64, Enemy, t::boss4ArmGun),   one(448, 128, 64, 64, Enemy, t::boss4Core),
+    one(192, 192, 64, 64, Enemy, t::boss4CoreRing),   one(256, 192, 64, 64, Enemy, t::boss4CoreMine),
+    one(0, 256, 256, 256, Enemy, t::boss4SecondForm),   one(256, 256, 128, 128, Enemy, t::boss4SecondWing),
+    one(384, 256, 128, 128, Enemy, t::boss4SecondFin),
 };
 
 constexpr Run kEnemies05[] = {
-    one(0, 0, 256, 192, Enemy, 43),      one(256, 0, 128, 128, Enemy, 44),
-    one(384, 0, 128, 128, Enemy, 45),    one(256, 128, 64, 64, Enemy, 46),
-    one(320, 128, 64, 64, Enemy, 47),    one(384, 128, 64, 64, Enemy, 48),
-    one(448, 128, 64, 64, Enemy, 49),    one(0, 192, 64, 64, Enemy, 50),
-    one(64, 192, 64, 64, Enemy, 53),     strip(128, 192, 64, 128, 2, Enemy, 52),
+    one(0, 0, 256, 192, Enemy, t::dreadnought),      one(256, 0, 128, 128, Enemy, t::dreadnoughtPod),
+    one(384, 0, 128, 128, Enemy, t::dreadnoughtGun),    one(256, 128, 64, 64, Enemy, t::dreadnoughtBarrel),
+    one(320, 128, 64, 64, Enemy, t::dreadnoughtBarrelTip),    one(384, 128, 64, 64, Enemy, t::dreadnoughtTower),
+    one(448, 128, 64, 64, Enemy, t::dreadnoughtCore),    one(0, 192, 64, 64, Enemy, t::dreadnoughtMine),
+    one(64, 192, 64, 64, Enemy, t::twinSpiralPod),     strip(128, 192, 64, 128, 2, Enemy, t::twinSpiral),
 };
 
 constexpr Run kBoss05[] = {
-    one(0, 0, 192, 256, Enemy, 290),
-    one(192, 0, 128, 128, Enemy, 291),
-    one(320, 0, 64, 64, Enemy, 292),
+    one(0, 0, 192, 256, Enemy, t::boss5),
+    one(192, 0, 128, 128, Enemy, t::boss5Pod),
+    one(320, 0, 64, 64, Enemy, t::boss5Mine),
 };
 
 constexpr Run kEnemies06[] = {
-    one(0, 0, 192, 768, Enemy, 55),      one(192, 0, 256, 256, Enemy, 56),
-    {448, 0, 64, 64, 4, 0, 64, Enemy, 66, 0},
-    one(192, 256, 128, 384, Enemy, 57),  one(320, 256, 128, 256, Enemy, 58),
-    one(448, 256, 64, 128, Enemy, 60),   one(320, 512, 128, 128, Enemy, 59),
-    one(192, 640, 128, 128, Enemy, 64),  one(320, 640, 128, 64, Enemy, 63),
-    one(0, 768, 192, 256, Enemy, 61),    one(192, 768, 128, 192, Enemy, 62),
-    one(320, 768, 128, 192, Enemy, 65),
+    one(0, 0, 192, 768, Enemy, t::battleship),      one(192, 0, 256, 256, Enemy, t::battleshipBridge),
+    {448, 0, 64, 64, 4, 0, 64, Enemy, t::interceptor, 0},
+    one(192, 256, 128, 384, Enemy, t::battleshipKeel),  one(320, 256, 128, 256, Enemy, t::battleshipWing),
+    one(448, 256, 64, 128, Enemy, t::wingGun),   one(320, 512, 128, 128, Enemy, t::wingBattery),
+    one(192, 640, 128, 128, Enemy, t::deckTurret),  one(320, 640, 128, 64, Enemy, t::deckGun),
+    one(0, 768, 192, 256, Enemy, t::battleshipStern),    one(192, 768, 128, 192, Enemy, t::sternDeck),
+    one(320, 768, 128, 192, Enemy, t::deckPlate),
 };
 
 constexpr Run kBoss06[] = {
-    one(0, 0, 128, 128, Enemy, 300),     one(128, 0, 64, 64, Enemy, 303),
-    one(128, 64, 64, 64, Enemy, 304),    one(192, 0, 64, 64, Enemy, 305),
-    one(0, 128, 192, 256, Enemy, 301),   one(192, 128, 192, 256, Enemy, 302),
+    one(0, 0, 128, 128, Enemy, t::boss6),     one(128, 0, 64, 64, Enemy, t::boss6Gun),
+    one(128, 64, 64, 64, Enemy, t::boss6GunTip),    one(192, 0, 64, 64, Enemy, t::boss6Mine),
+    one(0, 128, 192, 256, Enemy, t::boss6Body),   one(192, 128, 192, 256, Enemy, t::boss6Wing),
 };
 
 constexpr Run kEnemiesEx01[] = {
-    strip(0, 0, 64, 64, 4, Enemy, 488),    strip(256, 0, 64, 64, 4, Enemy, 489),
-    one(0, 64, 128, 128, Enemy, 490),      one(128, 64, 128, 128, Enemy, 491),
-    one(256, 64, 64, 64, Enemy, 492),      one(320, 64, 64, 64, Enemy, 493),
+    strip(0, 0, 64, 64, 4, Enemy, t::extra1),    strip(256, 0, 64, 64, 4, Enemy, t::extra2),
+    one(0, 64, 128, 128, Enemy, t::extra3),      one(128, 64, 128, 128, Enemy, t::extra4),
+    one(256, 64, 64, 64, Enemy, t::extra5),      one(320, 64, 64, 64, Enemy, t::extra6),
 };
 
 constexpr Run kBossEx01[] = {
-    one(0, 0, 256, 256, Enemy, 494),     one(256, 0, 128, 128, Enemy, 495),
-    one(384, 0, 128, 128, Enemy, 496),   one(256, 128, 64, 64, Enemy, 497),
-    one(320, 128, 64, 64, Enemy, 498),
+    one(0, 0, 256, 256, Enemy, t::extraBoss),     one(256, 0, 128, 128, Enemy, t::extraBossWing1),
+    one(384, 0, 128, 128, Enemy, t::extraBossWing2),   one(256, 128, 64, 64, Enemy, t::extraBossPod),
+    one(320, 128, 64, 64, Enemy, t::extraBossGun),
 };
 
 constexpr std::array kStages = {

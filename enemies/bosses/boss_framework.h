@@ -1,17 +1,18 @@
 // What every boss shares: the roster of set-up constants, the set-up helper,
-// the boss music, the part-list tests its phases read, and the explosion
-// that ends the stage.
+// the boss music, the explosion that ends the stage, and the rows of its
+// parts. The parts themselves run on the part framework (parts.h).
 #pragma once
 
 #include <cstdint>
 
+#include "assets/tables/enemy_types.h"
 #include "enemies/death_sequences.h"
+#include "enemies/parts.h"
 #include "world/object_pool.h"
 
 struct BossRosterEntry {
   int stage;          // whose image rows the boss uses
-  int type;           // behaviour type
-  int schedule;       // the map's schedule type
+  int type;           // behaviour type (its schedule type is in the enemy types table)
   int hp;
   int halfWidth, halfHeight;
   int hitClass;       // at set-up
@@ -21,12 +22,12 @@ struct BossRosterEntry {
 };
 
 inline constexpr BossRosterEntry kBossRoster[] = {
-    {1, 200, 112, 2000, 64, 64, 1, 50000, 5, 1},
-    {2, 232, 113, 8000, 64, 92, 1, 50000, 10, 2},
-    {3, 250, 114, 15000, 64, 92, 1, 50000, 10, 2},
-    {4, 270, 115, 8000, 64, 92, 1, 50000, 10, 0},
-    {5, 290, 116, 13000, 32, 64, 10, 50000, 32, 1},
-    {6, 300, 117, 20000, 32, 48, 1, 1000000, 32, 1},
+    {1, enemyType::boss1, 2000, 64, 64, 1, 50000, 5, 1},
+    {2, enemyType::boss2, 8000, 64, 92, 1, 50000, 10, 2},
+    {3, enemyType::boss3, 15000, 64, 92, 1, 50000, 10, 2},
+    {4, enemyType::boss4, 8000, 64, 92, 1, 50000, 10, 0},
+    {5, enemyType::boss5, 13000, 32, 64, 10, 50000, 32, 1},
+    {6, enemyType::boss6, 20000, 32, 48, 1, 1000000, 32, 1},
 };
 
 // The roster row of a boss type, or nullptr.
@@ -36,9 +37,10 @@ const BossRosterEntry* bossRosterFor(int type);
 // current music.
 void playBossMusic(int handle);
 
-// A boss's set-up frame (state 1): the slot reset, the roster's constants,
-// the air layer, heading down, a new group, the roster's stageState, and the
-// boss music. Leaves the boss in state 2, phase 0. Parts are the caller's.
+// A boss's set-up frame (state 1): a fresh active slot with the roster's
+// constants, the air layer, heading down, a new group, the roster's
+// stageState, and the boss music. Leaves the boss in phase 0. Parts are the
+// caller's.
 void setUpBoss(int slot);
 
 // The boss death sequence, once per frame while dying: the boss shudders and
@@ -47,85 +49,22 @@ void setUpBoss(int slot);
 // (stageState 99). Keeps the point where it died in work5 and work6.
 void bossExplosion(int slot);
 
-// ---- Part lists: what the phases of a boss and its parts read -------------
-
-// The slot named by owner's part list at `index` (as stored, maybe stale).
-int partSlot(int owner, int index);
-// The part at `index` still belongs to owner's group and is active or dying.
-bool partPresent(int owner, int index);
-// The part at `index` is dying, or no longer of owner's group (gone).
-bool partFallen(int owner, int index);
-// The part at `index` is present, active and has reached `phase`.
-bool partReachedPhase(int owner, int index, int phase);
-
-// A live enemy starts dying without points: state 3, score 0, deathTimer 0
-// and a random spin.
-void setDying(int slot);
-// The part at `index` of owner starts dying, when it is of the group and active.
-void setPartDying(int owner, int index);
-// A part whose parent is no longer active dies with it. Returns true when
-// the part started dying.
-bool dieWithParent(int slot);
-
-// Shared movement steps: easing on both axes, the edge turn (m pixels from
-// the field's sides) and the velocity added to the position.
-void easeToward(int slot, int targetX, int targetY, int maxSpeed, int accel);
-void edgeTurn(int slot, int margin);
-void moveByVelocity(int slot);
-// Whether the enemy is within `pixels` of (x, y) on both axes.
-bool near(int slot, int x, int y, int pixels);
-
 // ---- Parts -------------------------------------------------------------------
-
-// Set-up constants of a boss part, as spawnChild creates it.
-struct BossPartConstants {
-  int type;
-  int hp;
-  int halfWidth, halfHeight;
-  int hitClass;
-  int score;
-  int pairFirstIndex;  // parts made in pairs: mirror = index - this; -1 for single parts
-};
-
-// A part as spawnChild makes it: at its parent's position, linked into the
-// parent's part list at `index`, of the parent's group and layer, with the
-// constants `c`; heading down, no drops; state 1 (its own set-up runs next).
-void setUpBossPart(int slot, int parent, int index, const BossPartConstants& c);
-
-// hp = maxHp: a part that cannot be destroyed yet.
-void holdHp(int slot);
-// Ends the frame of a phased behaviour: the phase timer counts on while the
-// phase is the same and restarts at 0 when it changed.
-void advancePhaseTimer(int slot, int phaseAtStart);
-// The enemy's parent's slot (its own slot when the link is out of range).
-int parentOf(int slot);
-
-// s = 2 * mirror - 1: -1 for the left part of a pair, +1 for the right.
-int pairSide(int slot);
-// Position = the parent's + (dx, dy) position units.
-void followParent(int slot, int dx, int dy);
-// The slot `levels` parents up (its own slot for 0).
-int ancestor(int slot, int levels);
 
 constexpr int kBossPartDeathFrames = 90;
 
-// The frame of a boss part: its set-up (then active), each active frame
-// unless its parent has gone (it then dies with it), and its death (blow
-// apart).
-template <void (*SetUp)(int), void (*Active)(int, int)>
-void bossPartFrame(int slot, int ship) {
-  switch (enemies.state[slot]) {
-    case 1:
-      enemies.state[slot] = 2;
-      SetUp(slot);
-      return;
-    case 2:
-      if (dieWithParent(slot)) return;
-      Active(slot, ship);
-      return;
-    case 3: blowApartDeath(slot, kBossPartDeathFrames); return;
-    default: return;
-  }
-}
+// A boss part shot down, or gone with the boss: it blows apart.
+void bossPartDeath(int slot, int ship);
 
-inline void noPartSetUp(int) {}
+// The row of a boss part (parts.h): heading down, no drops; hit points, box,
+// hit class and points as given; its side of a pair; its programme, which
+// turns it active before `setUp` runs (nullptr: nothing more to set up) and
+// dies with its parent once the parent stops.
+constexpr PartType bossPart(int type, int hp, int halfWidth, int halfHeight, int hitClass, int score,
+                            Pairing pairing, ProgrammeStep setUp, ProgrammeStep act) {
+  return {type,
+          {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass, .score = score,
+           .heading = 256},
+          pairing,
+          {setUp, act, bossPartDeath, ParentRule::diesWhenParentStops}};
+}

@@ -6,6 +6,7 @@
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/bosses/boss_stage1.h"
 #include "enemies/death_sequences.h"
+#include "enemies/enemy_slots.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -17,7 +18,6 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kPixel = 1024;
 constexpr int kTalkLeft = -128;
 constexpr int kEntryFrames = 240, kBannerFrame = 60;
 constexpr int kSecondFormEntryFrames = 180, kSecondFormHoverY = 180 * kPixel;
@@ -69,6 +69,8 @@ void attack(const BossVolley (&volleys)[3], int frames, int hoverY, int slot, in
   if (e.timer[slot] >= frames) e.phase[slot] = e.phase[slot] % kAttackPhases + 1;
 }
 
+}  // namespace
+
 void bodySetUp(const BossProgramme& p, int slot) {
   setUpBoss(slot);
   e.y[slot] = p.startY * kPixel;
@@ -88,7 +90,7 @@ void bodyActive(const BossProgramme& p, int slot, int ship) {
     }
     if (e.timer[slot] >= kEntryFrames) {
       e.phase[slot] = 1;
-      e.hitClass[slot] = 10;
+      e.hitClass[slot] = hitClass::harmful;
       // A boss that does not stop the camera at its arrival stops it now.
       const BossRosterEntry* roster = bossRosterFor(p.type);
       if (roster != nullptr && roster->stageState == 0) stageState = 1;
@@ -117,57 +119,29 @@ void bodyDying(const BossProgramme& p, int slot) {
   }
 }
 
-}  // namespace
-
-void runBossProgramme(const BossProgramme& p, int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1: bodySetUp(p, slot); return;
-    case 2: bodyActive(p, slot, ship); return;
-    case 3: bodyDying(p, slot); return;
-    default: return;
-  }
-}
-
-void setUpSecondForm(const SecondFormProgramme& p, int slot, int parent, int index) {
-  const BossPartConstants c{p.type, p.hp, 64, 64, 1, 100000, -1};
-  setUpBossPart(slot, parent, index, c);
-  e.dropCount[slot] = 5;
-  e.dropBonus[slot] = 1;
-  e.deathSound[slot] = se::kBom4;
-  e.scale[slot] = p.startScale;
-}
-
-void runSecondForm(const SecondFormProgramme& p, int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1:
-      e.state[slot] = 2;
-      return;
-    case 2: {
-      const int phaseAtStart = e.phase[slot];
-      if (phaseAtStart == 0) {
-        // It rises out of the wreck and grows to full size.
-        easeToward(slot, 0, kSecondFormHoverY, 0x800, 64);
-        const int growth = (0x10000 - p.startScale) / kSecondFormEntryFrames + 1;
-        e.scale[slot] = e.scale[slot] + growth < 0x10000 ? e.scale[slot] + growth : 0x10000;
-        if (e.timer[slot] >= kSecondFormEntryFrames) {
-          e.scale[slot] = 0x10000;
-          e.hitClass[slot] = 10;
-          e.phase[slot] = 1;
-        }
-      } else {
-        attack(p.volleys, p.phaseFrames, kSecondFormHoverY, slot, ship);
-      }
-      e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
-      moveByVelocity(slot);
-      advancePhaseTimer(slot, phaseAtStart);
-      return;
+void secondFormActive(const SecondFormProgramme& p, int slot, int ship) {
+  const int phaseAtStart = e.phase[slot];
+  if (phaseAtStart == 0) {
+    // It rises out of the wreck and grows to full size.
+    easeToward(slot, 0, kSecondFormHoverY, 0x800, 64);
+    const int growth = (0x10000 - p.startScale) / kSecondFormEntryFrames + 1;
+    e.scale[slot] = e.scale[slot] + growth < 0x10000 ? e.scale[slot] + growth : 0x10000;
+    if (e.timer[slot] >= kSecondFormEntryFrames) {
+      e.scale[slot] = 0x10000;
+      e.hitClass[slot] = hitClass::harmful;
+      e.phase[slot] = 1;
     }
-    case 3:
-      if (e.deathTimer[slot] == 0) talk(p.deathTalk);
-      bossExplosion(slot);
-      return;
-    default: return;
+  } else {
+    attack(p.volleys, p.phaseFrames, kSecondFormHoverY, slot, ship);
   }
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
+  moveByVelocity(slot);
+  advancePhaseTimer(slot, phaseAtStart);
+}
+
+void secondFormDying(const SecondFormProgramme& p, int slot) {
+  if (e.deathTimer[slot] == 0) talk(p.deathTalk);
+  bossExplosion(slot);
 }
 
 void registerBosses() {

@@ -5,7 +5,8 @@
 // behind when it dies, and the second form's explosion ends the stage.
 #pragma once
 
-#include "enemies/behaviour_table.h"
+#include "enemies/parts.h"
+#include "world/object_pool.h"
 
 namespace volleyShape {
 constexpr int ring = 0;   // `count` bullets all round, turning from volley to volley
@@ -46,23 +47,55 @@ struct SecondFormProgramme {
   BossVolley volleys[3];
 };
 
-// One frame of a boss running `p`.
-void runBossProgramme(const BossProgramme& p, int slot, int ship);
+// The three steps of a boss body running `p`.
+void bodySetUp(const BossProgramme& p, int slot);
+void bodyActive(const BossProgramme& p, int slot, int ship);
+void bodyDying(const BossProgramme& p, int slot);
 
-// The set-up of a second form as the dying body creates it, and its frame.
-void setUpSecondForm(const SecondFormProgramme& p, int slot, int parent, int index);
-void runSecondForm(const SecondFormProgramme& p, int slot, int ship);
+// A second form's start values, as the dying body creates it (its scale
+// grows from the programme's start), and its steps.
+constexpr EnemyStart secondFormStart(const SecondFormProgramme& p) {
+  return {.hp = p.hp,
+          .halfWidth = 64,
+          .halfHeight = 64,
+          .hitClass = hitClass::untouchable,
+          .score = 100000,
+          .dropCount = 5,
+          .dropBonus = 1,
+          .heading = 256,
+          .deathSound = se::kBom4};
+}
+void secondFormActive(const SecondFormProgramme& p, int slot, int ship);
+void secondFormDying(const SecondFormProgramme& p, int slot);
+
+// The programme of a boss running `P`, and the part row of the second form
+// `S` it leaves.
+template <const BossProgramme& P>
+struct BossBody {
+  static void setUp(int slot, int) { bodySetUp(P, slot); }
+  static void act(int slot, int ship) { bodyActive(P, slot, ship); }
+  static void die(int slot, int) { bodyDying(P, slot); }
+  static constexpr Programme kProgramme{setUp, act, die};
+};
+template <const SecondFormProgramme& S>
+struct SecondForm {
+  static void created(int slot, int, int) { enemies.scale[slot] = S.startScale; }
+  static void act(int slot, int ship) { secondFormActive(S, slot, ship); }
+  static void die(int slot, int) { secondFormDying(S, slot); }
+  // It rises out of the wreck on its own: nothing to set up, and it does not
+  // go with the body it came from.
+  static constexpr PartType kRow{S.type, secondFormStart(S), kSingle, {nullptr, act, die}, created};
+};
 
 // Registers a boss running programme `P`, and the second form `S` it leaves.
 template <const BossProgramme& P>
 void registerBossProgramme() {
-  registerBehaviour(P.type, [](int slot, int ship) { runBossProgramme(P, slot, ship); });
+  registerProgramme(P.type, BossBody<P>::kProgramme);
 }
 template <const BossProgramme& P, const SecondFormProgramme& S>
 void registerBossProgramme() {
   registerBossProgramme<P>();
-  registerBehaviour(S.type, [](int slot, int ship) { runSecondForm(S, slot, ship); });
-  registerChildSetup(S.type, [](int slot, int parent, int index) { setUpSecondForm(S, slot, parent, index); });
+  registerParts({&SecondForm<S>::kRow, 1});
 }
 
 // Registration of the bosses of stages 2..6 (one file each).

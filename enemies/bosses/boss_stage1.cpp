@@ -6,7 +6,6 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -17,7 +16,6 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kPixel = 1024;
 constexpr int kTalkLeft = -128, kTalkRight = 608;
 
 constexpr int kEntryFrames = 300, kEntryBannerFrame = 120, kEntryMoveAfter = 180;
@@ -82,7 +80,7 @@ void nextPhase(int slot, int phase) {
   e.phase[slot] = phase;
 }
 
-void setUp(int slot) {
+void setUp(int slot, int) {
   setUpBoss(slot);
   spawnChild(1, slot, stage1Part::plate, stage1Slot::plate, 0);
   spawnChild(1, slot, stage1Part::core, stage1Slot::core, kCoreSearchOffset);
@@ -171,7 +169,7 @@ void lastStand(int slot, int ship) {
     playSe(se::shot(6));
     fireLastStand(slot, ship);
   }
-  if (partFallen(slot, stage1Slot::plate)) e.hitClass[slot] = 10;
+  if (partFallen(slot, stage1Slot::plate)) e.hitClass[slot] = hitClass::harmful;
 }
 
 void active(int slot, int ship) {
@@ -189,7 +187,7 @@ void active(int slot, int ship) {
   advancePhaseTimer(slot, phaseAtStart);
 }
 
-void dying(int slot) {
+void dying(int slot, int) {
   if (e.deathTimer[slot] == 0) {
     spawnChild(1, slot, stage1Part::wreck, kWreckIndex, 0);
     showTalk(kTalkLeft, 7);
@@ -197,19 +195,12 @@ void dying(int slot) {
   bossExplosion(slot);
 }
 
-void stage1Boss(int slot, int ship) {
-  switch (e.state[slot]) {
-    case 1: setUp(slot); return;
-    case 2: active(slot, ship); return;
-    case 3: dying(slot); return;
-    default: return;
-  }
-}
+constexpr Programme kStage1Boss{setUp, active, dying};
 
 }  // namespace
 
 void registerBossStage1() {
-  registerBehaviour(kStage1BossType, stage1Boss);
+  registerProgramme(kStage1BossType, kStage1Boss);
   registerBossStage1Hull();
   registerBossStage1Pod();
 }

@@ -5,11 +5,15 @@
 // wreck it leaves (212).
 #pragma once
 
-constexpr int kStage1BossType = 200;
+#include "assets/tables/enemy_types.h"
+
+constexpr int kStage1BossType = enemyType::boss1;
 
 namespace stage1Part {
-constexpr int plate = 201, core = 202, turret = 203, sideGun = 204, turretGun = 205, pod = 206, arm = 207,
-              claw = 208, rodArm = 209, rod = 210, plateCap = 211, wreck = 212;
+constexpr int plate = enemyType::boss1Plate, core = enemyType::boss1Core, turret = enemyType::boss1Turret,
+              sideGun = enemyType::boss1SideGun, turretGun = enemyType::boss1TurretGun, pod = enemyType::boss1Pod,
+              arm = enemyType::boss1Arm, claw = enemyType::boss1Claw, rodArm = enemyType::boss1RodArm,
+              rod = enemyType::boss1Rod, plateCap = enemyType::boss1PlateCap, wreck = enemyType::aircraftWreck;
 }
 
 // The boss's part list: the plate, the core, the pod.

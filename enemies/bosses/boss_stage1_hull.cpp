@@ -5,7 +5,6 @@
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/bosses/boss_stage1.h"
 #include "enemies/enemy_movement.h"
@@ -17,20 +16,6 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kPixel = 1024;
-
-constexpr BossPartConstants kHullParts[] = {
-    {stage1Part::plate, 1500, 48, 48, 1, 10000, -1},      {stage1Part::plateCap, 2000, 48, 48, 1, 10000, -1},
-    {stage1Part::core, 3000, 96, 48, 10, 10000, -1},      {stage1Part::turret, 2000, 64, 32, 10, 100, -1},
-    {stage1Part::sideGun, 1000, 64, 64, 10, 50000, 1},    {stage1Part::turretGun, 2000, 48, 32, 10, 10000, 0},
-    {stage1Part::wreck, 1000, 64, 64, 1, 100, -1},
-};
-
-void hullPartSetup(int slot, int parent, int index) {
-  for (const BossPartConstants& c : kHullParts)
-    if (c.type == e.type[slot]) setUpBossPart(slot, parent, index, c);
-}
-
 // The boss's phase, read by parts further down the tree.
 int bossPhaseAbove(int slot, int levels) { return e.phase[ancestor(slot, levels)]; }
 
@@ -38,22 +23,28 @@ int bossPhaseAbove(int slot, int levels) { return e.phase[ancestor(slot, levels)
 // They guard the boss to the end and open up once the core has fallen: first
 // the cap, then the plate, then the boss itself.
 
-void plateSetUp(int slot) { spawnChild(1, slot, stage1Part::plateCap, 0, 0); }
+void plateSetUp(int slot, int) {
+  activate(slot);
+  spawnChild(1, slot, stage1Part::plateCap, 0, 0);
+}
 
 void plateActive(int slot, int) {
   followParent(slot, 0, 34 * kPixel);
-  if (e.hitClass[slot] == 1 && bossPhaseAbove(slot, 1) >= stage1Phase::lastStand && partFallen(slot, 0))
-    e.hitClass[slot] = 10;
+  if (e.hitClass[slot] == hitClass::untouchable && bossPhaseAbove(slot, 1) >= stage1Phase::lastStand &&
+      partFallen(slot, 0))
+    e.hitClass[slot] = hitClass::harmful;
 }
 
 void plateCapActive(int slot, int) {
   followParent(slot, 0, -24 * kPixel);
-  if (e.hitClass[slot] == 1 && bossPhaseAbove(slot, 2) >= stage1Phase::lastStand) e.hitClass[slot] = 10;
+  if (e.hitClass[slot] == hitClass::untouchable && bossPhaseAbove(slot, 2) >= stage1Phase::lastStand)
+    e.hitClass[slot] = hitClass::harmful;
 }
 
 // ---- 202: the core -------------------------------------------------------------
 
-void coreSetUp(int slot) {
+void coreSetUp(int slot, int) {
+  activate(slot);
   spawnChild(1, slot, stage1Part::turret, 0, 0);
   spawnChild(1, slot, stage1Part::sideGun, 1, 0);
   spawnChild(1, slot, stage1Part::sideGun, 2, 0);
@@ -84,7 +75,8 @@ void coreActive(int slot, int) {
 
 constexpr int kTurretHeldFor = 720, kTurretBreakDamage = 1200;
 
-void turretSetUp(int slot) {
+void turretSetUp(int slot, int) {
+  activate(slot);
   spawnChild(1, slot, stage1Part::turretGun, 0, 0);
   spawnChild(1, slot, stage1Part::turretGun, 1, 0);
 }
@@ -142,40 +134,46 @@ void turretGunActive(int slot, int) {
 
 constexpr int kWreckWait = 60, kWreckLift = 28;
 
-void wreck(int slot, int) {
-  switch (e.state[slot]) {
-    case 1:
-      e.timer[slot] = kWreckWait;
-      e.vy[slot] = 0;
-      e.state[slot] = 2;
-      return;
-    case 2:
-      animate(slot, 2);
-      if (e.frame[slot] > 3) e.frame[slot] = 0;
-      holdHp(slot);
-      if (e.phase[slot] == 0) {
-        e.timer[slot] -= 1;
-        if (e.timer[slot] < 0) e.phase[slot] = 1;
-      } else {
-        e.vy[slot] -= kWreckLift;
-      }
-      moveByVelocity(slot);
-      if (e.phase[slot] == 1 && e.y[slot] < (fieldMinY - 128) * kPixel) e.state[slot] = 0;
-      return;
-    case 3: blowApartDeath(slot, kBossPartDeathFrames); return;
-    default: return;
-  }
+void wreckSetUp(int slot, int) {
+  e.timer[slot] = kWreckWait;
+  e.vy[slot] = 0;
+  activate(slot);
 }
+
+void wreckActive(int slot, int) {
+  animate(slot, 2);
+  if (e.frame[slot] > 3) e.frame[slot] = 0;
+  holdHp(slot);
+  if (e.phase[slot] == 0) {
+    e.timer[slot] -= 1;
+    if (e.timer[slot] < 0) e.phase[slot] = 1;
+  } else {
+    e.vy[slot] -= kWreckLift;
+  }
+  moveByVelocity(slot);
+  if (e.phase[slot] == 1 && e.y[slot] < (fieldMinY - 128) * kPixel) e.state[slot] = objectState::free;
+}
+
+// ---- The rows ----------------------------------------------------------------------
+
+using namespace stage1Part;
+constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
+
+constexpr PartType kHullParts[] = {
+    //       type       hp    box     class       score  side         set-up       act
+    bossPart(plate,     1500, 48, 48, kShotProof, 10000, kSingle,     plateSetUp,  plateActive),
+    bossPart(plateCap,  2000, 48, 48, kShotProof, 10000, kSingle,     nullptr,     plateCapActive),
+    bossPart(core,      3000, 96, 48, kHarmful,   10000, kSingle,     coreSetUp,   coreActive),
+    bossPart(turret,    2000, 64, 32, kHarmful,   100,   kSingle,     turretSetUp, turretActive),
+    bossPart(sideGun,   1000, 64, 64, kHarmful,   50000, pairFrom(1), nullptr,     sideGunActive),
+    bossPart(turretGun, 2000, 48, 32, kHarmful,   10000, pairFrom(0), nullptr,     turretGunActive),
+    // The wreck goes its own way: it never dies with the boss.
+    {wreck,
+     {.hp = 1000, .halfWidth = 64, .halfHeight = 64, .score = 100, .heading = 256},
+     kSingle,
+     {wreckSetUp, wreckActive, bossPartDeath}},
+};
 
 }  // namespace
 
-void registerBossStage1Hull() {
-  for (const BossPartConstants& c : kHullParts) registerChildSetup(c.type, hullPartSetup);
-  registerBehaviour(stage1Part::plate, bossPartFrame<plateSetUp, plateActive>);
-  registerBehaviour(stage1Part::plateCap, bossPartFrame<noPartSetUp, plateCapActive>);
-  registerBehaviour(stage1Part::core, bossPartFrame<coreSetUp, coreActive>);
-  registerBehaviour(stage1Part::turret, bossPartFrame<turretSetUp, turretActive>);
-  registerBehaviour(stage1Part::sideGun, bossPartFrame<noPartSetUp, sideGunActive>);
-  registerBehaviour(stage1Part::turretGun, bossPartFrame<noPartSetUp, turretGunActive>);
-  registerBehaviour(stage1Part::wreck, wreck);
-}
+void registerBossStage1Hull() { registerParts(kHullParts); }

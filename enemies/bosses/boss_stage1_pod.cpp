@@ -8,7 +8,6 @@
 #include "combat/enemy_bullets.h"
 #include "combat/particles.h"
 #include "combat/player_view.h"
-#include "enemies/behaviour_table.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/bosses/boss_stage1.h"
 #include "enemies/enemy_movement.h"
@@ -19,22 +18,6 @@
 namespace {
 
 const EnemyView& e = enemies;
-
-constexpr int kPixel = 1024;
-
-constexpr BossPartConstants kPodParts[] = {
-    {stage1Part::pod, 10000, 32, 32, 10, 10000, -1},  {stage1Part::arm, 1500, 48, 48, 10, 100, 0},
-    {stage1Part::claw, 1500, 48, 48, 10, 30000, -1},  {stage1Part::rodArm, 10000, 32, 32, 1, 10000, 2},
-    {stage1Part::rod, 10000, 32, 32, 1, 10000, -1},
-};
-
-void podPartSetup(int slot, int parent, int index) {
-  for (const BossPartConstants& c : kPodParts)
-    if (c.type == e.type[slot]) setUpBossPart(slot, parent, index, c);
-  // The claw and the rod take the side of the arm they sit on.
-  if (e.type[slot] == stage1Part::claw || e.type[slot] == stage1Part::rod) e.mirror[slot] = e.mirror[parent];
-}
-
 
 // A point `r` table units from (x, y) along angle a.
 int alongX(int x, int a, int r) { return x + r * cos128[normAngle(a)]; }
@@ -49,7 +32,8 @@ void spawnDebrisPieces(int x, int y, int count) {
 constexpr int kPodSearchOffset = 10;
 constexpr int kDockHeight = 240 * kPixel;
 
-void podSetUp(int slot) {
+void podSetUp(int slot, int) {
+  activate(slot);
   spawnChild(1, slot, stage1Part::arm, 0, kPodSearchOffset);
   spawnChild(1, slot, stage1Part::arm, 1, kPodSearchOffset);
   spawnChild(1, slot, stage1Part::rodArm, 2, kPodSearchOffset);
@@ -152,8 +136,9 @@ SidePlace sidePlace(int slot, int boss, int spread, int reach) {
   return {ax, ay, alongX(ax, e.heading[slot], 440), alongY(ay, e.heading[slot], 440)};
 }
 
-void armSetUp(int slot) {
-  e.hitClass[slot] = 1;
+void armSetUp(int slot, int) {
+  activate(slot);
+  e.hitClass[slot] = hitClass::untouchable;
   spawnChild(1, slot, stage1Part::claw, 0, 0);
 }
 
@@ -185,7 +170,7 @@ void armActive(int slot, int) {
       easeToward(slot, p.x, p.y, 4096, 4096);
       moveByVelocity(slot);
       if (near(slot, p.x, p.y, 8)) {
-        e.hitClass[slot] = 10;
+        e.hitClass[slot] = hitClass::harmful;
         e.phase[slot] = 3;
         playSe(se::kMt1);
         spawnDebrisPieces(e.x[slot], e.y[slot], 32);
@@ -209,7 +194,10 @@ void armActive(int slot, int) {
 
 // ---- 208: the claws ------------------------------------------------------------
 
-void clawSetUp(int slot) { e.hitClass[slot] = 1; }
+void clawSetUp(int slot, int) {
+  activate(slot);
+  e.hitClass[slot] = hitClass::untouchable;
+}
 
 void clawVolley(int slot) {
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 256;
@@ -236,7 +224,7 @@ void clawActive(int slot, int ship) {
       if (t > 30) e.work8[slot] = std::min(e.work8[slot] + 32, 540);
       if (t == 30) playSe(se::kMt3);
       if (t == 60) {
-        e.hitClass[slot] = 10;
+        e.hitClass[slot] = hitClass::harmful;
         e.phase[slot] = 2;
       }
       break;
@@ -255,7 +243,10 @@ void clawActive(int slot, int ship) {
 
 // ---- 209: the rod arms -----------------------------------------------------------
 
-void rodArmSetUp(int slot) { spawnChild(1, slot, stage1Part::rod, 0, 0); }
+void rodArmSetUp(int slot, int) {
+  activate(slot);
+  spawnChild(1, slot, stage1Part::rod, 0, 0);
+}
 
 void rodArmVolley(int slot) {
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 64;
@@ -336,13 +327,20 @@ void rodActive(int slot, int) {
   advancePhaseTimer(slot, phaseAtStart);
 }
 
+// ---- The rows ----------------------------------------------------------------------
+
+using namespace stage1Part;
+constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
+
+constexpr PartType kPodParts[] = {
+    //       type    hp     box     class       score  side           set-up       act
+    bossPart(pod,    10000, 32, 32, kHarmful,   10000, kSingle,       podSetUp,    podActive),
+    bossPart(arm,    1500,  48, 48, kHarmful,   100,   pairFrom(0),   armSetUp,    armActive),
+    bossPart(claw,   1500,  48, 48, kHarmful,   30000, kParentsSide,  clawSetUp,   clawActive),
+    bossPart(rodArm, 10000, 32, 32, kShotProof, 10000, pairFrom(2),   rodArmSetUp, rodArmActive),
+    bossPart(rod,    10000, 32, 32, kShotProof, 10000, kParentsSide,  nullptr,     rodActive),
+};
+
 }  // namespace
 
-void registerBossStage1Pod() {
-  for (const BossPartConstants& c : kPodParts) registerChildSetup(c.type, podPartSetup);
-  registerBehaviour(stage1Part::pod, bossPartFrame<podSetUp, podActive>);
-  registerBehaviour(stage1Part::arm, bossPartFrame<armSetUp, armActive>);
-  registerBehaviour(stage1Part::claw, bossPartFrame<clawSetUp, clawActive>);
-  registerBehaviour(stage1Part::rodArm, bossPartFrame<rodArmSetUp, rodArmActive>);
-  registerBehaviour(stage1Part::rod, bossPartFrame<noPartSetUp, rodActive>);
-}
+void registerBossStage1Pod() { registerParts(kPodParts); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/enemy_slots.h"
 #include "world/object_pool.h"
 #include "world/random.h"
 

@@ -14,60 +14,6 @@ using namespace gen::pal;
 using draw::Pt;
 constexpr double kPi = 3.14159265358979323846;
 
-struct TypeBody {
-  int type;
-  Body body;
-};
-
-// Body plans by type; see the stage lists in assets/tables/cuts.h.
-constexpr TypeBody kBodies[] = {
-    // Common enemies.
-    {0, Body::Fighter}, {8, Body::Turret}, {9, Body::Barrel}, {10, Body::Turret}, {11, Body::Turret},
-    {18, Body::Turret}, {88, Body::Gunship}, {89, Body::Wing}, {90, Body::Pod}, {97, Body::Gunship},
-    {98, Body::Gunship}, {99, Body::Barrel}, {100, Body::Carrier}, {101, Body::Pod}, {480, Body::Missile},
-    {486, Body::Mine},
-    // Stage 1.
-    {12, Body::Turret}, {24, Body::Turret}, {25, Body::Turret}, {26, Body::Pod}, {91, Body::Carrier},
-    {92, Body::Pod}, {93, Body::Wing}, {94, Body::Barrel}, {95, Body::Barrel}, {96, Body::Pod},
-    {212, Body::Pod}, {200, Body::Core}, {201, Body::Barrel}, {202, Body::Wing}, {203, Body::Wing},
-    {204, Body::Pod}, {205, Body::Pod}, {206, Body::Carrier}, {207, Body::Barrel}, {208, Body::Pod},
-    {209, Body::Barrel}, {210, Body::Turret}, {211, Body::Barrel},
-    // Stage 2.
-    {13, Body::Turret}, {27, Body::Tank}, {28, Body::Turret}, {29, Body::Tank}, {30, Body::Turret},
-    {31, Body::Barrel}, {32, Body::Tank}, {33, Body::Turret}, {34, Body::Barrel}, {35, Body::Tank},
-    {36, Body::Tank}, {37, Body::Turret}, {38, Body::Barrel}, {39, Body::Pod}, {40, Body::Turret},
-    {41, Body::Pod}, {42, Body::Carrier}, {232, Body::Core}, {233, Body::Wing}, {234, Body::Wing},
-    {235, Body::Wing}, {236, Body::Barrel}, {237, Body::Barrel}, {238, Body::Barrel}, {239, Body::Barrel},
-    {240, Body::Pod}, {242, Body::Core}, {243, Body::Barrel}, {244, Body::Pod},
-    // Stage 3.
-    {51, Body::Fighter}, {102, Body::Fighter}, {103, Body::Gunship}, {104, Body::Pod}, {105, Body::Turret},
-    {110, Body::Tank}, {111, Body::Turret}, {112, Body::Turret}, {113, Body::Barrel}, {114, Body::Pod},
-    {115, Body::Carrier}, {116, Body::Turret}, {117, Body::Pod}, {118, Body::Barrel}, {119, Body::Turret},
-    {120, Body::Pod}, {250, Body::Core}, {251, Body::Pod}, {252, Body::Turret}, {253, Body::Pod},
-    {254, Body::Barrel}, {255, Body::Pod}, {256, Body::Wing}, {257, Body::Barrel}, {259, Body::Pod},
-    {260, Body::Barrel}, {261, Body::Core}, {262, Body::Wing}, {263, Body::Pod},
-    // Stage 4.
-    {54, Body::Fighter}, {122, Body::Fighter}, {123, Body::Pod}, {124, Body::Fighter}, {129, Body::Gunship},
-    {130, Body::Turret}, {131, Body::Carrier}, {132, Body::Pod}, {133, Body::Core}, {134, Body::Wing},
-    {270, Body::Core}, {271, Body::Pod}, {272, Body::Turret}, {273, Body::Pod}, {274, Body::Barrel},
-    {275, Body::Barrel}, {276, Body::Core}, {277, Body::Wing}, {278, Body::Wing}, {279, Body::Turret},
-    {280, Body::Barrel}, {281, Body::Wing}, {282, Body::Pod}, {283, Body::Barrel}, {284, Body::Pod},
-    {285, Body::Turret}, {286, Body::Mine},
-    // Stage 5.
-    {43, Body::Tank}, {44, Body::Turret}, {45, Body::Turret}, {46, Body::Barrel}, {47, Body::Barrel},
-    {48, Body::Turret}, {49, Body::Pod}, {50, Body::Mine}, {52, Body::Gunship}, {53, Body::Pod},
-    {290, Body::Core}, {291, Body::Pod}, {292, Body::Mine},
-    // Stage 6.
-    {55, Body::Carrier}, {56, Body::Core}, {57, Body::Wing}, {58, Body::Wing}, {59, Body::Turret},
-    {60, Body::Barrel}, {61, Body::Gunship}, {62, Body::Wing}, {63, Body::Barrel}, {64, Body::Turret},
-    {65, Body::Wing}, {66, Body::Fighter}, {300, Body::Core}, {301, Body::Wing}, {302, Body::Wing},
-    {303, Body::Pod}, {304, Body::Pod}, {305, Body::Mine},
-    // Extra stage.
-    {488, Body::Fighter}, {489, Body::Fighter}, {490, Body::Gunship}, {491, Body::Carrier},
-    {492, Body::Turret}, {493, Body::Pod}, {494, Body::Core}, {495, Body::Wing}, {496, Body::Wing},
-    {497, Body::Pod}, {498, Body::Barrel},
-};
-
 // Pulsing 0..1 for frame f with a phase.
 double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
@@ -333,12 +279,8 @@ void carrier(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 // The outline style of a boss body, so each stage's boss reads differently.
 int coreStyle(int type) {
-  switch (type) {
-    case 232: case 261: case 290: case 494: return 1;
-    case 250: case 300: return 2;
-    case 242: case 270: case 56: return 3;
-    default: return 0;
-  }
+  const EnemyTypeInfo* row = enemyTypeInfo(type);
+  return row != nullptr ? row->look : 0;
 }
 
 void core(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
@@ -463,9 +405,8 @@ void mine(cairo_t* cr, double w, double h, int f, const Colours& k) {
 }  // namespace
 
 Body bodyOf(int type) {
-  for (const TypeBody& tb : kBodies)
-    if (tb.type == type) return tb.body;
-  return Body::Pod;
+  const EnemyTypeInfo* row = enemyTypeInfo(type);
+  return row != nullptr ? row->body : Body::Pod;
 }
 
 Colours coloursOf(int stageId) {

@@ -4,29 +4,19 @@
 
 #include <cairo.h>
 
+#include "assets/tables/enemy_types.h"
 #include "tools/datagen/common/palette.h"
 
 namespace gen::sprites {
 
-enum class Body {
-  Fighter,   // small air fighter
-  Gunship,   // larger air craft with engine pods
-  Turret,    // ground turret or bunker
-  Tank,      // tracked ground vehicle
-  Barrel,    // a gun on a mount, pointing along the cell's long side
-  Pod,       // armoured capsule with a glowing eye
-  Carrier,   // long air fortress
-  Core,      // boss body: layered armour around a big core
-  Wing,      // armour plate or arm of a large enemy
-  Missile,   // thrown bomb or missile
-  Mine,      // spiked floating mine
-};
+// The body plans of the enemy types table.
+using Body = BodyPlan;
 
 struct Colours {
   pal::Rgb hull, accent, glow;
 };
 
-// The body plan of an enemy type (Pod for types without an entry).
+// The body plan of an enemy type (Pod for types the table does not hold).
 Body bodyOf(int type);
 
 // The colours of the common sheet (stage 0) or of a stage's sheets.
