@@ -1,6 +1,7 @@
 #include "records/save_file_io.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,4 +21,12 @@ bool readSaveFile(const char* sjisPath, size_t maxBytes, std::vector<uint8_t>& o
 
 bool writeSaveFile(const char* sjisPath, const std::vector<uint8_t>& bytes) {
   return plat::writeFileAtomic(sjisPath, bytes.data(), bytes.size());
+}
+
+bool keepDamagedSaveFile(const char* sjisPath) {
+  const std::string path = plat::hostPath(sjisPath);
+  if (path.empty()) return false;
+  std::error_code error;
+  std::filesystem::rename(path, path + ".damaged", error);
+  return !error;
 }

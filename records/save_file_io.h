@@ -16,3 +16,9 @@ bool readSaveFile(const char* sjisPath, size_t maxBytes, std::vector<uint8_t>& o
 
 // Writes a whole save file crash-safely. False when it could not be written.
 bool writeSaveFile(const char* sjisPath, const std::vector<uint8_t>& bytes);
+
+// Moves a damaged save file aside to "NAME.damaged" (replacing an older one)
+// before the game writes a new file in its place, so that nothing a player
+// had is lost without a trace. False when there was nothing to move or it
+// could not be moved.
+bool keepDamagedSaveFile(const char* sjisPath);
