@@ -1,4 +1,4 @@
-// datagen GAME_DIR [--only art|audio|texts|maps|none] [--pack] [--review OUTDIR]
+// datagen GAME_DIR [--only art|audio|texts|maps|replays|none] [--pack] [--review OUTDIR]
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: datagen GAME_DIR [--only art|audio|texts|maps|none] [--pack] [--review OUTDIR]\n"
+    "usage: datagen GAME_DIR [--only art|audio|texts|maps|replays|none] [--pack] [--review OUTDIR]\n"
     "  --only PART     write only that part of the game folder (none: nothing, for --pack\n"
     "                  or --review of what GAME_DIR already holds)\n"
     "  --pack          then pack data, up_data02, sound and lang into GAME_DIR/<folder>.dat\n"
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(ctx.root);
     if (wanted("texts")) gen::generateTexts(ctx);
     if (wanted("maps")) gen::generateMaps(ctx);
+    if (wanted("replays")) gen::generateReplays(ctx);
     if (wanted("art")) gen::generateArt(ctx);
     if (wanted("audio")) gen::generateAudio(ctx);
     if (o.pack) gen::packFolders(ctx);
