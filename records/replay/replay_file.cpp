@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "records/replay/input_log.h"
 #include "records/save_file_io.h"
 
 namespace {
@@ -30,6 +31,8 @@ ReplaySummary summaryOf(const ReplayRecord& r) {
 bool writeRecordTo(const std::string& path, const ReplayRecord& record) {
   return writeSaveFile(path.c_str(), encodeReplay(record));
 }
+
+static_assert(kReplayLogBytes == kInputLogLength, "a replay carries the whole input log");
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "records/replay/input_log.h"
 #include "records/replay/replay_record.h"
 #include "tests/support/harness.h"
 
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using harness::traceOf;
 
-constexpr size_t kFirstRunFrame = 33;  // the run frame of a run's first updated frame
+constexpr size_t kFirstRunFrame = kRunFrameStart + 1;  // a run's first updated frame
 constexpr int kFramesPerSecond = 60;
 
 std::vector<uint8_t> readAll(const fs::path& path) {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "records/replay/input_log.h"
+
 namespace gen::replays {
 namespace {
 
-// The first frame a run updates (the run frame counter starts at 32).
-constexpr size_t kFirstRunFrame = 33;
+// The first frame a run updates.
+constexpr size_t kFirstRunFrame = kRunFrameStart + 1;
 
 struct InputName {
   std::string_view name;
