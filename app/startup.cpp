@@ -22,6 +22,7 @@
 #include "records/product_list.h"
 #include "records/ranking.h"
 #include "records/save_data.h"
+#include "stages/stages.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 
@@ -95,6 +96,7 @@ int startUp(const plat::Options& options) {
   // Step 15.
   setPoolCapacities();
   installCombatHooks();
+  registerStageBosses();
 
   // Step 16.
   for (int i = 0; i < 16; ++i) saveData.unlockFlags[i] = 0;

@@ -8,7 +8,6 @@
 #include "enemies/behaviour_table.h"
 #include "enemies/catalogue_parts.h"
 #include "enemies/ground_emplacements.h"
-#include "enemies/bosses/boss_programme.h"
 #include "enemies/ground_turret.h"
 #include "enemies/large_air_carriers.h"
 #include "enemies/projectiles.h"
@@ -28,6 +27,5 @@ void registerAllBehaviours() {
   registerProjectileBehaviours();
   registerWeavingSquadron();
   registerGroundTurret();
-  registerBosses();
   registerArmouredCarrier();
 }

@@ -4,10 +4,9 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/bosses/boss_stage1.h"
 #include "enemies/death_sequences.h"
-#include "enemies/enemy_slots.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/game_state.h"
@@ -144,11 +143,3 @@ void secondFormDying(const SecondFormProgramme& p, int slot) {
   bossExplosion(slot);
 }
 
-void registerBosses() {
-  registerBossStage1();
-  registerBossStage2();
-  registerBossStage3();
-  registerBossStage4();
-  registerBossStage5();
-  registerBossStage6();
-}

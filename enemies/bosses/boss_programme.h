@@ -97,13 +97,3 @@ void registerBossProgramme() {
   registerBossProgramme<P>();
   registerParts({&SecondForm<S>::kRow, 1});
 }
-
-// Registration of the bosses of stages 2..6 (one file each).
-void registerBossStage2();
-void registerBossStage3();
-void registerBossStage4();
-void registerBossStage5();
-void registerBossStage6();
-
-// Every boss: stage 1's and the rest.
-void registerBosses();

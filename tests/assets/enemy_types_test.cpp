@@ -10,6 +10,7 @@
 #include "assets/tables/cuts.h"
 #include "assets/tables/enemy_types.h"
 #include "enemies/behaviour_table.h"
+#include "stages/stages.h"
 #include "tools/datagen/maps/enemy_names.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(EnemyTypes, LookUpsFindTheirRowsAndNothingElse) {
 }
 
 TEST(EnemyTypes, EveryTypeWithABehaviourOrASetUpIsInTheTable) {
-  registerAllBehaviours();
+  registerStageBosses();
   for (int type = 0; type < kEnemyTypes; ++type) {
     if (behaviourFor(type) != nullptr || childSetupFor(type) != nullptr) {
       EXPECT_NE(enemyTypeInfo(type), nullptr) << "type " << type;

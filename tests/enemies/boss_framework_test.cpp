@@ -3,7 +3,7 @@
 
 #include "app/scene_flow.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/bosses/boss_stage1.h"
+#include "stages/stage1/boss.h"
 #include "tests/enemies/catalogue_fixture.h"
 
 namespace {

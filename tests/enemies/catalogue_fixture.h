@@ -4,13 +4,14 @@
 
 #include "enemies/behaviour_table.h"
 #include "records/save_data.h"
+#include "stages/stages.h"
 #include "tests/combat/bullets_fixture.h"
 
 class CatalogueState : public CombatState {
  protected:
   void SetUp() override {
     CombatState::SetUp();
-    registerAllBehaviours();
+    registerStageBosses();
     cameraLayer = 0;
     saveData.effectSetting = 1;
   }

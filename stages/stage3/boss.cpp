@@ -2,6 +2,7 @@
 // their full programmes and parts exist.
 #include "assets/tables/enemy_types.h"
 #include "enemies/bosses/boss_programme.h"
+#include "stages/stages.h"
 
 namespace {
 

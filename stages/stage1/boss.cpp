@@ -1,7 +1,7 @@
 // Boss 200: the stage-1 boss. It takes the screen, announces itself, fights
 // while its core is shielded, sends out its weapon pod, takes the pod back
 // as a pair of arms, loses its turret and core, and finally stands exposed.
-#include "enemies/bosses/boss_stage1.h"
+#include "stages/stage1/boss.h"
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"

@@ -3,6 +3,7 @@
 // its entry is over, and falls when it dies.
 #include "assets/tables/enemy_types.h"
 #include "enemies/bosses/boss_programme.h"
+#include "stages/stages.h"
 
 namespace {
 

@@ -27,8 +27,6 @@ constexpr int entry = 0, coreShielded = 1, podAttack = 2, podDocking = 3, turret
               lastStand = 6;
 }
 
-void registerBossStage1();
-
-// The parts' own registration (boss_stage1_hull.cpp, boss_stage1_pod.cpp).
+// The parts' own registration (boss_hull.cpp, boss_pod.cpp).
 void registerBossStage1Hull();
 void registerBossStage1Pod();

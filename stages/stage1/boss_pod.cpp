@@ -9,9 +9,9 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/bosses/boss_stage1.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
+#include "stages/stage1/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 

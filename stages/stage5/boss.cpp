@@ -2,6 +2,7 @@
 // parts exist. It comes in shootable and explodes at the end.
 #include "assets/tables/enemy_types.h"
 #include "enemies/bosses/boss_programme.h"
+#include "stages/stages.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // parts exist. It plays the stage's own boss music.
 #include "assets/tables/enemy_types.h"
 #include "enemies/bosses/boss_programme.h"
+#include "stages/stages.h"
 
 namespace {
 
