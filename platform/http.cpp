@@ -1,7 +1,8 @@
 // HTTP GET for the score upload and the world boards.
+#include "platform/http.h"
+
 #include <curl/curl.h>
 
-#include <cctype>
 #include <mutex>
 
 #include "platform/platform.h"
@@ -10,63 +11,139 @@ namespace plat {
 
 namespace {
 
-constexpr long kConnectTimeoutMs = 3000;
-constexpr long kTotalTimeoutMs = 8000;
-constexpr size_t kMaxBodyBytes = 1u << 20;
+// How long one wait for network activity lasts before the wait hook runs.
+constexpr int kWaitSliceMs = 15;
+constexpr const char* kDefaultAgent = "velkaro";
+
+bool defaultWaitHook() { return !pumpMessages(); }
+
+HttpWaitHook& waitHook() {
+  static HttpWaitHook hook = defaultWaitHook;
+  return hook;
+}
+
+struct Reply {
+  std::string body;
+  size_t cap = 0;
+  bool overCap = false;
+};
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::string*>(user);
-  size_t n = size * count;
-  if (body->size() + n > kMaxBodyBytes) return 0;  // too large: abort the transfer
-  body->append(data, n);
+  auto* reply = static_cast<Reply*>(user);
+  const size_t n = size * count;
+  if (reply->body.size() + n > reply->cap) {
+    reply->overCap = true;
+    return 0;  // a short count aborts the transfer
+  }
+  reply->body.append(data, n);
   return n;
 }
 
-bool isHttpUrl(const std::string& url) {
-  auto startsWith = [&](const char* scheme) {
-    size_t n = std::char_traits<char>::length(scheme);
-    if (url.size() <= n) return false;
-    for (size_t i = 0; i < n; ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
-  };
-  return startsWith("http://") || startsWith("https://");
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() <= prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool isHttpUrl(const std::string& url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
+
+void startCurl() {
+  static std::once_flag started;
+  std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void configure(CURL* easy, const HttpRequest& request, Reply& reply) {
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_PROXY, "");  // direct: ignore proxy variables
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kHttpConnectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, kHttpTotalTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.empty() ? kDefaultAgent : request.userAgent.c_str());
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+}
+
+// Runs the transfer on a multi handle so the wait hook gets its turns.
+// Returns the transfer's result, or CURLE_ABORTED_BY_CALLBACK when the hook
+// gave up on it.
+CURLcode perform(CURLM* multi, CURL* easy) {
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (running == 0) {
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+      }
+      break;
+    }
+    if (curl_multi_poll(multi, nullptr, 0, kWaitSliceMs, nullptr) != CURLM_OK) break;
+    const HttpWaitHook& hook = waitHook();
+    if (hook && !hook()) break;
+  }
+  curl_multi_remove_handle(multi, easy);
+  return result;
 }
 
 }  // namespace
 
-bool httpGet(const std::string& url, std::string& out) {
-  out.clear();
-  if (!isHttpUrl(url)) return false;
-  static std::once_flag curlStarted;
-  std::call_once(curlStarted, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
-  if (!curl) return false;
-  std::string body;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-  CURLcode rc = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
-  if (rc != CURLE_OK || status < 200 || status >= 300) return false;
-  out = std::move(body);
-  return true;
+HttpResult httpGet(const HttpRequest& request, std::string& body) {
+  body.clear();
+  startCurl();
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  if (!easy || !multi) {
+    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
+    return HttpResult::noSession;
+  }
+  HttpResult outcome = HttpResult::failed;
+  if (isHttpUrl(request.url)) {
+    Reply reply;
+    reply.cap = request.maxReplyBytes;
+    configure(easy, request, reply);
+    const CURLcode result = perform(multi, easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_OK && !reply.overCap && status >= 200 && status < 300) {
+      body = std::move(reply.body);
+      outcome = HttpResult::ok;
+    }
+  }
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  return outcome;
 }
 
-std::string urlEncode(const std::string& value) {
+bool httpGet(const std::string& url, std::string& body) {
+  HttpRequest request;
+  request.url = url;
+  return httpGet(request, body) == HttpResult::ok;
+}
+
+void setHttpWaitHook(HttpWaitHook hook) { waitHook() = std::move(hook); }
+
+void resetHttpWaitHook() { waitHook() = defaultWaitHook; }
+
+std::string urlEncode(std::string_view value) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  auto keeps = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '@' || c == ':' ||
+           c == ';' || c == '<' || c == '=' || c == '>' || c == '?' || c == '_' || c == '/';
+  };
   std::string out;
+  out.reserve(value.size());
   for (unsigned char c : value) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+    if (keeps(c)) {
       out += static_cast<char>(c);
     } else {
       out += '%';

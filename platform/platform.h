@@ -178,11 +178,6 @@ void messageBox(const char* sjisText, const char* sjisCaption);
 // (FRAME = pictures presented so far).
 void trace(const std::string& line);
 
-// ---- HTTP ----------------------------------------------------------------------
-
-// GET of an http(s) URL with short time-outs. Body into out; false on failure.
-bool httpGet(const std::string& url, std::string& out);
-// Percent-encodes a value for a query string.
-std::string urlEncode(const std::string& value);
+// HTTP: platform/http.h.
 
 }  // namespace plat

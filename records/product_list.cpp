@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "records/decimal_text.h"
+
 std::vector<ProductRecord> productList;
 
 namespace {
-
-// The value of the leading decimal digits, as strtol base 10 reads them
-// (leading blanks and a sign allowed; no digits gives 0; out of range saturates).
-int32_t leadingDecimal(std::string_view text) {
-  size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  int64_t magnitude = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    magnitude = std::min<int64_t>(magnitude * 10 + (text[pos] - '0'), int64_t{INT32_MAX} + 1);
-  }
-  const int64_t value = negative ? -magnitude : magnitude;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 // Fields between commas; a run of commas is one separator, so none is empty.
 std::vector<std::string_view> splitFields(std::string_view line) {

@@ -1,0 +1,53 @@
+// HTTP GET for the score upload and the world boards, over libcurl.
+//
+// Requests are bounded: a connect time-out, a total time-out, a cap on the
+// reply, http and https only, no proxy and no redirects (a redirect is a
+// failed request, so a reply can never come from another host). The call
+// blocks the game's thread; while it waits, the wait hook runs every few
+// milliseconds so the window keeps answering the system.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+constexpr long kHttpConnectTimeoutMs = 3000;
+constexpr long kHttpTotalTimeoutMs = 5000;
+// Largest reply kept by default; a longer one fails the request.
+constexpr size_t kHttpMaxReplyBytes = 64 * 1024;
+
+enum class HttpResult {
+  ok,           // a 2xx answer, body complete and within the cap
+  noSession,    // the HTTP machinery itself could not be set up
+  failed,       // bad URL, no connection, time-out, reset, wrong status, too long, aborted
+};
+
+struct HttpRequest {
+  std::string url;
+  std::string userAgent;
+  size_t maxReplyBytes = kHttpMaxReplyBytes;
+};
+
+// Runs one GET. The body goes to `body` only on success (it is cleared first).
+HttpResult httpGet(const HttpRequest& request, std::string& body);
+// The same with the default agent and cap; true on success.
+bool httpGet(const std::string& url, std::string& body);
+
+// Called repeatedly while a request waits (about every 15 ms). Returning
+// false abandons the request, which then fails. The default pumps the
+// window's messages and abandons the request once the window is being
+// closed. An empty function waits without calling anything.
+using HttpWaitHook = std::function<bool()>;
+void setHttpWaitHook(HttpWaitHook hook);
+// Puts the default hook back.
+void resetHttpWaitHook();
+
+// Percent-encodes every byte of a query value except ASCII letters, digits,
+// '@' and : ; < = > ? _ / ("%" and two upper-case hex digits), so a value can
+// never add or shift the '&'-separated values of a query.
+std::string urlEncode(std::string_view value);
+
+}  // namespace plat
