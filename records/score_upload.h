@@ -11,6 +11,15 @@
 // These calls block and draw nothing: the caller shows the "connecting" frame
 // before and the notice that goes with the result after (the notices below).
 // A failed call changes nothing local: neither the ranking table nor any file.
+// While a request waits, plat's HTTP wait hook keeps the window answering.
+//
+//   "SCORE UPLOAD":  draw kConnectingText, end the frame;
+//                    NetNotice n = uploadNotice(uploadScores());
+//                    draw n.text for n.frames frames.
+//   "WORLD RANK":    auto world = std::make_unique<RankTable>();
+//                    if (downloadWorldBoard(*world, board) != 0) {
+//                      draw downloadNotice(NetStatus::requestFailed) ...; close the list
+//                    }
 #pragma once
 
 #include <cstdint>
