@@ -10,6 +10,8 @@ cmake_minimum_required(VERSION 3.25)
 #                                each stage's own rows and bosses, above both)
 #   frontend
 #   app
+# server/ (the reference score server) is no layer: it includes none of the
+# game's folders, and none of them includes it.
 # Each entry: folder, then the folders it may include besides itself.
 set(allowed
   "platform:"
@@ -20,8 +22,9 @@ set(allowed
   "enemies:platform world assets records combat"
   "stages:platform world assets records combat enemies"
   "frontend:platform world assets records"
-  "app:platform world assets records combat enemies stages frontend")
-set(folders platform world assets records combat enemies stages frontend app)
+  "app:platform world assets records combat enemies stages frontend"
+  "server:")
+set(folders platform world assets records combat enemies stages frontend app server)
 
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source dir>")
