@@ -330,9 +330,12 @@ constexpr const EnemyTypeInfo* enemyTypeScheduledAs(int scheduleType) {
 }
 
 // The schedule type of an enemy type (-1 when no map sends it).
+// (A loop of its own: a pointer compared in a constant expression is refused
+// by the compiler under the undefined-behaviour sanitizer.)
 constexpr int scheduleTypeOf(int type) {
-  const EnemyTypeInfo* row = enemyTypeInfo(type);
-  return row != nullptr ? row->scheduleType : -1;
+  for (const EnemyTypeInfo& row : enemyTypeRows::kRows)
+    if (row.type == type) return row.scheduleType;
+  return -1;
 }
 
 // The row of a name, or nullptr.
