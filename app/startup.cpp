@@ -12,6 +12,7 @@
 #include "assets/language.h"
 #include "assets/missing_image.h"
 #include "combat/player_view.h"
+#include "frontend/live_settings.h"
 #include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
@@ -22,13 +23,12 @@
 #include "records/product_list.h"
 #include "records/ranking.h"
 #include "records/save_data.h"
+#include "records/window_mode.h"
 #include "stages/stages.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 
 namespace {
-
-constexpr double kWindowSizeFactors[8] = {1.0, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 
 // Reads the first line of a game file, at most 15 characters. False if the
 // file cannot be opened.
@@ -70,7 +70,7 @@ int startUp(const plat::Options& options) {
   // Step 9.
   adultEdition = 0;
   adultContent = 0;
-  plat::setWindowTitle(plat::sjis("Velkaro４ 体験版 ver 1.21t").c_str());
+  refreshWindowTitle();
 
   // Step 10: the language folder.
   if (!readFirstLine("save\\lang.ini", languageFolder)) failStartUp("言語フォルダがありません");
@@ -109,8 +109,11 @@ int startUp(const plat::Options& options) {
     saveData.adultSetting = 0;
   }
 
-  // Step 18.
-  plat::setWindowSizeFactor(kWindowSizeFactors[std::clamp(saveData.windowSizeSetting, 0, 7)]);
+  // Step 18, and the screen mode last chosen with Alt+Enter (the command
+  // line's "fullscreen" wins for this run); Alt+Enter keeps the new choice.
+  applyWindowSize();
+  if (!options.fullscreen && readWindowMode()) plat::setFullscreen(true);
+  plat::onFullscreenToggled(writeWindowMode);
 
   // Step 19.
   clearOwnedItems();
@@ -118,10 +121,7 @@ int startUp(const plat::Options& options) {
   readKeyConfig();
 
   // Step 20.
-  seVolume = saveData.seVolumeSetting;
-  bgmVolume = saveData.bgmVolumeSetting;
-  applySeVolume();
-  applyBgmVolume();
+  applySoundVolumes();
 
   // Step 21.
   plat::clearTarget();

@@ -38,3 +38,25 @@ constexpr std::array<int, kLetterCount + 1> sequence() {
 }
 
 }  // namespace debug_code
+
+// The configuration menu's hidden sequence: four letter keys, each pressed
+// with Down held, the first three within 60 frames of the first. The letters
+// are a build setting (VELKARO_CONFIG_CODE, four capital letters).
+namespace config_code {
+
+#ifdef VELKARO_CONFIG_CODE
+inline constexpr std::string_view kLetters = VELKARO_CONFIG_CODE;
+#else
+inline constexpr std::string_view kLetters = "VLKR";
+#endif
+constexpr int kLetterCount = 4;
+constexpr int kFrames = 60;  // from the first letter to the last
+static_assert(kLetters.size() == kLetterCount, "the configuration sequence has four letters");
+
+constexpr std::array<int, kLetterCount> sequence() {
+  std::array<int, kLetterCount> codes{};
+  for (int i = 0; i < kLetterCount; ++i) codes[i] = debug_code::letterScanCode(kLetters[i]);
+  return codes;
+}
+
+}  // namespace config_code

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "frontend/text.h"
 #include "platform/platform.h"
 #include "records/key_config.h"
 
@@ -104,6 +106,30 @@ MenuKey game_menu::standard_keys(int bits, MenuAxis axis, bool withCancel) {
 void game_menu::after_sub_scene() {
   plat::setFontSize(font_size);
   key_latch = 1;
+}
+
+int game_menu::first_shown_row() const { return std::clamp(cursor - 6, 0, 7); }
+
+int game_menu::rows_shown() const {
+  const int rows = static_cast<int>(visible_ids.size());
+  return std::clamp(rows - first_shown_row(), 0, kRowsShown);
+}
+
+void game_menu::draw_row_labels(int x) const {
+  const int first = first_shown_row();
+  for (int row = first; row < first + rows_shown(); ++row) {
+    const int id = visible_ids[row];
+    if (id < 0 || id >= static_cast<int>(items.size())) continue;
+    const cMenu& item = items[id];
+    drawTextFaded(font::kMedium, x, shown_row_y(row), item.label.c_str(), 255, item.brightness);
+  }
+  plat::setBlendMode(plat::kBlendAlpha, 255);
+}
+
+void game_menu::draw_cursor_description(int x, int y, int width, int spacing) const {
+  const int id = cursor_item();
+  if (id >= 0 && id < static_cast<int>(items.size()))
+    draw_wrapped_text(x, y, width, spacing, clean_text(items[id].description));
 }
 
 void drawCentred(int image, int x, int y, int alpha) {

@@ -121,6 +121,20 @@ class game_menu : public gameFrame {
   void play_decide_sound() const;
   // After a sub-scene returns: the scene's font size again and the latch set.
   void after_sub_scene();
+
+  // The long lists (configuration, game data, yes/no) show at most 13 rows,
+  // from row clamp(cursor - 6, 0, 7), at y 64, 84, ... in bitmap font 1.
+  static constexpr int kRowsShown = 13;
+  int first_shown_row() const;
+  // Number of rows in that window.
+  int rows_shown() const;
+  // The y of a shown row.
+  int shown_row_y(int row) const { return 64 + 20 * (row - first_shown_row()); }
+  // Draws the labels of the shown rows at x, each at the alpha of its brightness.
+  void draw_row_labels(int x) const;
+  // The cleaned description of the item under the cursor, wrapped at `width`
+  // two-byte characters from (x, y) with `spacing` between lines.
+  void draw_cursor_description(int x, int y, int width, int spacing) const;
 };
 
 // The window behind a description: the fill at alpha 192 over the rectangle,

@@ -14,7 +14,6 @@ namespace {
 constexpr int kItems = 4;
 constexpr int kYes = 0, kNo = 1;
 constexpr int kQuestionItem = 3;  // its description is the question above the rows
-constexpr int kRowsShown = 13;
 }  // namespace
 
 void select_ync::set_up() {
@@ -54,19 +53,12 @@ void select_ync::draw() {
   plat::setBlendMode(plat::kBlendAlpha, 255);
   drawCentred(menuImages[4], 320, 240);
   drawText(font::kLarge, list_x, 0, plat::sjis("ｹﾞｰﾑﾃﾞｰﾀｼｮｷｶ").c_str());
-  const int rows = static_cast<int>(visible_ids.size());
-  const int first = std::clamp(cursor - 6, 0, 7);
-  for (int row = first; row < std::min(rows, first + kRowsShown); ++row) {
-    const cMenu& item = items[visible_ids[row]];
-    drawTextFaded(font::kMedium, list_x, 64 + 20 * (row - first), item.label.c_str(), 255, item.brightness);
-  }
-  plat::setBlendMode(plat::kBlendAlpha, 255);
+  draw_row_labels(list_x);
   const int spacing = font_size + 4;
   draw_window_frame(56, 120, 544, 8 + 8 * spacing);
   draw_wrapped_text(64, 128, 32, spacing, clean_text(items[kQuestionItem].description));
   draw_window_frame(56, 344, 544, 8 + 4 * spacing);
-  const int id = cursor_item();
-  if (id >= 0) draw_wrapped_text(64, 352, 32, spacing, clean_text(items[id].description));
+  draw_cursor_description(64, 352, 32, spacing);
 }
 
 int select_ync::run() {

@@ -57,7 +57,7 @@ bool createHeadlessPicture(host::Host& h) {
 
 bool createWindowAndPicture(host::Host& h) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (h.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (h.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
   if (!h.window) return false;
   h.renderer = SDL_CreateRenderer(h.window, -1,
@@ -76,10 +76,23 @@ bool createWindowAndPicture(host::Host& h) {
 SDL_Rect presentationRect(const host::Host& h) {
   int w = 0, hgt = 0;
   SDL_GetRendererOutputSize(h.renderer, &w, &hgt);
-  if (!h.options.fullscreen || w <= 0 || hgt <= 0) return SDL_Rect{0, 0, w, hgt};
+  if (!h.fullscreen || w <= 0 || hgt <= 0) return SDL_Rect{0, 0, w, hgt};
   int fitW = std::min(w, hgt * kScreenW / kScreenH);
   int fitH = std::min(hgt, w * kScreenH / kScreenW);
   return SDL_Rect{(w - fitW) / 2, (hgt - fitH) / 2, fitW, fitH};
+}
+
+// Sizes the window by the factor and centres it on its display.
+void sizeWindow(const host::Host& h) {
+  if (!h.window || h.fullscreen) return;
+  SDL_SetWindowSize(h.window, static_cast<int>(kWindowW * h.windowFactor), static_cast<int>(kWindowH * h.windowFactor));
+  SDL_SetWindowPosition(h.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void applyWindowMode(const host::Host& h) {
+  if (!h.window) return;
+  SDL_SetWindowFullscreen(h.window, h.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  sizeWindow(h);
 }
 
 void clearPicture() {
@@ -99,6 +112,7 @@ int start(const Options& opts) {
   auto& h = state();
   h = host::Host{};
   h.options = opts;
+  h.fullscreen = opts.fullscreen;
   // The clock starts again from 0: so do the pace and frame-rate window.
   lastFrameMs = 0;
   fpsWindowStartMs = 0;
@@ -164,9 +178,23 @@ void setWindowTitle(const char* sjisTitle) {
 
 void setWindowSizeFactor(double factor) {
   auto& h = state();
-  if (!h.window || h.options.fullscreen || !(factor > 0.0) || factor > 8.0) return;
-  SDL_SetWindowSize(h.window, static_cast<int>(kWindowW * factor), static_cast<int>(kWindowH * factor));
+  if (!(factor > 0.0) || factor > 8.0) return;
+  h.windowFactor = factor;
+  sizeWindow(h);
 }
+
+double windowSizeFactor() { return state().windowFactor; }
+
+void setFullscreen(bool on) {
+  auto& h = state();
+  if (h.fullscreen == on) return;
+  h.fullscreen = on;
+  applyWindowMode(h);
+}
+
+bool isFullscreen() { return state().fullscreen; }
+
+void onFullscreenToggled(void (*listener)(bool fullscreen)) { state().fullscreenListener = listener; }
 
 bool isHeadless() { return state().options.headless; }
 
@@ -210,6 +238,13 @@ bool pumpMessages() {
     }
   }
   host::soundPump();
+  // Alt+Enter switches once per press.
+  const bool altEnter = host::altEnterHeld();
+  if (altEnter && !h.altEnterHeld) {
+    setFullscreen(!h.fullscreen);
+    if (h.fullscreenListener) h.fullscreenListener(h.fullscreen);
+  }
+  h.altEnterHeld = altEnter;
   // --frames N ends the run the way the close button does.
   if (h.options.frames >= 0 && h.framesPresented >= h.options.frames) h.closeRequested = true;
   return h.closeRequested;

@@ -27,6 +27,10 @@ struct Host {
   int framesPresented = 0;
   bool closeRequested = false;
   uint64_t startTicks = 0;
+  bool fullscreen = false;          // the mode now shown (or chosen, headless)
+  double windowFactor = 1.0;        // window size relative to 1280 x 960
+  bool altEnterHeld = false;        // Alt+Enter was held at the last pump
+  void (*fullscreenListener)(bool) = nullptr;
 };
 
 Host& state();
@@ -44,6 +48,8 @@ void soundPump();
 bool inputStart(std::string& error);
 void inputShutdown();
 void inputHandleEvent(const SDL_Event& event);
+// True while an Alt key and Return (or keypad Enter) are held together.
+bool altEnterHeld();
 void filesShutdown();
 // The texture of an image made by makeTargetImage, or null.
 SDL_Texture* targetTexture(int image);

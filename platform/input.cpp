@@ -184,17 +184,34 @@ int rawInput() {
   return word | padWord();
 }
 
-int keyHeld(int scanCode) {
+namespace {
+
+// The key test without the Alt+Enter rule.
+bool rawKeyHeld(int scanCode) {
   if (scripted) {
     const InputStep* step = script.at(framesPresented());
-    if (!step) return 0;
+    if (!step) return false;
     for (int k : step->keys)
-      if (k == scanCode) return 1;
-    return 0;
+      if (k == scanCode) return true;
+    return false;
   }
-  if (host::state().options.headless || !host::state().window) return 0;
+  if (host::state().options.headless || !host::state().window) return false;
   SDL_Scancode sc = sdlScancode(scanCode);
-  return sc != SDL_SCANCODE_UNKNOWN && SDL_GetKeyboardState(nullptr)[sc] ? 1 : 0;
+  return sc != SDL_SCANCODE_UNKNOWN && SDL_GetKeyboardState(nullptr)[sc];
+}
+
+bool altHeld() { return rawKeyHeld(key::kLeftAlt) || rawKeyHeld(key::kRightAlt); }
+
+}  // namespace
+
+bool host::altEnterHeld() {
+  constexpr int kKeypadEnter = 156;
+  return altHeld() && (rawKeyHeld(key::kReturn) || rawKeyHeld(kKeypadEnter));
+}
+
+int keyHeld(int scanCode) {
+  if (scanCode == key::kReturn && altHeld()) return 0;
+  return rawKeyHeld(scanCode) ? 1 : 0;
 }
 
 }  // namespace plat

@@ -25,7 +25,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"RIGHT", key::kRight},    {"F1", key::kF1},         {"F2", key::kF2},            {"F3", key::kF3},
     {"F4", key::kF4},          {"F5", key::kF5},         {"F6", key::kF6},            {"F7", key::kF7},
     {"F8", key::kF8},          {"F9", key::kF9},         {"F10", key::kF10},          {"F11", key::kF11},
-    {"F12", key::kF12},
+    {"F12", key::kF12},       {"LALT", key::kLeftAlt},  {"RALT", key::kRightAlt},
 };
 
 // Scan codes of the letters A..Z in the classic keyboard layout.
@@ -58,6 +58,7 @@ int scanCodeOfKeyName(std::string_view name) {
   std::string upper(name);
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (upper.size() == 1 && upper[0] >= 'A' && upper[0] <= 'Z') return kLetterCodes[upper[0] - 'A'];
+  if (upper.size() == 1 && upper[0] >= '0' && upper[0] <= '9') return key::digit(upper[0] - '0');
   for (const auto& k : kNamedKeys)
     if (upper == k.name) return k.code;
   return -1;

@@ -25,7 +25,8 @@ struct InputScript {
 bool parseInputScript(std::string_view text, InputScript& out, std::string& error);
 
 // The classic scan code of a key name (ESC, LSHIFT, LCTRL, RETURN, SPACE,
-// F1..F12, A..Z, UP, DOWN, LEFT, RIGHT, BACK), any case; -1 if unknown.
+// LALT, RALT, F1..F12, A..Z, 0..9, UP, DOWN, LEFT, RIGHT, BACK), any case; -1
+// if unknown.
 int scanCodeOfKeyName(std::string_view name);
 
 }  // namespace plat

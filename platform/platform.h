@@ -26,7 +26,17 @@ void shutdown();
 [[noreturn]] void exitGame();
 void setWindowTitle(const char* sjisTitle);
 // Factor of the window size relative to 1280 x 960 (1.0 = doubled picture).
+// The window changes size at once; in full screen the factor is kept for the
+// return to a window. Factors outside (0, 8] are ignored.
 void setWindowSizeFactor(double factor);
+// The factor last set (1.0 until one is set).
+double windowSizeFactor();
+// Full screen (the desktop's resolution, picture kept 4:3) or a window.
+void setFullscreen(bool on);
+bool isFullscreen();
+// Alt+Enter switches between full screen and a window at any frame end; the
+// listener (if any) then hears the new mode, so that the choice can be kept.
+void onFullscreenToggled(void (*listener)(bool fullscreen));
 bool isHeadless();
 const Options& options();
 
@@ -103,8 +113,9 @@ int stringWidth(const char* sjisText);
 
 enum PlayType { kPlayBack = 0, kPlayLoop = 1 };
 
-// WAV or Ogg Vorbis. Ogg files are streamed music (one plays at a time).
-// -1 when the file is missing or unreadable (never fatal).
+// WAV or Ogg Vorbis. Ogg files are streamed music (one plays at a time);
+// starting one writes "music FILE" to the trace. -1 when the file is missing
+// or unreadable (never fatal).
 int loadSound(const char* sjisPath);
 // fromTop: stop the sound first and play it from the start.
 int playSound(int sound, int playType, bool fromTop = true);
@@ -113,6 +124,8 @@ int stopSound(int sound);
 int isSoundPlaying(int sound);
 // volume 0..255.
 int setSoundVolume(int sound, int volume);
+// The volume last set, 0..255 (255 until one is set); -1 invalid.
+int soundVolume(int sound);
 int setLoopStartMs(int sound, int ms);
 void releaseSound(int sound);
 // Stops whatever music is playing.
@@ -124,6 +137,8 @@ void stopMusic();
 // (Z X C A S D Q W or pad buttons), 4096 ESC, 8192 SPACE.
 int rawInput();
 // Direct key test by scan code (the classic PC scan codes below). 1 = held.
+// Return counts as not held while an Alt key is: Alt+Enter is the full-screen
+// switch, not a press of Return.
 int keyHeld(int scanCode);
 
 namespace key {
@@ -131,7 +146,10 @@ constexpr int kEscape = 1, kQ = 16, kW = 17, kE = 18, kR = 19, kT = 20, kY = 21,
               kLeftCtrl = 29, kA = 30, kS = 31, kD = 32, kF = 33, kG = 34, kLeftShift = 42, kZ = 44,
               kX = 45, kC = 46, kV = 47, kSpace = 57, kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62,
               kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 87, kF12 = 88,
-              kBack = 14, kUp = 200, kLeft = 203, kRight = 205, kDown = 208;
+              kBack = 14, kUp = 200, kLeft = 203, kRight = 205, kDown = 208, kLeftAlt = 56,
+              kRightAlt = 184;
+// Scan code of the digit key 0..9 of the top row.
+constexpr int digit(int d) { return d == 0 ? 11 : d + 1; }
 }
 
 // ---- Files -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -25,6 +26,7 @@ struct Sound {
   Mix_Chunk* chunk = nullptr;
   Mix_Music* music = nullptr;
   std::vector<uint8_t> data;  // the music's file, streamed by the mixer
+  std::string name;           // the music's file name, for the trace
   int volume = kMaxVolume;
   int loopStartMs = 0;
   bool looping = false;  // silent mode: a looped sound plays until stopped
@@ -72,6 +74,12 @@ void freeSound(Sound& s) {
 }
 
 void onMusicFinished() { musicFinished = true; }
+
+// The file name of a game path ("sound\\ogg_title.ogg" -> "ogg_title.ogg").
+std::string fileNameOf(const char* sjisPath) {
+  const char* slash = std::strrchr(sjisPath, '\\');
+  return slash ? slash + 1 : sjisPath;
+}
 
 int addSound(Sound s) {
   s.used = true;
@@ -139,11 +147,13 @@ int loadSound(const char* sjisPath) {
     if (!fileExists(sjisPath)) return -1;
     size_t n = std::strlen(sjisPath);
     s.isMusic = n >= 4 && SDL_strcasecmp(sjisPath + n - 4, ".ogg") == 0;
+    if (s.isMusic) s.name = fileNameOf(sjisPath);
     return addSound(std::move(s));
   }
   if (!readFile(sjisPath, s.data) || s.data.empty()) return -1;
   s.isMusic = isOgg(sjisPath, s.data);
   if (s.isMusic) {
+    s.name = fileNameOf(sjisPath);
     SDL_RWops* rw = SDL_RWFromConstMem(s.data.data(), static_cast<int>(s.data.size()));
     s.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!s.music) return -1;
@@ -164,6 +174,8 @@ int playSound(int sound, int playType, bool fromTop) {
   if (!fromTop && isSoundPlaying(sound) == 1) return 0;
   if (s->isMusic) {
     // Only one music plays at a time.
+    // A restart of the music already playing is not a new start.
+    if (currentMusic != sound) trace("music " + s->name);
     if (currentMusic >= 0 && currentMusic != sound) stopMusic();
     currentMusic = sound;
   }
@@ -212,6 +224,11 @@ int setSoundVolume(int sound, int volume) {
     Mix_VolumeChunk(s->chunk, mixerVolume(s->volume));
   }
   return 0;
+}
+
+int soundVolume(int sound) {
+  const Sound* s = find(sound);
+  return s ? s->volume : -1;
 }
 
 int setLoopStartMs(int sound, int ms) {

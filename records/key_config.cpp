@@ -18,6 +18,9 @@ std::vector<uint8_t> encodeKeyConfig(const int32_t (&slots)[kKeySlots]) {
 bool decodeKeyConfig(std::span<const uint8_t> file, int32_t (&slots)[kKeySlots]) {
   if (file.size() < size_t{kKeyConfigBytes}) return false;
   Le32Reader reader(file);
-  for (int32_t& mask : slots) mask = reader.next();
+  for (int k = 0; k < kKeySlots; ++k) {
+    const int32_t mask = reader.next();
+    slots[k] = isOneButton(mask) ? mask : defaultKeyMask(k);
+  }
   return true;
 }

@@ -1,5 +1,8 @@
 #include "records/save_data.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "records/check_text.h"
 #include "records/le_bytes.h"
 
@@ -43,6 +46,21 @@ SaveData defaultSaveData() {
   d.effectSetting = 1;
   d.windowSizeSetting = 3;
   return d;
+}
+
+void resetSettings(SaveData& data) {
+  SaveData reset = defaultSaveData();
+  reset.playFrames = data.playFrames;
+  reset.playHours = data.playHours;
+  std::copy(std::begin(data.playCount), std::end(data.playCount), reset.playCount);
+  std::copy(std::begin(data.unlockFlags), std::end(data.unlockFlags), reset.unlockFlags);
+  reset.checksum = data.checksum;
+  data = reset;
+}
+
+double windowSizeFactor(int32_t windowSizeSetting) {
+  constexpr double kFactors[8] = {1.0, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+  return kFactors[std::clamp(windowSizeSetting, 0, 7)];
 }
 
 int32_t saveDataChecksum(const SaveData& data) {

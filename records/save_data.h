@@ -41,6 +41,14 @@ extern SaveData saveData;
 // The record a new file holds: story on, volumes 224, effects on, window size 3.
 SaveData defaultSaveData();
 
+// The settings (the first 32 integers: the eleven settings and the reserved
+// area) back to their defaults; play time, play counts and unlock flags stay.
+void resetSettings(SaveData& data);
+
+// The window size factor of a windowSizeSetting (clamped to 0..7): 1.0, 0.5,
+// 0.75, 1.0, 1.5, 2.0, 3.0, 4.0; 1.0 is the doubled 640 x 480 picture.
+double windowSizeFactor(int32_t windowSizeSetting);
+
 // 32-bit wrapping sum over the first eight settings (storyEnabled ..
 // screenshotSetting), play time, play counts and unlock flags. scoreTableSetting,
 // stageSelectSetting, windowSizeSetting and the reserved area are not covered.

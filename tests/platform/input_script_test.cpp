@@ -40,6 +40,8 @@ TEST(InputScript, KeyNames) {
                {"F10", plat::key::kF10},        {"F11", plat::key::kF11},          {"F12", plat::key::kF12},
                {"Q", plat::key::kQ},            {"r", plat::key::kR},              {"G", plat::key::kG},
                {"Y", plat::key::kY},            {"Z", plat::key::kZ},              {"M", 50},
+               {"0", 11},                       {"1", 2},                          {"9", 10},
+               {"LALT", plat::key::kLeftAlt},   {"ralt", plat::key::kRightAlt},    {"10", -1},
                {"F13", -1},                     {"SHIFT", -1},                     {"", -1}};
   for (const auto& c : cases) EXPECT_EQ(plat::scanCodeOfKeyName(c.name), c.code) << c.name;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(KeyConfigFile, DefaultsAreOneButtonPerSlot) {
@@ -21,9 +23,37 @@ TEST(KeyConfigFile, RoundTripIsExactly32LittleEndianBytes) {
   EXPECT_EQ(file[19], 0xFF);
   EXPECT_EQ(file[20], 0x78);
   EXPECT_EQ(file[23], 0x12);
+  const int32_t swapped[kKeySlots] = {32, 16, 2048, 2048, 256, 512, 1024, 64};
   int32_t back[kKeySlots] = {};
-  ASSERT_TRUE(decodeKeyConfig(file, back));
-  for (int k = 0; k < kKeySlots; ++k) EXPECT_EQ(back[k], slots[k]);
+  ASSERT_TRUE(decodeKeyConfig(encodeKeyConfig(swapped), back));
+  for (int k = 0; k < kKeySlots; ++k) EXPECT_EQ(back[k], swapped[k]) << "slot " << k;
+}
+
+TEST(KeyConfigFile, SlotsWithoutExactlyOneButtonBitTakeTheirDefaults) {
+  struct Case {
+    int32_t mask;
+    bool kept;
+  } cases[] = {
+      {16, true},   {2048, true},  {512, true},  {0, false},    {-1, false},      {8, false},
+      {4096, false}, {48, false},  {17, false},  {0x12345678, false}, {INT32_MIN, false}, {1, false},
+  };
+  for (const Case& c : cases) {
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+      int32_t slots[kKeySlots];
+      setDefaultKeyConfig(slots);
+      slots[slot] = c.mask;
+      int32_t back[kKeySlots] = {};
+      ASSERT_TRUE(decodeKeyConfig(encodeKeyConfig(slots), back));
+      EXPECT_EQ(back[slot], c.kept ? c.mask : defaultKeyMask(slot)) << c.mask << " in slot " << slot;
+    }
+  }
+  // Whole files of zeros or of 0xFF bytes give every default.
+  for (uint8_t fill : {0x00, 0xFF}) {
+    const std::vector<uint8_t> file(kKeyConfigBytes, fill);
+    int32_t back[kKeySlots] = {};
+    ASSERT_TRUE(decodeKeyConfig(file, back));
+    for (int k = 0; k < kKeySlots; ++k) EXPECT_EQ(back[k], defaultKeyMask(k)) << int(fill) << " slot " << k;
+  }
 }
 
 TEST(KeyConfigFile, ShortFilesAreRefusedAndLongOnesReadTheirFirst32Bytes) {

@@ -1,0 +1,53 @@
+#include "frontend/menu_pass.h"
+
+#include <string_view>
+
+#include "assets/catalogue.h"
+#include "frontend/scene_loop.h"
+#include "frontend/text.h"
+#include "platform/platform.h"
+#include "records/key_config.h"
+
+#ifndef VELKARO_BONUS_PASSWORD
+#define VELKARO_BONUS_PASSWORD "HF4-CG-7Q2X-K9"
+#endif
+
+namespace {
+constexpr std::string_view kPassword = VELKARO_BONUS_PASSWORD;
+static_assert(kPassword.size() == 14, "the bonus-archive password has 14 characters");
+}  // namespace
+
+const char* bonusArchivePassword() { return kPassword.data(); }
+
+void menu_pass::set_up() {
+  key_latch = 1;
+  font_size = 24;
+  plat::setFontSize(font_size);
+}
+
+void menu_pass::update(int bits) {
+  input_bits = bits;
+  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (key_latch) return;
+  const int buttons = bits & kButtonBits;
+  if (buttons == keyConfig[0] || buttons == keyConfig[1]) done = 1;
+}
+
+void menu_pass::draw() {
+  plat::setBlendMode(plat::kBlendAlpha, 255);
+  drawCentred(menuImages[4], 320, 240);
+  draw_wrapped_text(16, 40, 40, 24, "Zip Pass");
+  draw_wrapped_text(16, 88, 40, 24, bonusArchivePassword());
+}
+
+int menu_pass::run() {
+  enter_scene("menu_pass");
+  set_up();
+  runSceneFrames(*this);
+  return 0;
+}
+
+int runPassScene() {
+  menu_pass scene;
+  return scene.run();
+}

@@ -1,0 +1,57 @@
+#include "frontend/menu_secret.h"
+
+#include "assets/catalogue.h"
+#include "frontend/scene_loop.h"
+#include "frontend/text.h"
+#include "platform/platform.h"
+#include "records/key_config.h"
+
+namespace {
+constexpr int kItems = 16;
+constexpr int kLinesShown = 14;
+constexpr int kPictureW = 640, kPictureH = 400;
+}  // namespace
+
+void menu_secret::set_up() {
+  make_items(kItems);
+  load_item_texts("list_secret.txt");
+  font_size = 16;
+  plat::setFontSize(font_size);
+  const int image = plat::makeTargetImage(kPictureW, kPictureH);
+  if (image < 0) return;
+  picture() = image;
+  plat::setDrawTarget(image);
+  plat::clearTarget();
+  draw_window_frame(16, 16, 608, 368);
+  for (int k = 0; k < kLinesShown; ++k) draw_wrapped_text(24, 24 + 24 * k, 36, 24, items[k].description);
+  plat::setDrawTarget(plat::kBackBuffer);
+}
+
+void menu_secret::update(int bits) {
+  input_bits = bits;
+  if ((bits & kAllKeys) == 0) key_latch = 0;
+  const int buttons = bits & kButtonBits;
+  // Cancel ends the screen at once; OK only after every key was released.
+  if (buttons == keyConfig[1] || (!key_latch && buttons == keyConfig[0])) {
+    play_decide_sound();
+    done = 1;
+  }
+}
+
+void menu_secret::draw() {
+  plat::setBlendMode(plat::kBlendAlpha, 255);
+  drawCentred(menuImages[4], 320, 240);
+  if (picture() > 0) drawCentred(picture(), 320, 240);
+}
+
+int menu_secret::run() {
+  enter_scene("menu_secret");
+  set_up();
+  runSceneFrames(*this);
+  return 0;
+}
+
+int runSecretScene() {
+  menu_secret scene;
+  return scene.run();
+}
