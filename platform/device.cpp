@@ -238,13 +238,10 @@ bool pumpMessages() {
     }
   }
   host::soundPump();
-  // Alt+Enter switches once per press.
-  const bool altEnter = host::altEnterHeld();
-  if (altEnter && !h.altEnterHeld) {
+  if (host::takeAltEnterPress()) {
     setFullscreen(!h.fullscreen);
     if (h.fullscreenListener) h.fullscreenListener(h.fullscreen);
   }
-  h.altEnterHeld = altEnter;
   // --frames N ends the run the way the close button does.
   if (h.options.frames >= 0 && h.framesPresented >= h.options.frames) h.closeRequested = true;
   return h.closeRequested;

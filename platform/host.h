@@ -29,7 +29,6 @@ struct Host {
   uint64_t startTicks = 0;
   bool fullscreen = false;          // the mode now shown (or chosen, headless)
   double windowFactor = 1.0;        // window size relative to 1280 x 960
-  bool altEnterHeld = false;        // Alt+Enter was held at the last pump
   void (*fullscreenListener)(bool) = nullptr;
 };
 
@@ -48,8 +47,8 @@ void soundPump();
 bool inputStart(std::string& error);
 void inputShutdown();
 void inputHandleEvent(const SDL_Event& event);
-// True while an Alt key and Return (or keypad Enter) are held together.
-bool altEnterHeld();
+// True once per press of Alt+Enter (Return or keypad Enter) since the last call.
+bool takeAltEnterPress();
 void filesShutdown();
 // The texture of an image made by makeTargetImage, or null.
 SDL_Texture* targetTexture(int image);

@@ -93,6 +93,10 @@ constexpr int kStickDeadZone = 12000;
 bool scripted = false;
 InputScript script;
 SDL_GameController* pad = nullptr;
+// Alt+Enter: a key-down event seen since the last pump (windowed), or the
+// script's Alt and Return held at the last pump (scripted).
+bool altEnterEvent = false;
+bool scriptedAltEnterHeld = false;
 
 void openFirstPad() {
   if (pad) return;
@@ -156,10 +160,15 @@ void inputShutdown() {
   pad = nullptr;
   script = InputScript{};
   scripted = false;
+  altEnterEvent = false;
+  scriptedAltEnterHeld = false;
 }
 
 void inputHandleEvent(const SDL_Event& event) {
-  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+  if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.mod & KMOD_ALT) &&
+      (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+    altEnterEvent = true;
+  } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
     openFirstPad();
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && pad &&
              event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))) {
@@ -204,9 +213,15 @@ bool altHeld() { return rawKeyHeld(key::kLeftAlt) || rawKeyHeld(key::kRightAlt);
 
 }  // namespace
 
-bool host::altEnterHeld() {
-  constexpr int kKeypadEnter = 156;
-  return altHeld() && (rawKeyHeld(key::kReturn) || rawKeyHeld(kKeypadEnter));
+bool host::takeAltEnterPress() {
+  bool pressed = altEnterEvent;
+  altEnterEvent = false;
+  if (scripted) {
+    const bool held = altHeld() && rawKeyHeld(key::kReturn);
+    pressed = held && !scriptedAltEnterHeld;
+    scriptedAltEnterHeld = held;
+  }
+  return pressed;
 }
 
 int keyHeld(int scanCode) {
