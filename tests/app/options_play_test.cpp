@@ -154,6 +154,15 @@ int firstFrameOf(const harness::RunResult& r, const std::string& scene) {
   return lines.empty() ? -1 : std::stoi(lines[0]);
 }
 
+// Runs the game on a script that starts on the title at kTitleReady.
+harness::RunResult play(const GameFolder& g, const std::vector<std::string>& arguments, const Script& script) {
+  auto r = runGame(g, arguments, script.text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const int title = firstFrameOf(r, "menuTitle");
+  EXPECT_TRUE(title >= 0 && title < kTitleReady) << "the title came at frame " << title << ", too late for the script";
+  return r;
+}
+
 TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
   SaveData start = PlayedFolder::testData();
   start.playCount[1] = 6;
@@ -166,9 +175,8 @@ TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
   first.choose(kTitleConfig).tap(kDown, 2).tap(kLeft, 3).tap(kDown, 2).tap(kRight);
   const int changed = first.now() + 10;
   first.wait(20).tap(kCancel);
-  auto r = runGame(g, args(first.now() + 10, {shot(changed, "config_music_volume_and_window_size_changed")}),
-                   first.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  auto r = play(g, args(first.now() + 10, {shot(changed, "config_music_volume_and_window_size_changed")}),
+                   first);
   EXPECT_EQ(traceOf(r, "menu_config").size(), 1u);
   EXPECT_EQ(scenesFrom(r, first.now() - 4), std::vector<std::string>{"exit"}) << "back on the title";
   SaveData d = savedData(g);
@@ -182,8 +190,7 @@ TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
   second.choose(kTitleConfig);
   const int shown = second.now() + 10;
   second.wait(20).tap(kDown, 2).tap(kRight).tap(kCancel);
-  r = runGame(g, args(second.now() + 10, {shot(shown, "config_after_restart")}), second.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  r = play(g, args(second.now() + 10, {shot(shown, "config_after_restart")}), second);
   d = savedData(g);
   EXPECT_EQ(d.bgmVolumeSetting, 192);
   EXPECT_EQ(d.windowSizeSetting, 4);
@@ -194,8 +201,7 @@ TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
   third.choose(kTitleConfig).tap(kUp, 2).tap(kOk);
   const int reset = third.now() + 10;
   third.wait(20).tap(kCancel);
-  r = runGame(g, args(third.now() + 10, {shot(reset, "config_defaults_restored")}), third.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  r = play(g, args(third.now() + 10, {shot(reset, "config_defaults_restored")}), third);
   d = savedData(g);
   EXPECT_EQ(d.bgmVolumeSetting, 224);
   EXPECT_EQ(d.windowSizeSetting, 3);
@@ -214,8 +220,7 @@ TEST(OptionsPlay, LockedRowAppearsOnceItsFlagIsSet) {
   s.wait(8).tap(kOk);  // the title's cursor is still on Config
   const int listed = s.now() + 10;
   s.wait(20).tap(kDown, 4).tap(kRight).tap(kCancel);
-  const auto r = runGame(g, args(s.now() + 10, {{"--debug"}, shot(listed, "config_unlocked_row_listed")}), s.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const auto r = play(g, args(s.now() + 10, {{"--debug"}, shot(listed, "config_unlocked_row_listed")}), s);
   EXPECT_EQ(traceOf(r, "menu_config").size(), 2u);
   const SaveData d = savedData(g);
   EXPECT_EQ(d.unlockFlags[5], 1);
@@ -247,13 +252,12 @@ TEST(OptionsPlay, ShotMovedToAnotherButtonFiresWithItInStageOneAndHoldsAfterARes
   s.hold(kButtonSeven, 60);
   const int newPicture = s.now() - 4;
   s.keys("R");
-  const auto r = runGame(g,
+  const auto r = play(g,
                          args(s.now() + 20, {{"--input-log", "save\\input.log"},
                                              shot(assigned, "key_config_shot_on_button_7"),
                                              shot(oldPicture, "stage1_old_shot_button_fires_nothing"),
                                              shot(newPicture, "stage1_button_7_fires")}),
-                         s.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+                         s);
   EXPECT_EQ(traceOf(r, "menu_key_config").size(), 1u);
 
   const std::vector<uint8_t> keys = readBytes(g.save() / "key.dat");
@@ -293,8 +297,7 @@ TEST(OptionsPlay, ShotMovedToAnotherButtonFiresWithItInStageOneAndHoldsAfterARes
   again.tap(kOk).wait(20);
   const int press = again.now();
   again.tap(kButtonSeven).keys("RALT RETURN");
-  const auto r2 = runGame(g, args(again.now() + 10), again.text());
-  EXPECT_EQ(r2.exitCode, 0) << r2.stderrText;
+  const auto r2 = play(g, args(again.now() + 10), again);
   const int mode2 = firstFrameOf(r2, "select_game_mode");
   EXPECT_GE(mode2, press);
   EXPECT_LT(mode2, press + 4);
@@ -308,9 +311,8 @@ TEST(OptionsPlay, KeyFileOfZerosOrOnesGivesTheDefaultButtons) {
     // Nothing pressed for 200 frames: the title waits; then Z decides.
     Script s(300);
     s.tap(kOk);
-    const auto r = runGame(g, args(s.now() + 10), s.text());
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u) << int(fill);
+    const auto r = play(g, args(s.now() + 10), s);
+      EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u) << int(fill);
     const int mode = firstFrameOf(r, "select_game_mode");
     EXPECT_GE(mode, 300) << "the title did not wait, file of " << int(fill);
     EXPECT_LT(mode, 304) << int(fill);
@@ -337,12 +339,11 @@ TEST(OptionsPlay, GameDataSoundTestPlaysEachTrackAndShowsTheExtras) {
   for (int row = 0; row < 16; ++row) s.tap(kOk).wait(4).tap(kDown);
   const int lastRow = s.now() + 6;
   s.wait(10).tap(kOk).tap(kCancel);
-  const auto r = runGame(g,
+  const auto r = play(g,
                          args(s.now() + 10, {shot(gameData, "game_data_menu"), shot(secret, "game_data_secret"),
                                              shot(password, "game_data_password"),
                                              shot(lastRow, "sound_test_after_every_track")}),
-                         s.text());
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+                         s);
   for (const char* scene : {"menu_game_data", "menu_secret", "menu_pass", "menu_sound_mode"})
     EXPECT_EQ(traceOf(r, scene).size(), 1u) << scene;
   std::vector<std::string> tracks;
@@ -376,11 +377,10 @@ TEST(OptionsPlay, GameDataResetClearsTheStatisticsAfterYesOnly) {
     const int after = s.now() + 6;
     s.wait(10).tap(kCancel);
     const std::string tag = yes ? "yes" : "no";
-    const auto r = runGame(
+    const auto r = play(
         g, args(s.now() + 10, {shot(question, "game_data_reset_question_" + tag), shot(after, "game_data_after_" + tag)}),
-        s.text());
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_EQ(traceOf(r, "select_ync").size(), 1u) << tag;
+        s);
+      EXPECT_EQ(traceOf(r, "select_ync").size(), 1u) << tag;
     const SaveData d = savedData(g);
     ItemSave owned;
     EXPECT_TRUE(decodeOwnedItems(readBytes(g.save() / "item.dat"), owned).ok) << tag;
@@ -412,11 +412,10 @@ TEST(OptionsPlay, ManualListsItsEntriesFromTheXmlFile) {
     const int scrolled = s.now() + 6;
     s.wait(10).tap(kCancel);
     const std::string tag = language;
-    const auto r = runGame(
+    const auto r = play(
         g, args(s.now() + 10, {shot(first, "manual_" + tag + "_first_entry"), shot(scrolled, "manual_" + tag + "_entry_8")}),
-        s.text());
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_EQ(traceOf(r, "menu_manual").size(), 1u) << language;
+        s);
+      EXPECT_EQ(traceOf(r, "menu_manual").size(), 1u) << language;
     EXPECT_EQ(scenesFrom(r, s.now() - 4), std::vector<std::string>{"exit"}) << language;
     EXPECT_TRUE(shotTaken("manual_" + tag + "_entry_8")) << language;
   }
