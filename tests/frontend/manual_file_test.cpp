@@ -115,11 +115,17 @@ TEST_F(ManualScreen, FiveTitlesFollowTheCursorWithinTheList) {
 }
 
 TEST_F(ManualScreen, ShortEmptyOrMissingManualsShowWhatTheyHave) {
+  // Texts far longer than a window, ending in a lone lead byte.
+  std::string longText(50000, 'y');
+  longText += "\x82\xA0\x82";
+  std::string longManual = "<root><data><title>";
+  for (const char* part : {"</title><comment>", "</comment></data></root>"}) longManual.append(longText).append(part);
   struct Case {
     const char* name;
     const char* xml;  // nullptr = no file
     int entries;
   } cases[] = {{"two entries", "<root><data><title>a</title></data><data/></root>", 2},
+               {"very long texts", longManual.c_str(), 1},
                {"not XML", "<<<", 0},
                {"missing", nullptr, 0}};
   for (const Case& c : cases) {
