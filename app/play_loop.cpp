@@ -184,12 +184,15 @@ void playLoop() {
                                (actionFlags & kPauseAction))) {
       const int result = runPauseMenu();
       pauseCooldown = 30;
-      if (result == 2) quitStage();
+      if (result == kPauseBackToTitle) quitStage();
     }
     if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) run.giveUpTimer = 1;
     if (plat::keyHeld(plat::key::kR)) quitStage();
     if ((actionFlags & kCancelButton) && replayPlayback == 1) quitStage();
-    if ((actionFlags & 15) && replayPlayback == 1) {
+    // A stage already quit stays quit: a direction still held from before
+    // the quit (the pass's keys were read before the pause menu and R) must
+    // not turn it into a takeover that brings back the after-run steps.
+    if ((actionFlags & 15) && replayPlayback == 1 && stageOver == 0) {
       run.takeoverCount += 1;
       run.stageGold = 0;
       run.goldBonus = 0;

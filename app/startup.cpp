@@ -13,6 +13,7 @@
 #include "assets/missing_image.h"
 #include "combat/player_view.h"
 #include "frontend/live_settings.h"
+#include "frontend/product_texts.h"
 #include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
@@ -123,7 +124,8 @@ int startUp(const plat::Options& options) {
   // Step 20.
   applySoundVolumes();
 
-  // Step 21.
+  // Step 21: the list files read once for the whole process.
+  readProductTexts();
   plat::clearTarget();
   return 0;
 }

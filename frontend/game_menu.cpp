@@ -132,6 +132,12 @@ void game_menu::draw_cursor_description(int x, int y, int width, int spacing) co
     draw_wrapped_text(x, y, width, spacing, clean_text(items[id].description));
 }
 
+void game_menu::draw_label_column() const {
+  for (int row = 0; row < item_count && row < static_cast<int>(items.size()); ++row)
+    drawText(font::kLarge, list_x + 36, list_y + row_pitch * row, items[row].label.c_str());
+  drawText(font::kLarge, list_x + 4, list_y + row_pitch * cursor, ">");
+}
+
 void drawCentred(int image, int x, int y, int alpha) {
   plat::setBlendMode(plat::kBlendAlpha, alpha);
   plat::drawRotated(x, y, 1.0, 0.0, image, true);

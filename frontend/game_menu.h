@@ -135,6 +135,11 @@ class game_menu : public gameFrame {
   // The cleaned description of the item under the cursor, wrapped at `width`
   // two-byte characters from (x, y) with `spacing` between lines.
   void draw_cursor_description(int x, int y, int width, int spacing) const;
+
+  // The in-game menus' list: the labels of rows 0..item_count-1 (the row is
+  // the item id) in the large bitmap font at (list_x + 36, list_y +
+  // row_pitch * row), and the ">" cursor at list_x + 4 on the cursor's row.
+  void draw_label_column() const;
 };
 
 // The window behind a description: the fill at alpha 192 over the rectangle,

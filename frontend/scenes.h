@@ -12,16 +12,20 @@ int runSelectChara();
 // The yes/no confirmation before a game-data reset: 0 = yes, 1 = no.
 int runSelectYnc();
 
-// Easy only: the equipment screen before the character select.
+// Easy only: the equipment screen before the character select. Leaves the
+// chosen levels in run.equipment and the score rate in run.scoreRate.
 void runWeaponSelect();
-// The stage select: the chosen stage number (1-based).
+// The stage select: the chosen stage number (1-based); the stage under the
+// cursor after 300 frames without a choice.
 int runStageSelect();
 // Plays story demo `demo`.
 void runStoryDemo(int demo);
 
-// The pause menu; 2 = quit the stage.
+// The pause menu: 0 = back to the game, 3 = back to the title (the stage
+// and the run end). Its manual and configuration rows return to it.
+constexpr int kPauseBackToGame = 0, kPauseBackToTitle = 3;
 int runPauseMenu();
-// The continue prompt: 1 = continue.
+// The continue prompt: 1 = continue, 2 = not (also after 600 frames).
 int runMenuContinue();
 
 // After a live run.

@@ -16,6 +16,7 @@ enum OwnedItemState : int32_t { kNotOnSale = 0, kOnSale = 1, kSoldOut = 2 };
 struct OwnedItem {
   int32_t state = kNotOnSale;
   int32_t level = 0;  // levels bought
+  bool operator==(const OwnedItem&) const = default;
 };
 
 struct ItemSave {

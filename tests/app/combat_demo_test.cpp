@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using harness::traceOf;
 
-constexpr int kShot = 16, kMagicButton = 32, kLeft = 2, kRight = 4, kUp = 8;
+constexpr int kShot = 16, kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
 
 enum class Mode { kEasy, kNormal };
 
@@ -122,9 +122,9 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
   showEnemyPoints(g);
   // The third miss comes near frame 2255 and the stage ends 120 frames of
-  // closing sequence later; the continue prompt is then refused.
+  // closing sequence later; the continue prompt is then refused ("No").
   const std::string input = toStageOne(Mode::kNormal) + playScript(2300) +
-                            scriptOf({{2460, kMagicButton}, {2470, 0}});
+                            scriptOf({{2460, kDown}, {2462, 0}, {2464, kShot}, {2466, 0}});
   const std::vector<Picture> pictures{
       {965, "left_edge"},
       {1155, "right_edge"},

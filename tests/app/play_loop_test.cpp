@@ -57,17 +57,23 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   }
 }
 
-TEST(PlayLoop, PauseKeysHeldReopenThePauseThirtyFramesAfterItCloses) {
+TEST(PlayLoop, PauseKeyHeldReopensThePause31FramesAfterItCloses) {
   harness::GameFolder g("pause");
-  auto r = harness::runGame(g, {"--frames", "1200"}, kToStageOne + "950 256\n");
+  // ESC held throughout; OK (with ESC, which lies outside the button bits)
+  // chooses "Back to Game" at the frame ends 1000 and 1100.
+  auto r = harness::runGame(g, {"--frames", "1200"},
+                            kToStageOne + "950 0 ESC\n1000 16 ESC\n1001 0 ESC\n1100 16 ESC\n1101 0 ESC\n");
   const auto pauses = traceOf(r, "menu_pause");
-  ASSERT_GE(pauses.size(), 3u);
-  for (size_t k = 1; k < pauses.size(); ++k) EXPECT_EQ(frameOf(pauses[k]) - frameOf(pauses[k - 1]), 31);
+  ASSERT_EQ(pauses.size(), 3u);
+  EXPECT_EQ(frameOf(pauses[0]), 950);
+  EXPECT_EQ(frameOf(pauses[1]), 1000 + 31);
+  EXPECT_EQ(frameOf(pauses[2]), 1100 + 31);
 }
 
 TEST(PlayLoop, QuittingWithRSkipsTheAfterRunSteps) {
   harness::GameFolder g("quit");
-  auto r = harness::runGame(g, {"--frames", "1400"}, kToStageOne + "950 0 R\n960 0\n");
+  // The ship is moving when R is pressed: the quit is still no takeover.
+  auto r = harness::runGame(g, {"--frames", "1400"}, kToStageOne + "900 4\n950 4 R\n951 4\n960 0\n");
   const auto ends = traceOf(r, "stageEnd");
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_GE(frameOf(ends[0]), 950);

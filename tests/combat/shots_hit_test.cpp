@@ -166,4 +166,38 @@ TEST_F(ShotHits, MagicGaugeAtTheCapWaitsDuringABoss) {
   EXPECT_EQ(run.score, 20000);
 }
 
+// Equipment bought in the shop and chosen for an Easy run: each level of the
+// normal or charged shot adds a tenth of its damage, so an enemy of 100 hit
+// points falls to fewer hits.
+TEST_F(ShotHits, EquippedShotLevelsKillAnEnemyInFewerHits) {
+  struct Case {
+    int slot, level;
+    FireMode mode;
+    int hits;
+  };
+  const Case cases[] = {
+      {1, 0, FireMode::normal, 11},  {1, 5, FireMode::normal, 7},   {1, 10, FireMode::normal, 6},
+      {2, 0, FireMode::charged, 8},  {2, 10, FireMode::charged, 4}, {1, 10, FireMode::charged, 8},
+  };
+  for (const Case& c : cases) {
+    clearPool(enemyPool);
+    clearPool(shotPool);
+    run.equipment = {};
+    run.equipment[c.slot] = c.level;
+    enemyAt(3, player.x[0] / 1024, player.y[0] / 1024 - 150);
+    enemies.halfWidth[3] = enemies.halfHeight[3] = 48;
+    fireShots(c.mode);
+    const int damage = shots.damage[0];
+    for (int frame = 1; frame < 600 && enemies.state[3] == 2; ++frame) {
+      if (frame % 4 == 0) fireShots(c.mode);
+      updatePlayerShots();
+    }
+    EXPECT_EQ(enemies.state[3], 3) << "slot " << c.slot << " level " << c.level;
+    // Every hit takes the same damage, and no hit lands after the kill.
+    ASSERT_GT(damage, 0);
+    EXPECT_EQ((100 - enemies.hp[3]) % damage, 0);
+    EXPECT_EQ((100 - enemies.hp[3]) / damage, c.hits) << "slot " << c.slot << " level " << c.level;
+  }
+}
+
 }  // namespace

@@ -222,6 +222,29 @@ void icon(cairo_t* cr, int n, double x, double y) {
       cairo_close_path(cr);
       body(cr, cy - 11, cy + 9, pal::kGold);
       break;
+    case 15: {  // speed: a winged boot
+      const double bx = cx + 3;
+      cairo_move_to(cr, bx - 7, cy - 12);
+      cairo_line_to(cr, bx + 2, cy - 12);
+      cairo_line_to(cr, bx + 2, cy + 1);
+      cairo_curve_to(cr, bx + 8, cy + 2, bx + 12, cy + 4, bx + 12, cy + 9);
+      cairo_line_to(cr, bx + 12, cy + 12);
+      cairo_line_to(cr, bx - 8, cy + 12);
+      cairo_curve_to(cr, bx - 9, cy + 4, bx - 7, cy - 4, bx - 7, cy - 12);
+      cairo_close_path(cr);
+      body(cr, cy - 12, cy + 12, pal::kEarth2);
+      cairo_rectangle(cr, bx - 8, cy - 12, 11, 3);  // the cuff
+      body(cr, cy - 12, cy - 9, pal::kGold);
+      for (int f = 0; f < 3; ++f) {  // the wing on the shaft
+        const double fy = cy - 6 + 4 * f, reach = 11 - 2 * f;
+        cairo_move_to(cr, bx - 6, fy + 3);
+        cairo_curve_to(cr, bx - 9, fy - 1, bx - 6 - reach, fy - 3, bx - 7 - reach, fy - 6);
+        cairo_curve_to(cr, bx - 4 - reach, fy - 4, bx - 6, fy - 2, bx - 5, fy);
+        cairo_close_path(cr);
+        body(cr, fy - 6, fy + 3, pal::kWhite);
+      }
+      break;
+    }
     default:  // a sealed box with a question mark
       roundRect(cr, cx - 12, cy - 12, 24, 24, 4);
       body(cr, cy - 12, cy + 12, pal::kMagenta);

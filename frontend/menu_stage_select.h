@@ -1,0 +1,17 @@
+// The stage select before a run (when the setting is on, and in score
+// attack): the stage to start from.
+#pragma once
+
+#include "frontend/game_menu.h"
+
+class menu_stage_select : public game_menu {
+ public:
+  static constexpr int kTimeLimit = 300;
+
+  // The stage number, row + 1.
+  int run() override;
+
+  void set_up();
+  void update(int bits);
+  void draw();
+};
