@@ -137,14 +137,16 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
 
 TEST(InGameMenus, BackToTitleEndsTheRunWithoutTheAfterRunScenes) {
   harness::GameFolder g("pause-quit");
-  // A direction is held when ESC is pressed; Up wraps from the first row to
-  // "Back to Title Menu".
-  auto args = shotArgs({{975, "pause_3_back_to_title"}});
+  // A direction is held when ESC is pressed. In the menu: Down and OK open
+  // the manual, which returns to the menu; Up twice wraps from "Manual" over
+  // the first row to "Back to Title Menu", and OK chooses it.
+  auto args = shotArgs({{985, "pause_3_back_to_title"}});
   args.insert(args.end(), {"--frames", "1060"});
-  const auto r = harness::runGame(g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 8\n961 0\n990 16\n991 0\n");
-  const StageEnd end = stageEndOf(r);
-  EXPECT_EQ(end.frame, 991);
-  EXPECT_EQ(scenesAfter(r, "stageEnd"), (std::vector<std::string>{"menuTitle", "exit"}));
+  const auto r = harness::runGame(
+      g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n970 8\n971 0\n975 8\n976 0\n"
+                             "990 16\n991 0\n");
+  EXPECT_EQ(scenesAfter(r, "menu_pause"), (std::vector<std::string>{"menu_manual", "stageEnd", "menuTitle", "exit"}));
+  EXPECT_EQ(stageEndOf(r).frame, 991);
 }
 
 // The ship gives up at 900 while the shot button is held from 850 until

@@ -9,6 +9,9 @@
 #include "assets/language.h"
 #include "frontend/debug_code.h"
 #include "frontend/game_menu.h"
+#include "frontend/menu_continue.h"
+#include "frontend/menu_pause.h"
+#include "frontend/menu_stage_select.h"
 #include "frontend/menu_title.h"
 #include "frontend/select_chara.h"
 #include "frontend/select_game_mode.h"
@@ -17,6 +20,7 @@
 #include "records/key_config.h"
 #include "records/save_data.h"
 #include "tests/platform/temp_game_folder.h"
+#include "world/run_state.h"
 
 namespace {
 
@@ -265,6 +269,83 @@ TEST_F(MenuScene, CharacterSelectChoosesTheIdUnderTheCursor) {
   scene.update(kOk);
   EXPECT_EQ(scene.done, 1);
   EXPECT_EQ(scene.result, 4);
+}
+
+TEST_F(MenuScene, PauseEndsOnlyOnItsFirstAndLastRows) {
+  writeList("list_pause.txt", "resume\r\nmanual\r\nconfig\r\nquit\r\n");
+  struct Case {
+    std::vector<int> taps;
+    int done, result, cursor;
+  } cases[] = {
+      {{kOk}, 1, menu_pause::kBackToGame, 0},
+      {{kUp, kOk}, 1, menu_pause::kBackToTitle, 3},  // wraps from the first row to the last
+      {{kDown, kOk}, 0, 0, 1},                       // the manual opens and returns to the menu
+      {{kDown, kDown, kOk, kOk}, 0, 0, 2},           // the configuration, twice
+      {{kCancel}, 0, 0, 0},                          // no cancel
+      {{kUp, kDown, kOk}, 1, menu_pause::kBackToGame, 0},
+  };
+  for (const Case& c : cases) {
+    menu_pause scene;
+    scene.set_up();
+    EXPECT_EQ(scene.items[3].description, "quit");
+    scene.update(0);
+    for (int bits : c.taps) tap(scene, bits);
+    EXPECT_EQ(scene.done, c.done);
+    EXPECT_EQ(scene.result, c.result);
+    EXPECT_EQ(scene.cursor, c.cursor);
+    EXPECT_EQ(scene.key_latch, 0);
+  }
+}
+
+TEST_F(MenuScene, ContinueNeedsCreditsForYesAndEndsWithNoOrAfter600Frames) {
+  struct Case {
+    int credits;
+    std::vector<int> taps;
+    int done, result;
+  } cases[] = {
+      {3, {kOk}, 1, menu_continue::kContinue},
+      {0, {kOk}, 0, 0},  // no credits: "Yes" does nothing
+      {0, {kDown, kOk}, 1, menu_continue::kGiveUp},
+      {3, {kDown, kDown, kOk}, 1, menu_continue::kContinue},  // "No" wraps to "Yes"
+      {3, {kCancel}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    run.continuesLeft = c.credits;
+    menu_continue scene;
+    scene.set_up();
+    scene.update(0);
+    for (int bits : c.taps) tap(scene, bits);
+    EXPECT_EQ(scene.done, c.done) << c.credits;
+    EXPECT_EQ(scene.result, c.result) << c.credits;
+  }
+  run.continuesLeft = 3;
+  menu_continue scene;
+  scene.set_up();
+  for (int frame = 0; frame < 600; ++frame) scene.update(kOk);  // held since play: never taken
+  EXPECT_EQ(scene.done, 0);
+  scene.update(kOk);
+  EXPECT_EQ(scene.done, 1);
+  EXPECT_EQ(scene.result, menu_continue::kGiveUp);
+}
+
+TEST_F(MenuScene, StageSelectChoosesTheRowUnderTheCursorAfter300Frames) {
+  for (int downs : {0, 1, 2}) {
+    menu_stage_select scene;
+    scene.set_up();
+    scene.update(0);
+    for (int k = 0; k < downs; ++k) tap(scene, kDown);
+    while (scene.idle_frames < 300) scene.update(0);
+    EXPECT_EQ(scene.done, 0);
+    scene.update(0);
+    EXPECT_EQ(scene.done, 1);
+    EXPECT_EQ(scene.result, downs % 2 + 1) << downs;  // two rows: the second Down wraps
+  }
+  menu_stage_select scene;
+  scene.set_up();
+  scene.update(0);
+  tap(scene, kDown);
+  scene.update(kOk);
+  EXPECT_EQ(scene.result, 2);
 }
 
 }  // namespace
