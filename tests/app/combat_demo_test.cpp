@@ -16,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::onlyStageEnd;
+using harness::StageEnd;
 using harness::traceOf;
 
 constexpr int kShot = 16, kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
@@ -63,21 +65,6 @@ std::string playScript(int tapsEnd) {
 // The play loop's R key: the stage ends at once and its line shows the score
 // and lives of that moment.
 std::string quitAt(int frame) { return std::to_string(frame) + " 0 R\n" + std::to_string(frame + 3) + " 0\n"; }
-
-struct StageEnd {
-  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
-};
-
-StageEnd onlyStageEnd(const harness::RunResult& r) {
-  const auto lines = traceOf(r, "stageEnd");
-  EXPECT_EQ(lines.size(), 1u);
-  StageEnd e;
-  if (lines.empty()) return e;
-  std::istringstream in(lines[0]);
-  std::string name;
-  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
-  return e;
-}
 
 fs::path shotFolder() {
   // The game runs from <build>/game/, so the build folder is two levels up.

@@ -16,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::onlyStageEnd;
+using harness::StageEnd;
 using harness::traceOf;
 
 constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kShot = 16;
@@ -84,22 +86,6 @@ ItemSave readItems(const harness::GameFolder& g) {
   return items;
 }
 
-struct StageEnd {
-  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
-  bool operator==(const StageEnd&) const = default;
-};
-
-StageEnd stageEndOf(const harness::RunResult& r) {
-  const auto lines = traceOf(r, "stageEnd");
-  EXPECT_EQ(lines.size(), 1u);
-  StageEnd e;
-  if (lines.empty()) return e;
-  std::istringstream in(lines[0]);
-  std::string name;
-  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
-  return e;
-}
-
 // The ship flies right from frame 900. In the paused run ESC opens the pause
 // menu on frame 950 (the picture of that frame end is the menu's first),
 // the direction is let go, and OK at 1000 chooses "Back to Game": the menu's
@@ -129,7 +115,7 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
   EXPECT_EQ(readBytes(paused.root / "1101.bmp"), readBytes(straight.root / "1050.bmp"));
   // The same world frames, one by one, and the same end.
   EXPECT_EQ(readBytes(paused.save() / "input.log"), readBytes(straight.save() / "input.log"));
-  StageEnd endA = stageEndOf(a), endB = stageEndOf(b);
+  StageEnd endA = onlyStageEnd(a), endB = onlyStageEnd(b);
   EXPECT_EQ(endB.frame, endA.frame + kPauseFrames);
   endB.frame = endA.frame;
   EXPECT_EQ(endB, endA);
@@ -146,7 +132,7 @@ TEST(InGameMenus, BackToTitleEndsTheRunWithoutTheAfterRunScenes) {
       g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n970 8\n971 0\n975 8\n976 0\n"
                              "990 16\n991 0\n");
   EXPECT_EQ(scenesAfter(r, "menu_pause"), (std::vector<std::string>{"menu_manual", "stageEnd", "menuTitle", "exit"}));
-  EXPECT_EQ(stageEndOf(r).frame, 991);
+  EXPECT_EQ(onlyStageEnd(r).frame, 991);
 }
 
 // The ship gives up at 900 while the shot button is held from 850 until
@@ -219,7 +205,7 @@ TEST(EquipmentFlow, EasyGameEquipsTheChosenLevelsForTheRun) {
   const auto r = harness::runGame(g, args, input);
   ASSERT_EQ(traceOf(r, "weaponSelectLoop").size(), 1u);
   EXPECT_EQ(scenesAfter(r, "weaponSelectLoop").at(0), "select_chara");
-  EXPECT_EQ(stageEndOf(r).lives, 3 + 2);
+  EXPECT_EQ(onlyStageEnd(r).lives, 3 + 2);
 }
 
 // Stage 1 played through with the ship made invulnerable (debug F2) and the

@@ -1,5 +1,6 @@
 #include "tests/support/harness.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,17 @@ std::vector<std::string> traceOf(const RunResult& r, const std::string& name) {
     if (scene == name) out.push_back(line);
   }
   return out;
+}
+
+StageEnd onlyStageEnd(const RunResult& r) {
+  const auto lines = traceOf(r, "stageEnd");
+  EXPECT_EQ(lines.size(), 1u);
+  StageEnd e;
+  if (lines.empty()) return e;
+  std::istringstream in(lines[0]);
+  std::string name;
+  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
+  return e;
 }
 
 }  // namespace harness

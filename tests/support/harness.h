@@ -36,4 +36,12 @@ RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
 
+// The trace line of a stage's end: "FRAME stageEnd ID STAGESTATE SCORE LIVES".
+struct StageEnd {
+  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
+  bool operator==(const StageEnd&) const = default;
+};
+// The run's one stage end (a test failure unless there is exactly one).
+StageEnd onlyStageEnd(const RunResult& r);
+
 }  // namespace harness
