@@ -23,6 +23,8 @@ void menu_pause::set_up() {
   for (int row = 0; row < kRows; ++row) items[row].label = kLabels[row];
   load_item_texts("list_pause.txt");
   item_count = kRows;
+  open_manual = runManualScene;
+  open_config = runConfigScene;
 }
 
 void menu_pause::update(int bits) {
@@ -33,8 +35,8 @@ void menu_pause::update(int bits) {
       result = cursor;
       done = 1;
       return;
-    case kManual: runManualScene(); break;
-    case kConfig: runConfigScene(); break;
+    case kManual: open_manual(); break;
+    case kConfig: open_config(); break;
     default: return;
   }
   // Back from the sub-scene: the plain library font again, and the menu goes on.

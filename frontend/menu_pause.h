@@ -2,6 +2,8 @@
 // configuration (both open over it and return to it), back to the title.
 #pragma once
 
+#include <functional>
+
 #include "frontend/game_menu.h"
 
 class menu_pause : public game_menu {
@@ -14,4 +16,7 @@ class menu_pause : public game_menu {
   void set_up();
   void update(int bits);
   void draw();
+
+  // The sub-scenes of rows 1 and 2: the manual and the configuration.
+  std::function<int()> open_manual, open_config;
 };

@@ -52,7 +52,7 @@ std::string readBytes(const fs::path& path) {
 int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
 // The scene names of the trace after the first line of scene `name`, in
-// order; the last line "exit FRAME" gives "exit".
+// order (the music lines left out); the last line "exit FRAME" gives "exit".
 std::vector<std::string> scenesAfter(const harness::RunResult& r, const std::string& name) {
   std::vector<std::string> out;
   bool seen = false;
@@ -61,7 +61,7 @@ std::vector<std::string> scenesAfter(const harness::RunResult& r, const std::str
     std::string frame, scene;
     in >> frame >> scene;
     if (frame == "exit") scene = "exit";
-    if (seen) out.push_back(scene);
+    if (seen && scene != "music") out.push_back(scene);
     if (scene == name) seen = true;
   }
   return out;
@@ -124,13 +124,13 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
 TEST(InGameMenus, BackToTitleEndsTheRunWithoutTheAfterRunScenes) {
   harness::GameFolder g("pause-quit");
   // A direction is held when ESC is pressed. In the menu: Down and OK open
-  // the manual, which returns to the menu; Up twice wraps from "Manual" over
+  // the manual, which cancel closes again; Up twice wraps from "Manual" over
   // the first row to "Back to Title Menu", and OK chooses it.
-  auto args = shotArgs({{985, "pause_3_back_to_title"}});
+  auto args = shotArgs({{967, "pause_manual"}, {985, "pause_3_back_to_title"}});
   args.insert(args.end(), {"--frames", "1060"});
   const auto r = harness::runGame(
-      g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n970 8\n971 0\n975 8\n976 0\n"
-                             "990 16\n991 0\n");
+      g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n968 32\n969 0\n"
+                             "975 8\n976 0\n980 8\n981 0\n990 16\n991 0\n");
   EXPECT_EQ(scenesAfter(r, "menu_pause"), (std::vector<std::string>{"menu_manual", "stageEnd", "menuTitle", "exit"}));
   EXPECT_EQ(onlyStageEnd(r).frame, 991);
 }

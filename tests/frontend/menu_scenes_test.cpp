@@ -275,18 +275,21 @@ TEST_F(MenuScene, PauseEndsOnlyOnItsFirstAndLastRows) {
   writeList("list_pause.txt", "resume\r\nmanual\r\nconfig\r\nquit\r\n");
   struct Case {
     std::vector<int> taps;
-    int done, result, cursor;
+    int done, result, cursor, manuals, configs;
   } cases[] = {
-      {{kOk}, 1, menu_pause::kBackToGame, 0},
-      {{kUp, kOk}, 1, menu_pause::kBackToTitle, 3},  // wraps from the first row to the last
-      {{kDown, kOk}, 0, 0, 1},                       // the manual opens and returns to the menu
-      {{kDown, kDown, kOk, kOk}, 0, 0, 2},           // the configuration, twice
-      {{kCancel}, 0, 0, 0},                          // no cancel
-      {{kUp, kDown, kOk}, 1, menu_pause::kBackToGame, 0},
+      {{kOk}, 1, menu_pause::kBackToGame, 0, 0, 0},
+      {{kUp, kOk}, 1, menu_pause::kBackToTitle, 3, 0, 0},  // wraps from the first row to the last
+      {{kDown, kOk}, 0, 0, 1, 1, 0},                       // the manual opens and returns to the menu
+      {{kDown, kDown, kOk, kOk}, 0, 0, 2, 0, 2},           // the configuration, twice
+      {{kCancel}, 0, 0, 0, 0, 0},                          // no cancel
+      {{kUp, kDown, kOk}, 1, menu_pause::kBackToGame, 0, 0, 0},
   };
   for (const Case& c : cases) {
     menu_pause scene;
     scene.set_up();
+    int manuals = 0, configs = 0;
+    scene.open_manual = [&] { return ++manuals, 0; };
+    scene.open_config = [&] { return ++configs, 0; };
     EXPECT_EQ(scene.items[3].description, "quit");
     scene.update(0);
     for (int bits : c.taps) tap(scene, bits);
@@ -294,6 +297,8 @@ TEST_F(MenuScene, PauseEndsOnlyOnItsFirstAndLastRows) {
     EXPECT_EQ(scene.result, c.result);
     EXPECT_EQ(scene.cursor, c.cursor);
     EXPECT_EQ(scene.key_latch, 0);
+    EXPECT_EQ(manuals, c.manuals);
+    EXPECT_EQ(configs, c.configs);
   }
 }
 
