@@ -99,6 +99,9 @@ void debugKeys() {
   }
 }
 
+// The attract demo gives way to the title at any key.
+bool anyKeyHeld() { return plat::rawInput() != 0 || plat::keyHeld(plat::key::kReturn); }
+
 // Quitting (or ending a replay) skips the after-run steps.
 void quitStage() {
   stageOver = 1;
@@ -166,10 +169,15 @@ void playLoop() {
       waitGateStep();
     }
     actionFlags = buildActionFlags(plat::rawInput(), keyConfig);
-    if (fastForwardPhase == 0 && stageOver == 0 && debugSkipPhase == 0) {
+    // A verifying run has no picture: no pass is drawn.
+    if (fastForwardPhase == 0 && stageOver == 0 && debugSkipPhase == 0 && plat::drawsPictures()) {
       drawFrame();
       takeScreenshot();
       frameEnd();
+    }
+    if (attractDemo == 1 && anyKeyHeld()) {
+      quitStage();
+      break;
     }
     const int f = replayPlayback == 1 && ((actionFlags & kShotButton) || plat::keyHeld(plat::key::kQ)) ? 1 : 0;
     if (debugState.enabled == 1) debugKeys();
@@ -189,6 +197,8 @@ void playLoop() {
     if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) run.giveUpTimer = 1;
     if (plat::keyHeld(plat::key::kR)) quitStage();
     if ((actionFlags & kCancelButton) && replayPlayback == 1) quitStage();
+    // A replay longer than its log ends with the log.
+    if (replayPlayback == 1 && !insideInputLog(runFrame + 1)) quitStage();
     // A stage already quit stays quit: a direction still held from before
     // the quit (the pass's keys were read before the pause menu and R) must
     // not turn it into a takeover that brings back the after-run steps.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/replay_runs.h"
 #include "app/scenes.h"
 #include "app/startup.h"
 #include "platform/frame_end.h"
@@ -35,6 +36,11 @@ int gameMain(int argc, char** argv) {
     return 2;
   }
   if (startUp(options) != 0) return -1;
+  if (!options.verifyReplayFile.empty()) {
+    const int verdict = verifyReplayFile(options.verifyReplayFile);
+    plat::exitGame(verdict);
+  }
+  if (!options.replayFile.empty()) playReplayFile(options.replayFile);
   titleLoop();  // never returns: the game ends through plat::exitGame()
   plat::exitGame();
 }

@@ -23,6 +23,7 @@
 #include "records/player_name.h"
 #include "records/product_list.h"
 #include "records/ranking.h"
+#include "records/replay/input_log.h"
 #include "records/save_data.h"
 #include "records/window_mode.h"
 #include "stages/stages.h"
@@ -76,9 +77,9 @@ int startUp(const plat::Options& options) {
   // Step 10: the language folder.
   if (!readFirstLine("save\\lang.ini", languageFolder)) failStartUp("言語フォルダがありません");
 
-  // Step 11.
+  // Step 11. A replay started from the command line goes straight to its run.
   loadBitmapFonts();
-  showSplash();
+  if (options.replayFile.empty() && options.verifyReplayFile.empty()) showSplash();
 
   // Step 12: sounds, the music table (static data) and every shared sheet.
   loadSharedSounds();
@@ -170,7 +171,7 @@ void initRun() {
   std::memset(run.stageBreakdown, 0, sizeof run.stageBreakdown);
 }
 
-namespace {
+std::vector<StageEnd> stageEnds;
 
 // Every run starts from a fresh record; what the run's set-up chooses (mode,
 // equipment, character values) is filled in after the title.
@@ -178,10 +179,16 @@ void resetForTitle() {
   run = RunState{};
   stageCount = 0;
   character = 0;
+  attractDemo = 0;
   clearPool(playerPool);
 }
 
+namespace {
+
 void setUpNewGame() {
+  // Nothing of an earlier run or replay goes into this run's replay.
+  clearInputLog();
+  attractDemo = 0;
   stageId = stageOrderTable[0][0];
   replayPlayback = 0;
   run.noReplaySave = 0;
@@ -219,6 +226,7 @@ void applyCharacterValues() {
 }
 
 void playStageSequence() {
+  stageEnds.clear();
   do {
     stageSetup(stageId);
     const int started = plat::millis();
@@ -226,6 +234,7 @@ void playStageSequence() {
     plat::setFontThickness(0);
     plat::setFontSize(20);
     playLoop();
+    stageEnds.push_back({stageId, stageState, run.score, runFrame});
     playTimeMs += plat::millis() - started;
     releaseStageImages();
     if (stageState == kStageFinished) {
@@ -240,6 +249,18 @@ void playStageSequence() {
 
 }  // namespace
 
+void setUpReplayRun() {
+  stageOrderRow = 0;
+  if (difficulty > 2) {
+    stageOrderRow = difficulty - 2;
+    difficulty = 1;
+  }
+  replayPlayback = 1;
+  run.noReplaySave = 0;
+  stageCount = 1;
+  stageId = stageOrderTable[stageOrderRow][0];
+}
+
 void titleLoop() {
   for (;;) {
     playMusic(0);
@@ -249,42 +270,38 @@ void titleLoop() {
     if (choice == 1) {
       setUpNewGame();
     } else {
-      stageOrderRow = 0;
-      if (difficulty > 2) {
-        stageOrderRow = difficulty - 2;
-        difficulty = 1;
-      }
-      replayPlayback = 1;
-      run.noReplaySave = 0;
-      stageCount = 1;
-      stageId = stageOrderTable[stageOrderRow][0];
+      setUpReplayRun();
     }
-    applyCharacterValues();
-    if (saveData.storyEnabled != 0 && player.characterType[0] < 2 && replayPlayback == 0 && stageId == 1 &&
-        stageOrderRow == 0) {
-      playMusic(5);
-      runStoryDemo(0);
-    }
-    if (difficulty == 0) run.scoreRate = scoreRateFor(run.equipment);
-    playTimeMs = 0;
-    loopFrames = 0;
-    allCleared = 0;
-    run.moneyEarned = 0;
-    averageFps = 60;
-    run.continuesLeft = run.continuesPerRun;
-    initRun();
-    playStageSequence();
-    if (replayPlayback == 0) {
-      playMusic(4);
-      saveData.playCount[player.characterType[0]] += 1;
-      writeSaveData();
-      runGameOverSummary();
-      const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
-      runRankingEntry(mode, run.score, character, averageFps + 1);
-      if (run.noReplaySave == 0) {
-        difficulty = mode;
-        runReplaySave();
-      }
+    playRun();
+  }
+}
+
+void playRun() {
+  applyCharacterValues();
+  if (saveData.storyEnabled != 0 && player.characterType[0] < 2 && replayPlayback == 0 && stageId == 1 &&
+      stageOrderRow == 0) {
+    playMusic(5);
+    runStoryDemo(0);
+  }
+  if (difficulty == 0) run.scoreRate = scoreRateFor(run.equipment);
+  playTimeMs = 0;
+  loopFrames = 0;
+  allCleared = 0;
+  run.moneyEarned = 0;
+  averageFps = 60;
+  run.continuesLeft = run.continuesPerRun;
+  initRun();
+  playStageSequence();
+  if (replayPlayback == 0) {
+    playMusic(4);
+    saveData.playCount[player.characterType[0]] += 1;
+    writeSaveData();
+    runGameOverSummary();
+    const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
+    runRankingEntry(mode, run.score, character, averageFps + 1);
+    if (run.noReplaySave == 0) {
+      difficulty = mode;
+      runReplaySave();
     }
   }
 }

@@ -13,7 +13,7 @@ constexpr uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
 
 }  // namespace
 
-bool plausibleBmp(const uint8_t* data, size_t size) {
+bool plausibleBmp(const uint8_t* data, size_t size, int* width, int* height) {
   if (!data || size < 26 || data[0] != 'B' || data[1] != 'M') return false;
   uint32_t pixelOffset = u32(data + 10);
   uint32_t headerSize = u32(data + 14);
@@ -33,6 +33,8 @@ bool plausibleBmp(const uint8_t* data, size_t size) {
   h = std::llabs(h);  // negative: rows stored top-down
   if (w <= 0 || h <= 0 || w > kMaxBmpSide || h > kMaxBmpSide || w * h > kMaxBmpPixels) return false;
   if (bpp == 0 || bpp > 32) return false;
+  if (width) *width = static_cast<int>(w);
+  if (height) *height = static_cast<int>(h);
   if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return true;
   int64_t rowBytes = (w * bpp + 31) / 32 * 4;
   int64_t lastRow = (w * bpp + 7) / 8;  // the last row's padding may be missing

@@ -130,14 +130,15 @@ int start(const Options& opts) {
   if (!opts.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   h.started = true;
   h.startTicks = SDL_GetTicks64();
-  bool ok = opts.headless ? createHeadlessPicture(h) : createWindowAndPicture(h);
+  // A verifying run has no picture at all.
+  bool ok = host::verifying() || (opts.headless ? createHeadlessPicture(h) : createWindowAndPicture(h));
   if (!ok) {
     std::fprintf(stderr, "cannot create the %s: %s\n", opts.headless ? "off-screen picture" : "window",
                  SDL_GetError());
     shutdown();
     return -1;
   }
-  clearPicture();
+  if (h.renderer) clearPicture();
   std::string error;
   if (!host::inputStart(error) || !harness::open(error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -165,10 +166,10 @@ void shutdown() {
   h = host::Host{};
 }
 
-void exitGame() {
+void exitGame(int exitCode) {
   harness::traceExit();
   shutdown();
-  std::exit(0);
+  std::exit(exitCode);
 }
 
 void setWindowTitle(const char* sjisTitle) {
@@ -198,6 +199,8 @@ void onFullscreenToggled(void (*listener)(bool fullscreen)) { state().fullscreen
 
 bool isHeadless() { return state().options.headless; }
 
+bool drawsPictures() { return state().started && !host::verifying(); }
+
 const Options& options() { return state().options; }
 
 void clearTarget() {
@@ -211,7 +214,11 @@ void clearTarget() {
 
 void presentPicture() {
   auto& h = state();
-  if (!h.renderer) return;
+  if (!h.started) return;
+  if (!h.renderer) {
+    ++h.framesPresented;  // a verifying run counts its frames all the same
+    return;
+  }
   SDL_SetRenderTarget(h.renderer, h.picture);
   harness::atFrameEnd(h.framesPresented);
   if (h.window) {

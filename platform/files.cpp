@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -109,6 +110,27 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+bool readLooseHead(const std::string& path, size_t count, std::vector<uint8_t>& out, size_t& wholeSize) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    wholeSize = static_cast<size_t>(st.st_size);
+    out.resize(std::min(count, wholeSize));
+    size_t done = 0;
+    while (done < out.size()) {
+      ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    out.resize(done);
+  }
+  ::close(fd);
+  return ok;
+}
+
 }  // namespace
 
 namespace host {
@@ -117,6 +139,17 @@ void filesShutdown() {
   openFiles.clear();
   nextFileHandle = 1;
   closeArchives();
+}
+
+bool readFileHead(const char* sjisPath, size_t count, std::vector<uint8_t>& out, size_t& wholeSize) {
+  auto relative = relativeGamePath(sjisPath ? sjisPath : "");
+  if (!relative) return false;
+  const std::string loose = hostPathOf(*relative);
+  if (isRegularFile(loose)) return readLooseHead(loose, count, out, wholeSize);
+  if (!readGameFile(*relative, out)) return false;
+  wholeSize = out.size();
+  if (out.size() > count) out.resize(count);
+  return true;
 }
 
 }  // namespace host
@@ -181,6 +214,8 @@ void fileClose(int file) { openFiles.erase(file); }
 bool writeFileAtomic(const char* sjisPath, const void* data, size_t size) {
   std::string path = hostPath(sjisPath);
   if (path.empty() || (size > 0 && !data)) return false;
+  // Verifying a replay leaves the player's files as they were.
+  if (host::verifying()) return true;
   std::string folder = path.substr(0, path.rfind('/'));
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

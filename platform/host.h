@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/options.h"
 
@@ -34,6 +35,10 @@ struct Host {
 
 Host& state();
 
+// A --verify-replay run has no picture at all: images are only measured from
+// their headers, nothing is drawn, and nothing is written to the game folder.
+inline bool verifying() { return !state().options.verifyReplayFile.empty(); }
+
 // The texture that stands for the picture (null in headless mode).
 inline SDL_Texture* pictureTexture() { return state().picture; }
 
@@ -50,6 +55,9 @@ void inputHandleEvent(const SDL_Event& event);
 // True once per press of Alt+Enter (Return or keypad Enter) since the last call.
 bool takeAltEnterPress();
 void filesShutdown();
+// Up to `count` bytes from the start of a game file, and the file's whole
+// size. A loose file is read no further; an archive entry is unpacked whole.
+bool readFileHead(const char* sjisPath, size_t count, std::vector<uint8_t>& out, size_t& wholeSize);
 // The texture of an image made by makeTargetImage, or null.
 SDL_Texture* targetTexture(int image);
 // Copies a rectangle of the picture into a new 24-bit surface (null on failure).

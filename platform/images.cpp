@@ -101,7 +101,23 @@ std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
   return sheet;
 }
 
+// A verifying run draws nothing: a sheet is only its size, read from the
+// header (cuts are still checked against it), and its pixels are not decoded.
+std::shared_ptr<Sheet> measureSheet(const char* sjisPath, SDL_Rect& whole) {
+  std::vector<uint8_t> head;
+  size_t size = 0;
+  int w = 0, h = 0;
+  if (!host::readFileHead(sjisPath, kBmpHeaderBytes, head, size) || !plausibleBmp(head.data(), size, &w, &h))
+    return nullptr;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->w = w;
+  sheet->h = h;
+  whole = SDL_Rect{0, 0, w, h};
+  return sheet;
+}
+
 std::shared_ptr<Sheet> loadSheet(const char* sjisPath, SDL_Rect& whole) {
+  if (sjisPath && host::verifying()) return measureSheet(sjisPath, whole);
   if (!host::state().renderer || !sjisPath) return nullptr;
   std::vector<uint8_t> bytes;
   if (!readFile(sjisPath, bytes) || !plausibleBmp(bytes.data(), bytes.size())) return nullptr;

@@ -149,7 +149,8 @@ namespace host {
 
 bool inputStart(std::string& error) {
   script = InputScript{};
-  scripted = !state().options.inputFile.empty();
+  // A verifying run plays the replay alone: no key may end or take it over.
+  scripted = !state().options.inputFile.empty() && !verifying();
   if (scripted && !readScript(state().options.inputFile, error)) return false;
   if (!state().options.headless) openFirstPad();
   return true;

@@ -16,13 +16,28 @@ bool parseInt(const std::string& text, int& out) {
   return true;
 }
 
+// The options that take one word, and where it goes.
+std::string* textOption(Options& out, std::string_view arg) {
+  const std::pair<std::string_view, std::string*> options[] = {
+      {"--root", &out.root},
+      {"--input", &out.inputFile},
+      {"--trace", &out.traceFile},
+      {"--input-log", &out.inputLogFile},
+      {"--replay", &out.replayFile},
+      {"--verify-replay", &out.verifyReplayFile},
+  };
+  for (const auto& [name, value] : options)
+    if (arg == name) return value;
+  return nullptr;
+}
+
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
   std::vector<std::string> plain;  // words that are not harness options
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    auto needValue = [&](const char* name) -> const char* {
+    auto needValue = [&](std::string_view name) -> const char* {
       if (i + 1 >= argc) {
         error = std::string(name) + " needs a value";
         return nullptr;
@@ -33,22 +48,10 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       out.headless = true;
     } else if (arg == "--debug") {
       out.debug = true;
-    } else if (arg == "--root") {
-      const char* v = needValue("--root");
+    } else if (std::string* value = textOption(out, arg)) {
+      const char* v = needValue(arg);
       if (!v) return false;
-      out.root = v;
-    } else if (arg == "--input") {
-      const char* v = needValue("--input");
-      if (!v) return false;
-      out.inputFile = v;
-    } else if (arg == "--trace") {
-      const char* v = needValue("--trace");
-      if (!v) return false;
-      out.traceFile = v;
-    } else if (arg == "--input-log") {
-      const char* v = needValue("--input-log");
-      if (!v) return false;
-      out.inputLogFile = v;
+      *value = v;
     } else if (arg == "--frames") {
       const char* v = needValue("--frames");
       if (!v) return false;
@@ -74,6 +77,12 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       plain.emplace_back(arg);
     }
   }
+  if (!out.replayFile.empty() && !out.verifyReplayFile.empty()) {
+    error = "--replay and --verify-replay exclude each other";
+    return false;
+  }
+  // Verification plays without a window, sound or pictures.
+  if (!out.verifyReplayFile.empty()) out.headless = true;
   // The game compares its whole command line with "fullscreen"; anything else
   // (other words, other case, extra blanks) runs in a window.
   std::string line;

@@ -17,6 +17,10 @@ struct Options {
   std::vector<std::pair<int, std::string>> shots;  // frame end -> BMP file
   std::string traceFile;            // scene trace
   std::string inputLogFile;         // game path the run's input log is written to at each stage end
+  std::string replayFile;           // game path of a replay played straight away (no splash, no title)
+  // Game path of a replay played through as fast as possible to check its
+  // score: headless, and without pictures (nothing is drawn or decoded).
+  std::string verifyReplayFile;
 };
 
 // Parses argv. On an unknown or malformed option writes a message to `error`

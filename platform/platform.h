@@ -22,8 +22,9 @@ namespace plat {
 int start(const Options& options);
 // Shuts the host layer down (idempotent).
 void shutdown();
-// Shuts down and ends the process with exit code 0 (every way the game ends).
-[[noreturn]] void exitGame();
+// Shuts down and ends the process, with exit code 0 in every way the game
+// ends (the harness's replay verification returns its verdict).
+[[noreturn]] void exitGame(int exitCode = 0);
 void setWindowTitle(const char* sjisTitle);
 // Factor of the window size relative to 1280 x 960 (1.0 = doubled picture).
 // The window changes size at once; in full screen the factor is kept for the
@@ -38,6 +39,9 @@ bool isFullscreen();
 // listener (if any) then hears the new mode, so that the choice can be kept.
 void onFullscreenToggled(void (*listener)(bool fullscreen));
 bool isHeadless();
+// False in a --verify-replay run, which has no picture: callers may skip the
+// work of drawing (every drawing call is then also a no-op).
+bool drawsPictures();
 const Options& options();
 
 // ---- Frame -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 RunState run;
 
 int32_t replayPlayback = 0;
+int32_t attractDemo = 0;
 int32_t stageOver = 0;
 int32_t runOver = 0;
 int32_t stageState = 0;

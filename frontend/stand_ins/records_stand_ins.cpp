@@ -2,5 +2,3 @@
 #include "platform/platform.h"
 
 void runRankingEntry(int, int, int, int) { plat::trace("nameEntry"); }
-
-void runReplaySave() { plat::trace("menu_replay_save"); }

@@ -10,5 +10,9 @@ constexpr int32_t kRunFrameStart = 32;
 constexpr int kInputLogLength = 216000;
 extern uint8_t inputLog[kInputLogLength];
 
+// Zeros the whole log: done before every live run, so that nothing of an
+// earlier run or replay is saved with it.
+void clearInputLog();
+
 // Whether runFrame `frame` has a place in the log.
 inline bool insideInputLog(int32_t frame) { return frame >= 0 && frame < kInputLogLength; }

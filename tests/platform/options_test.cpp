@@ -47,9 +47,23 @@ TEST(Options, HarnessOptions) {
   EXPECT_EQ(o.inputLogFile, "save\\in.log");
 }
 
+TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
+  plat::Options play;
+  ASSERT_TRUE(parse({"--replay", "save\\replay_03.dat", "--input", "in.txt", "--debug"}, play));
+  EXPECT_EQ(play.replayFile, "save\\replay_03.dat");
+  EXPECT_TRUE(play.verifyReplayFile.empty());
+  EXPECT_FALSE(play.headless);  // a replay can be watched in the window
+  plat::Options verify;
+  ASSERT_TRUE(parse({"--verify-replay", "save/demo.dat", "--root", "/g"}, verify));
+  EXPECT_EQ(verify.verifyReplayFile, "save/demo.dat");
+  EXPECT_TRUE(verify.headless);
+  EXPECT_TRUE(verify.replayFile.empty());
+}
+
 TEST(Options, MalformedOptionsAreRejected) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"},
-                                        {"--shot", "a:b"}, {"--input-log"}, {"--bogus"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"},
+        {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"}}) {
     plat::Options o;
     EXPECT_FALSE(parse(args, o)) << args[0];
   }

@@ -43,6 +43,13 @@ std::string quote(const std::string& s) {
   return out + "'";
 }
 
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 std::vector<std::string> readLines(const fs::path& path) {
   std::vector<std::string> lines;
   std::ifstream in(path);
@@ -52,11 +59,13 @@ std::vector<std::string> readLines(const fs::path& path) {
 
 }  // namespace
 
-RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args, const std::string& inputScript) {
+RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args, const std::string& inputScript,
+                  const std::string& game) {
   const fs::path tracePath = folder.root / "trace.txt";
   const fs::path errPath = folder.root / "stderr.txt";
+  const fs::path outPath = folder.root / "stdout.txt";
   fs::remove(tracePath);
-  std::string cmd = quote(VELKARO_GAME_BIN) + " --headless --root " + quote(folder.root.string()) + " --trace " +
+  std::string cmd = quote(game) + " --headless --root " + quote(folder.root.string()) + " --trace " +
                     quote(tracePath.string());
   if (!inputScript.empty()) {
     const fs::path inputPath = folder.root / "input.txt";
@@ -64,15 +73,13 @@ RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args
     cmd += " --input " + quote(inputPath.string());
   }
   for (const std::string& a : args) cmd += " " + quote(a);
-  cmd += " 2>" + quote(errPath.string()) + " </dev/null";
+  cmd += " 2>" + quote(errPath.string()) + " >" + quote(outPath.string()) + " </dev/null";
   RunResult r;
   const int status = std::system(cmd.c_str());
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.trace = readLines(tracePath);
-  std::ifstream err(errPath);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  r.stderrText = ss.str();
+  r.stderrText = readText(errPath);
+  r.stdoutText = readText(outPath);
   return r;
 }
 

@@ -25,13 +25,14 @@ struct RunResult {
   int exitCode = -1;
   std::vector<std::string> trace;  // lines of the --trace file
   std::string stderrText;
+  std::string stdoutText;
 };
 
 // Runs the game with --headless --root <folder> --trace <file> and the given
 // extra arguments; `inputScript`, when not empty, is written to a file and
-// passed with --input.
+// passed with --input. `game` is the executable (another build's may be given).
 RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args,
-                  const std::string& inputScript = "");
+                  const std::string& inputScript = "", const std::string& game = VELKARO_GAME_BIN);
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);

@@ -1,0 +1,46 @@
+// The replay screens: the list of the eight replay slots, for choosing a
+// replay to watch (menu_replay_load) or the slot for the run just ended
+// (menu_replay_save). Opening either reads every slot, repairing missing and
+// damaged ones (each damaged slot is told first).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "frontend/game_menu.h"
+#include "records/replay/replay_file.h"
+
+// Shows a notice about a replay file for its frames on an empty screen: line
+// k in bitmap font 1 at (16, 16 + 16 k). Nothing when it has no frames.
+void showReplayNotice(const ReplayNotice& notice);
+
+// The texts a slot's two lines show. A value a crafted file may hold outside
+// the known characters and modes shows as question marks.
+struct ReplaySlotLines {
+  std::string score;          // "SCORE %10d "
+  std::string characterName;  // 8 characters
+  std::string date;           // "DATE %04d/%02d/%02d"
+  std::string modeName;       // "EASY  " .. "STAGE6"
+};
+ReplaySlotLines replaySlotLines(const ReplaySummary& summary);
+
+class menu_replay : public game_menu {
+ public:
+  static constexpr int kItems = 9;  // item 0 leaves; items 1..8 are the slots
+
+  ReplaySlots slots;
+  // A notice to show when the scene ends (a slot that could not be read or
+  // written), or none.
+  ReplayNotice closing_notice;
+
+  // Reads the slot list and lays the list out; item 0 is labelled `leave`.
+  void set_up(const char* leave);
+  // The screen under its heading: "REPLAY LOAD" or "REPLAY SAVE".
+  void draw_list(const char* heading) const;
+
+ protected:
+  menu_replay();
+  ~menu_replay() override;
+  // One replay in memory (216 KB: never on the stack).
+  std::unique_ptr<ReplayRecord> record;
+};

@@ -1,0 +1,44 @@
+#include "frontend/menu_replay_load.h"
+
+#include "frontend/scene_loop.h"
+#include "frontend/sub_scenes.h"
+#include "records/replay/replay_run.h"
+
+namespace {
+constexpr int kPlay = 2;
+}  // namespace
+
+void menu_replay_load::set_up() { menu_replay::set_up("Back"); }
+
+void menu_replay_load::update(int bits) {
+  const MenuKey key = standard_keys(bits, MenuAxis::kVertical);
+  if (key == MenuKey::kCancel) done = 1;
+  if (key != MenuKey::kDecide) return;
+  done = 1;
+  result = 0;
+  const int slot = cursor_item();
+  if (slot <= 0) return;
+  const ReplayReadResult read = readReplay(slot, *record);
+  closing_notice = read.notice;
+  // An edited file (its check value no longer holds), one gone or damaged
+  // since the list was read, or one naming no mode of the game is not played.
+  if (read.status != ReplayStatus::ok || !replayModeKnown(*record)) return;
+  loadReplayIntoRun(*record);
+  result = kPlay;
+}
+
+void menu_replay_load::draw() const { draw_list("REPLAY LOAD"); }
+
+int menu_replay_load::run() {
+  enter_scene("menu_replay_load");
+  set_up();
+  for (const ReplayNotice& notice : slots.notices) showReplayNotice(notice);
+  runSceneFrames(*this);
+  showReplayNotice(closing_notice);
+  return result;
+}
+
+int runReplayLoadScene() {
+  menu_replay_load scene;
+  return scene.run();
+}

@@ -1,0 +1,333 @@
+// Replays through the screens, played by the real game from scripted input:
+// the save and load screens, playback with fast-forward and takeover, the
+// repair of damaged slots, the attract demo of the idle title, and R in live
+// play. Pictures of the way are kept in <build>/shots/replays/ for a reviewer
+// to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/replay/input_log.h"
+#include "records/replay/replay_record.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::traceOf;
+
+constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 8;
+
+// In a fresh game folder the title opens at frame end 450 (after the splash
+// and the notices of the save files it creates).
+constexpr int kTitle = 450;
+
+// Builds an input script from presses: each press holds its word (and keys)
+// for one frame end, then lets go; a hold keeps it until the next line.
+class Script {
+ public:
+  Script& press(int frame, int word, const std::string& keys = "") {
+    line(frame, word, keys);
+    return line(frame + 1, 0);
+  }
+  Script& hold(int frame, int word, const std::string& keys = "") { return line(frame, word, keys); }
+  // `count` presses of `word` ten frame ends apart from `frame`.
+  Script& presses(int frame, int word, int count) {
+    for (int k = 0; k < count; ++k) press(frame + 10 * k, word);
+    return *this;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  Script& line(int frame, int word, const std::string& keys = "") {
+    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
+    return *this;
+  }
+  std::string text_ = "0 0\n";
+};
+
+// From the title: the replay list (two rows down), then slot `slot`; the list
+// opens at frame end `at` + 20.
+Script& openSlot(Script& s, int at, int slot, bool holdOk = false) {
+  s.presses(at, kDown, 2).press(at + 20, kOk).presses(at + 30, kDown, slot);
+  const int decide = at + 30 + 10 * slot;
+  return holdOk ? s.hold(decide, kOk) : s.press(decide, kOk);
+}
+
+fs::path shotFolder() {
+  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "replays";
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>& pictures) {
+  std::vector<std::string> args;
+  for (const auto& [frame, name] : pictures) {
+    const fs::path file = shotFolder() / (name + ".bmp");
+    fs::remove(file);
+    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
+  }
+  return args;
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<uint8_t> readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
+
+struct StageEnd {
+  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
+};
+
+std::vector<StageEnd> stageEnds(const harness::RunResult& r) {
+  std::vector<StageEnd> out;
+  for (const std::string& line : traceOf(r, "stageEnd")) {
+    StageEnd e;
+    std::istringstream in(line);
+    std::string name;
+    in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
+    out.push_back(e);
+  }
+  return out;
+}
+
+// The scene names of the trace in order ("exit" last).
+std::vector<std::string> scenes(const harness::RunResult& r) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.trace) {
+    std::istringstream in(line);
+    std::string first, second;
+    in >> first >> second;
+    out.push_back(first == "exit" ? first : second);
+  }
+  return out;
+}
+
+int frameOf(const harness::RunResult& r, const std::string& scene, size_t nth = 0) {
+  const auto lines = traceOf(r, scene);
+  return lines.size() > nth ? std::stoi(lines[nth]) : -1;
+}
+
+// Opening the replay list repairs slot 2 (a wrong tag) after telling so, keeps
+// the damaged file, and creates the missing slots; slot 4, whose score was
+// edited, is refused: the list closes and the title stays. Opened again, the
+// list is quiet.
+TEST(ReplayScreens, ADamagedSlotIsRepairedWithItsNoticesAndAnEditedScoreIsRefused) {
+  harness::GameFolder g("replay-repair");
+  const std::vector<uint8_t> damaged(300, '?');
+  writeAll(g.save() / "replay_02.dat", damaged);
+  std::vector<uint8_t> edited = readAll(kDemo);
+  ASSERT_EQ(edited.size(), kReplayFileBytes);
+  edited[24] ^= 1;  // the score, without its check value
+  writeAll(g.save() / "replay_04.dat", edited);
+
+  // The list opens at 480 and shows the notice for 30 frames; then slot 4 is
+  // chosen; at 600 the list opens again, and is left with cancel.
+  Script s;
+  s.presses(kTitle + 10, kDown, 2).press(480, kOk).presses(520, kDown, 4).press(560, kOk);
+  s.press(600, kOk).press(620, kCancel);
+  const auto r = harness::runGame(g,
+                                  with({"--frames", "640"}, shotArgs({{495, "1_damaged_slot_notice"},
+                                                                      {555, "2_load_list_edited_slot_4"},
+                                                                      {610, "3_load_list_repaired"}})),
+                                  s.text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  // No stage: the edited replay is not played.
+  EXPECT_EQ(scenes(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
+  EXPECT_EQ(frameOf(r, "menu_replay_load", 1), 600);
+  EXPECT_EQ(readAll(g.save() / "replay_02.dat.damaged"), damaged);
+  EXPECT_EQ(readAll(g.save() / "replay_02.dat"), encodeReplay(emptyReplay()));
+  EXPECT_EQ(readAll(g.save() / "replay_04.dat"), edited);  // refused, not repaired
+  for (int slot : {1, 3, 5, 6, 7, 8})
+    EXPECT_EQ(fs::file_size(g.save() / ("replay_0" + std::to_string(slot) + ".dat")), kReplayFileBytes) << slot;
+  EXPECT_FALSE(fs::exists(g.save() / "replay_04.dat.damaged"));
+}
+
+// Left alone for 480 frames the title plays slot 0 (straight into its stage,
+// without the mode select); a key ends it and the title comes back. A
+// direction does not take the demo over.
+TEST(ReplayScreens, AnIdleTitlePlaysTheAttractDemoUntilAKeyIsPressed) {
+  harness::GameFolder g("attract-key");
+  fs::copy_file(kDemo, g.save() / "replay_00.dat");
+  const int demoStart = kTitle + 481;
+  const int key = demoStart + 200;
+  const auto r = harness::runGame(
+      g, with({"--frames", std::to_string(key + 20)}, shotArgs({{key - 10, "4_attract_demo"}})),
+      Script().press(key, kRight).text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_EQ(scenes(r), (std::vector<std::string>{"splash", "menuTitle", "stage", "stageEnd", "menuTitle", "exit"}));
+  EXPECT_EQ(frameOf(r, "stage"), demoStart);
+  const auto ends = stageEnds(r);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].frame, key);
+  EXPECT_EQ(ends[0].lives, 3);
+}
+
+// R while the ship moves right ends the stage at once with the score kept
+// (no takeover of a live run) and goes straight back to the title.
+TEST(ReplayScreens, RWhileMovingRightEndsTheStageWithTheScoreKept) {
+  harness::GameFolder g("r-quit");
+  Script s;
+  s.press(600, kOk).press(700, kOk).press(800, kOk).hold(861, kRapid).hold(1390, kRapid | kRight);
+  s.hold(1400, kRapid | kRight, "R").hold(1401, 0);
+  const auto r = harness::runGame(g, with({"--frames", "1420"}, shotArgs({{1399, "5_before_r"}})), s.text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const auto ends = stageEnds(r);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].frame, 1400);
+  EXPECT_GT(ends[0].score, 1000);  // what the rapid fire scored
+  EXPECT_EQ(ends[0].lives, 3);
+  const auto all = scenes(r);
+  EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
+            (std::vector<std::string>{"stageEnd", "menuTitle", "exit"}));
+}
+
+// The attract demo runs first and is ended by a key (it fills the input log).
+// Then a live run (Normal, the first character): rapid fire, then up into the
+// enemies until the last life is gone; the continue runs out, the summary is
+// skipped, and the run is saved to slot 3 (the list opened for saving creates
+// the missing slots). From the title the replay list loads slot 3 and, with
+// the shot button held, plays it back fast: the same final score, with one
+// world frame in 16 drawn. The saved file carries nothing of the demo's input
+// beyond the run, and verifies.
+TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWithTheSameScore) {
+  harness::GameFolder g("replay-save-load");
+  fs::copy_file(kDemo, g.save() / "replay_00.dat");
+  constexpr int kWorld = 1361;        // the live stage's first world frame
+  constexpr int kLost = kWorld + 1839;  // its last life lost and the stage over
+  constexpr int kSummary = kLost + 600;
+  constexpr int kSave = kSummary + 70;
+  Script s;
+  s.press(1000, kRight).press(1100, kOk).press(1200, kOk).press(1300, kOk);
+  s.hold(kWorld, kRapid).hold(kWorld + 639, kRapid | kUp).hold(kLost, 0);
+  s.press(kSave, kOk).presses(kSave + 30, kDown, 3).press(kSave + 60, kOk);
+  openSlot(s, kSave + 70, 3, true);  // the list at kSave + 90, slot 3 chosen at kSave + 130
+  const int playback = kSave + 132;
+  s.hold(playback + 300, 0);
+  const auto r = harness::runGame(
+      g,
+      with({"--frames", std::to_string(playback + 320)},
+           shotArgs({{kSave + 55, "6_save_list_slot_3"}, {kSave + 125, "7_load_list_slot_3"},
+                     {playback + 60 + 40, "8_playback_fast_forward"}})),
+      s.text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const std::vector<std::string> expected{
+      "splash",   "menuTitle", "stage",     "stageEnd",         "menuTitle",        "select_game_mode",
+      "select_chara", "story", "stage",     "stageEnd",         "continue",         "menu_continue",
+      "gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_replay_load", "stage",
+      "stageEnd", "menuTitle", "exit"};
+  EXPECT_EQ(scenes(r), expected);
+  const auto ends = stageEnds(r);
+  ASSERT_EQ(ends.size(), 3u);
+  const StageEnd live = ends[1], played = ends[2];
+  EXPECT_EQ(live.frame, kLost);
+  EXPECT_EQ(live.lives, 0);
+  EXPECT_GT(live.score, 0);
+  EXPECT_EQ(played.score, live.score);
+  EXPECT_EQ(played.lives, 0);
+  // Drawn: the banner's 60 frames, the first world frame, then every 16th.
+  EXPECT_EQ(frameOf(r, "stage", 2), playback);
+  EXPECT_EQ(played.frame - playback - 60, (1840 - 2) / 16 + 1);
+
+  auto saved = std::make_unique<ReplayRecord>();
+  ASSERT_EQ(decodeReplay(readAll(g.save() / "replay_03.dat"), *saved), ReplayStatus::ok);
+  EXPECT_EQ(saved->score, live.score);
+  EXPECT_EQ(saved->gameMode, 1);
+  EXPECT_EQ(saved->character, 0);
+  EXPECT_EQ(saved->takeoverCount, 0);
+  EXPECT_EQ(replayPlayerName(*saved), "Nanasi");
+  EXPECT_GE(saved->year, 2024);
+  // The demo played before holds input well beyond the live run's 1840
+  // frames; none of it is in the saved run.
+  auto demo = std::make_unique<ReplayRecord>();
+  ASSERT_EQ(decodeReplay(readAll(kDemo), *demo), ReplayStatus::ok);
+  const size_t runEnd = kRunFrameStart + 1 + 1840;
+  EXPECT_TRUE(std::any_of(demo->inputLog.begin() + runEnd, demo->inputLog.end(), [](uint8_t b) { return b != 0; }));
+  EXPECT_TRUE(std::all_of(saved->inputLog.begin() + runEnd, saved->inputLog.end(), [](uint8_t b) { return b == 0; }));
+  const auto verified = harness::runGame(g, {"--verify-replay", "save\\replay_03.dat"});
+  EXPECT_EQ(verified.exitCode, 0) << verified.stdoutText << verified.stderrText;
+}
+
+// Slot 3 holds the attract demo. Played back fast (Q held) to about its 3000th
+// world frame, where it has scored some 300000 points, R ends the replay there
+// (a replay's end goes back to the title); a direction instead takes it over:
+// the score starts again from 0 ("REP 1" on the screen), the ship gives up,
+// and the run ends as a live run does, with the continue, the summary and the
+// offer to save it.
+TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
+  constexpr int kAct = 770;  // about world frame 3000 of the replay
+  // Slot 3 is chosen at 520 and its stage begins at 522, with Q held.
+  auto play = [&](const std::string& name, const std::function<void(Script&)>& act, std::vector<std::string> args) {
+    harness::GameFolder g(name);
+    fs::copy_file(kDemo, g.save() / "replay_03.dat");
+    Script s;
+    openSlot(s, kTitle + 10, 3);
+    s.hold(522, 0, "Q");
+    act(s);
+    return harness::runGame(g, args, s.text());
+  };
+  const auto ended =
+      play("replay-end", [](Script& s) { s.press(kAct, 0, "R"); }, {"--frames", std::to_string(kAct + 10)});
+  const auto endedAt = stageEnds(ended);
+  ASSERT_EQ(endedAt.size(), 1u);
+  EXPECT_GT(endedAt[0].score, 100000);
+  const auto all = scenes(ended);
+  EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
+            (std::vector<std::string>{"stageEnd", "menuTitle", "exit"}));
+
+  const auto taken = play(
+      "replay-takeover",
+      [](Script& s) { s.press(kAct, kRight).press(kAct + 10, 0, "G").press(kAct + 790, kOk).press(kAct + 810, kCancel); },
+      with({"--frames", std::to_string(kAct + 830)},
+           shotArgs({{kAct - 1, "9_before_takeover"}, {kAct + 2, "10_after_takeover_rep_1"}})));
+  EXPECT_EQ(taken.exitCode, 0) << taken.stderrText;
+  const auto takenAt = stageEnds(taken);
+  ASSERT_EQ(takenAt.size(), 1u);
+  EXPECT_LT(takenAt[0].score, endedAt[0].score / 10);
+  const auto after = scenes(taken);
+  EXPECT_EQ(std::vector<std::string>(after.end() - 8, after.end()),
+            (std::vector<std::string>{"stageEnd", "continue", "menu_continue", "gameOver", "nameEntry",
+                                      "menu_replay_save", "menuTitle", "exit"}));
+}
+
+// Left alone, the title plays the whole attract demo: it ends as its run did
+// (the last life lost, with the recorded score) and the title comes back.
+TEST(LongPlayReplayScreens, TheAttractDemoPlaysToItsEndAndTheTitleComesBack) {
+  harness::GameFolder g("attract-whole");
+  fs::copy_file(kDemo, g.save() / "replay_00.dat");
+  auto demo = std::make_unique<ReplayRecord>();
+  ASSERT_EQ(decodeReplay(readAll(kDemo), *demo), ReplayStatus::ok);
+  const auto r = harness::runGame(g, {"--frames", "7000"});
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const auto all = scenes(r);
+  ASSERT_GE(all.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
+            (std::vector<std::string>{"splash", "menuTitle", "stage", "stageEnd", "menuTitle"}));
+  const auto ends = stageEnds(r);
+  ASSERT_GE(ends.size(), 1u);
+  EXPECT_EQ(ends[0].score, demo->score);
+  EXPECT_EQ(ends[0].lives, 0);
+}
+
+}  // namespace
