@@ -41,6 +41,8 @@ constexpr int32_t kShotButton = 16, kCancelButton = 32, kPauseAction = 256, kScr
                   kExtraLifeAction = 2048;
 constexpr int32_t kGateButtons = 16 | 32 | 64 | 128;
 
+}  // namespace
+
 void worldStep() {
   run.grazeGauge = clamp(run.grazeGauge - 1, 256, 0);
   runFrame += 1;
@@ -49,6 +51,8 @@ void worldStep() {
   if (stageState == kStageFinished) stageOver = 1;
   if (fastForward == 1) fastForwardPhase = (fastForwardPhase + 1) % 16;
 }
+
+namespace {
 
 // The talk balloon freezes live play until a fresh press of one of the first
 // four buttons, at least 6 frames after it opened.

@@ -277,6 +277,23 @@ void titleLoop() {
 }
 
 void playRun() {
+  beginRun();
+  playStageSequence();
+  if (replayPlayback == 0) {
+    playMusic(4);
+    saveData.playCount[player.characterType[0]] += 1;
+    writeSaveData();
+    runGameOverSummary();
+    const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
+    runRankingEntry(mode, run.score, character, averageFps + 1);
+    if (run.noReplaySave == 0) {
+      difficulty = mode;
+      runReplaySave();
+    }
+  }
+}
+
+void beginRun() {
   applyCharacterValues();
   if (saveData.storyEnabled != 0 && player.characterType[0] < 2 && replayPlayback == 0 && stageId == 1 &&
       stageOrderRow == 0) {
@@ -291,17 +308,4 @@ void playRun() {
   averageFps = 60;
   run.continuesLeft = run.continuesPerRun;
   initRun();
-  playStageSequence();
-  if (replayPlayback == 0) {
-    playMusic(4);
-    saveData.playCount[player.characterType[0]] += 1;
-    writeSaveData();
-    runGameOverSummary();
-    const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
-    runRankingEntry(mode, run.score, character, averageFps + 1);
-    if (run.noReplaySave == 0) {
-      difficulty = mode;
-      runReplaySave();
-    }
-  }
 }

@@ -24,6 +24,9 @@ void setUpReplayRun();
 // Plays the run that was set up through its stages and, when it ends as a
 // live run (or one the player took over), the after-run steps.
 void playRun();
+// The start of playRun: the character's values, the story prologue of a new
+// game, the score rate, the run's counters and the run initialisation.
+void beginRun();
 
 // How one stage of a run ended: its id, stage state, the score and the run
 // frame when its play loop was left.

@@ -20,6 +20,7 @@
 #include "records/key_config.h"
 #include "records/save_data.h"
 #include "tests/platform/temp_game_folder.h"
+#include "world/game_state.h"
 #include "world/run_state.h"
 
 namespace {
@@ -162,12 +163,18 @@ TEST_F(MenuScene, TitleIdleCountRestartsOnAnyKey) {
   for (int frame = 0; frame < 300; ++frame) title.update(0, none);
   title.update(kThird, none);
   EXPECT_EQ(title.idle_frames, 1);
-  // With no replay to show, passing the limit starts the count afresh.
   for (int frame = 0; frame < 479; ++frame) title.update(0, none);
   EXPECT_EQ(title.idle_frames, 480);
-  title.update(0, none);
-  EXPECT_EQ(title.idle_frames, 0);
   EXPECT_EQ(title.done, 0);
+  // Past the limit the title ends with the attract demo, even with no replay
+  // in slot 0 (it is told, and the empty run of such a slot plays).
+  difficulty = 2;
+  attractDemo = 0;
+  title.update(0, none);
+  EXPECT_EQ(title.done, 1);
+  EXPECT_EQ(title.result, 2);
+  EXPECT_EQ(attractDemo, 1);
+  EXPECT_EQ(difficulty, 0);
 }
 
 // Frames of held keys: each inner list is held for one frame.
