@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,21 +43,29 @@ bool startVerifying(benchmark::State& state) {
   return true;
 }
 
-// Plays `record` once per iteration and reports the real-time factor.
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Plays `record` once per iteration and reports how many times faster than
+// real time it played: by the clock on the wall, and by the processor time
+// the run took (what the machine can do when no other work shares it).
 void playRuns(benchmark::State& state, const ReplayRecord& record) {
   int64_t frames = 0;
-  double seconds = 0;
+  double wall = 0, cpu = 0;
   ReplayVerdict verdict;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = cpuSeconds();
     verdict = verifyReplay(record);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += cpuSeconds() - startCpu;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     frames += verdict.frames;
   }
+  const double played = frames / kFramesPerSecond;
   state.counters["frames"] = static_cast<double>(verdict.frames);
   state.counters["score"] = static_cast<double>(verdict.replayed);
   state.counters["stage_state"] = stageEnds.empty() ? -1 : stageEnds.back().state;
-  state.counters["x_real_time"] = seconds > 0 ? frames / kFramesPerSecond / seconds : 0;
+  state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
+  state.counters["x_real_time_cpu"] = cpu > 0 ? played / cpu : 0;
 }
 
 void BM_VerifyStartUp(benchmark::State& state) {

@@ -6,7 +6,7 @@
 #include "records/replay/replay_run.h"
 #include "world/game_state.h"
 
-bool loadAttractDemo() {
+void loadAttractDemo() {
   auto demo = std::make_unique<ReplayRecord>();
   const ReplayReadResult read = readReplay(0, *demo);
   // A missing or damaged demo is told, and its empty run plays instead.
@@ -14,5 +14,4 @@ bool loadAttractDemo() {
   if (!replayModeKnown(*demo)) *demo = emptyReplay();
   loadReplayIntoRun(*demo);
   attractDemo = 1;
-  return true;
 }

@@ -102,12 +102,9 @@ void menuTitle::update(int bits, const std::function<int(int)>& keyHeld) {
   if (key == MenuKey::kDecide) decide(cursor_item());
   advance_debug_code(keyHeld);
   if (++idle_frames > kIdleLimit) {
-    if (loadAttractDemo()) {
-      result = kResultReplay;
-      done = 1;
-    } else {
-      idle_frames = 0;
-    }
+    loadAttractDemo();
+    result = kResultReplay;
+    done = 1;
   }
 }
 

@@ -18,7 +18,8 @@ int runRankingScene();
 int runManualScene();
 
 // The attract demo: loads replay slot 0 into the run state (score 0, the
-// replay's character, difficulty, equipment, takeover count and input log).
-// Returns true when the title is to end with result 2; false keeps the title
-// running and restarts its idle count.
-bool loadAttractDemo();
+// replay's character, difficulty, equipment, takeover count and input log),
+// unchecked, and marks the run as the demo (any key ends it). A missing or
+// damaged slot 0 is told and its empty run is loaded: the title ends with
+// result 2 all the same.
+void loadAttractDemo();

@@ -81,7 +81,12 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     error = "--replay and --verify-replay exclude each other";
     return false;
   }
-  // Verification plays without a window, sound or pictures.
+  // Verification plays without a window, sound or pictures, to the run's end:
+  // stopped early, its exit code would say nothing.
+  if (!out.verifyReplayFile.empty() && out.frames >= 0) {
+    error = "--verify-replay plays the whole run: it takes no --frames";
+    return false;
+  }
   if (!out.verifyReplayFile.empty()) out.headless = true;
   // The game compares its whole command line with "fullscreen"; anything else
   // (other words, other case, extra blanks) runs in a window.

@@ -63,7 +63,8 @@ TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
 TEST(Options, MalformedOptionsAreRejected) {
   for (std::vector<std::string> args :
        {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"},
-        {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"}}) {
+        {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"},
+        {"--verify-replay", "b.dat", "--frames", "10"}}) {
     plat::Options o;
     EXPECT_FALSE(parse(args, o)) << args[0];
   }
