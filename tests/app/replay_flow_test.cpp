@@ -94,6 +94,19 @@ void writeAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The share of pure black pixels in a picture the game saved (24-bit BMP).
+double blackShare(const fs::path& bmp) {
+  const std::vector<uint8_t> bytes = readAll(bmp);
+  constexpr size_t kPixels = 640 * 480, kHeader = 54;
+  if (bytes.size() < kHeader + 3 * kPixels) return -1;
+  size_t black = 0;
+  for (size_t p = 0; p < kPixels; ++p) {
+    const uint8_t* px = &bytes[kHeader + 3 * p];
+    if (px[0] == 0 && px[1] == 0 && px[2] == 0) ++black;
+  }
+  return static_cast<double>(black) / kPixels;
+}
+
 const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
 
 struct StageEnd {
@@ -156,6 +169,9 @@ TEST(ReplayScreens, ADamagedSlotIsRepairedWithItsNoticesAndAnEditedScoreIsRefuse
   // No stage: the edited replay is not played.
   EXPECT_EQ(scenes(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
   EXPECT_EQ(frameOf(r, "menu_replay_load", 1), 600);
+  // The notice stands alone on the screen before the list comes.
+  EXPECT_GT(blackShare(shotFolder() / "1_damaged_slot_notice.bmp"), 0.9);
+  EXPECT_LT(blackShare(shotFolder() / "2_load_list_edited_slot_4.bmp"), 0.1);
   EXPECT_EQ(readAll(g.save() / "replay_02.dat.damaged"), damaged);
   EXPECT_EQ(readAll(g.save() / "replay_02.dat"), encodeReplay(emptyReplay()));
   EXPECT_EQ(readAll(g.save() / "replay_04.dat"), edited);  // refused, not repaired
