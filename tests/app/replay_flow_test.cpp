@@ -125,14 +125,14 @@ std::vector<StageEnd> stageEnds(const harness::RunResult& r) {
   return out;
 }
 
-// The scene names of the trace in order ("exit" last).
+// The scene names of the trace in order ("exit" last), without the music.
 std::vector<std::string> scenes(const harness::RunResult& r) {
   std::vector<std::string> out;
   for (const std::string& line : r.trace) {
     std::istringstream in(line);
     std::string first, second;
     in >> first >> second;
-    out.push_back(first == "exit" ? first : second);
+    if (second != "music") out.push_back(first == "exit" ? first : second);
   }
   return out;
 }

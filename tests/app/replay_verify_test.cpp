@@ -1,9 +1,9 @@
-// --verify-replay and --replay: a run played live from a script, ended by the
+// --verify-replay and --replay. A run played live from a script, ended by the
 // loss of the last life and the continue left to run out, is written as a
-// replay file from its input log; verification plays it through headless and
-// gives its verdict by exit code, and --replay plays it as the title's replay
-// list would. The sanitizer build also crosses builds: its run verifies in the
-// Release game (whose folder it tests against) and the Release game's in it.
+// replay file from its input log, and verifies; the sanitizer build also
+// crosses builds: its run verifies in the Release game (whose folder it tests
+// against) and the Release game's run in it. The verdicts on altered, damaged
+// and crafted files, and --replay, use the shipped attract demo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,36 +95,42 @@ std::unique_ptr<Recording> record(const std::string& game, const std::string& na
   return out;
 }
 
-class ReplayVerify : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { recorded = record(VELKARO_GAME_BIN, "verify-record").release(); }
-  static void TearDownTestSuite() {
-    delete recorded;
-    recorded = nullptr;
-  }
-  static Recording* recorded;
+// Verifies `bytes`, written to save/run.dat of a fresh game folder (nothing
+// written when `bytes` is empty), with the game `game`.
+harness::RunResult verify(const std::vector<uint8_t>& bytes, const std::string& game = VELKARO_GAME_BIN) {
+  harness::GameFolder g("verify");
+  if (!bytes.empty()) writeAll(g.save() / "run.dat", bytes);
+  return harness::runGame(g, {"--verify-replay", "save/run.dat"}, "", game);
+}
 
-  // Verifies `bytes`, written to save/<name> of a fresh game folder (nothing
-  // written when `bytes` is empty), with the game `game`.
-  static harness::RunResult verify(const std::vector<uint8_t>& bytes, const std::string& name = "run.dat",
-                                   const std::string& game = VELKARO_GAME_BIN) {
-    harness::GameFolder g("verify-" + name);
-    if (!bytes.empty()) writeAll(g.save() / name, bytes);
-    return harness::runGame(g, {"--verify-replay", "save/" + name}, "", game);
-  }
-  static std::string verdictLine(int recordedScore, int replayedScore, size_t frames) {
-    return "save/run.dat: recorded " + std::to_string(recordedScore) + ", replayed " + std::to_string(replayedScore) +
-           ", " + std::to_string(frames) + " frames\n";
-  }
-};
-Recording* ReplayVerify::recorded = nullptr;
+std::string verdictLine(int score, size_t frames) {
+  return "save/run.dat: recorded " + std::to_string(score) + ", replayed " + std::to_string(score) + ", " +
+         std::to_string(frames) + " frames\n";
+}
 
-TEST_F(ReplayVerify, TheRecordedRunVerifiesWithItsScore) {
-  ASSERT_GT(recorded->score, 0) << recorded->trace;
-  const auto r = verify(recorded->file);
+const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
+
+std::unique_ptr<ReplayRecord> readDemo() {
+  auto demo = std::make_unique<ReplayRecord>();
+  EXPECT_EQ(decodeReplay(readAll(kDemo), *demo), ReplayStatus::ok);
+  return demo;
+}
+
+// Run frames of input the demo holds: up to its last non-zero byte, which is
+// where its run ends.
+size_t demoFrames(const ReplayRecord& demo) {
+  size_t last = kReplayLogBytes;
+  while (last > kRunFrameStart + 1 && demo.inputLog[last - 1] == 0) --last;
+  return last - kRunFrameStart - 1;
+}
+
+TEST(ReplayVerify, ALiveRunWrittenFromItsInputLogVerifiesWithItsScoreInEitherBuild) {
+  const auto here = record(VELKARO_GAME_BIN, "verify-record");
+  ASSERT_GT(here->score, 0) << here->trace;
+  const auto r = verify(here->file);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   // Every world frame the live run logged is played again, and no more.
-  EXPECT_EQ(r.stdoutText, verdictLine(recorded->score, recorded->score, recorded->log.size()));
+  EXPECT_EQ(r.stdoutText, verdictLine(here->score, here->log.size()));
   EXPECT_EQ(r.stderrText, "");
   // Straight into the stage (after the notices of the save files a fresh
   // folder lacks), which ends as the live run's did.
@@ -132,30 +138,51 @@ TEST_F(ReplayVerify, TheRecordedRunVerifiesWithItsScore) {
   EXPECT_EQ(sceneOf(r.trace.front()), "stage 1");
   const auto ends = traceOf(r, "stageEnd");
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(stageEndOf(ends[0]).score, recorded->score);
+  EXPECT_EQ(stageEndOf(ends[0]).score, here->score);
   EXPECT_EQ(stageEndOf(ends[0]).lives, 0);
+
+  // The sanitizer build tests against the Release build's game folder, which
+  // holds the Release game: the run recorded here verifies there, the same
+  // run recorded there is the very same run, and verifies here.
+  const fs::path other = fs::path(VELKARO_GAME_DIR) / "velkaro";
+  if (!fs::exists(other) || fs::equivalent(other, VELKARO_GAME_BIN)) return;
+  const auto there = verify(here->file, other.string());
+  EXPECT_EQ(there.exitCode, 0) << there.stdoutText << there.stderrText;
+  EXPECT_EQ(there.stdoutText, verdictLine(here->score, here->log.size()));
+  const auto recordedThere = record(other.string(), "verify-record-other");
+  EXPECT_EQ(recordedThere->score, here->score);
+  EXPECT_EQ(recordedThere->log, here->log);
+  const auto back = verify(recordedThere->file);
+  EXPECT_EQ(back.exitCode, 0) << back.stdoutText << back.stderrText;
+  EXPECT_EQ(back.stdoutText, verdictLine(recordedThere->score, recordedThere->log.size()));
 }
 
-TEST_F(ReplayVerify, AStretchOfAlteredInputDesyncs) {
-  ASSERT_FALSE(recorded->log.empty());
-  auto replay = std::make_unique<ReplayRecord>();
-  ASSERT_EQ(decodeReplay(recorded->file, *replay), ReplayStatus::ok);
+TEST(ReplayVerify, TheShippedAttractDemoVerifies) {
+  const auto demo = readDemo();
+  const auto r = verify(readAll(kDemo));
+  EXPECT_EQ(r.exitCode, 0) << r.stdoutText << r.stderrText;
+  EXPECT_EQ(r.stdoutText, verdictLine(demo->score, demoFrames(*demo)));
+}
+
+TEST(ReplayVerify, AStretchOfAlteredInputDesyncs) {
+  auto demo = readDemo();
   // Two seconds without firing, from the run's tenth second.
-  for (size_t f = 600; f < 720; ++f) replay->inputLog[kRunFrameStart + 1 + f] &= ~64;
-  replay->checksum = replayChecksum(*replay);
-  const auto r = verify(encodeReplay(*replay));
+  for (size_t f = 600; f < 720; ++f) demo->inputLog[kRunFrameStart + 1 + f] &= ~64;
+  demo->checksum = replayChecksum(*demo);
+  const auto r = verify(encodeReplay(*demo));
   EXPECT_EQ(r.exitCode, 1) << r.stdoutText << r.stderrText;
   std::istringstream out(r.stdoutText);
   std::string first, second;
   std::getline(out, first);
   std::getline(out, second);
-  EXPECT_EQ(first.rfind("save/run.dat: recorded " + std::to_string(recorded->score) + ", replayed ", 0), 0u) << first;
-  EXPECT_EQ(first.find("replayed " + std::to_string(recorded->score) + ","), std::string::npos) << first;
+  const std::string recorded = "save/run.dat: recorded " + std::to_string(demo->score) + ", replayed ";
+  EXPECT_EQ(first.rfind(recorded, 0), 0u) << first;
+  EXPECT_EQ(first.find("replayed " + std::to_string(demo->score) + ","), std::string::npos) << first;
   EXPECT_EQ(second, "save/run.dat: desync at the end of stage 1");
 }
 
-TEST_F(ReplayVerify, FilesThatCannotBePlayedExitWithTwoAndAMessage) {
-  const std::vector<uint8_t>& good = recorded->file;
+TEST(ReplayVerify, FilesThatCannotBePlayedExitWithTwoAndAMessage) {
+  const std::vector<uint8_t> good = readAll(kDemo);
   ASSERT_EQ(good.size(), kReplayFileBytes);
   auto edited = [&](size_t at, uint8_t value) {
     std::vector<uint8_t> f = good;
@@ -163,8 +190,7 @@ TEST_F(ReplayVerify, FilesThatCannotBePlayedExitWithTwoAndAMessage) {
     return f;
   };
   // A crafted file: a mode the game does not have, with a check value that holds.
-  auto crafted = std::make_unique<ReplayRecord>();
-  ASSERT_EQ(decodeReplay(good, *crafted), ReplayStatus::ok);
+  auto crafted = readDemo();
   crafted->gameMode = 42;
   crafted->checksum = replayChecksum(*crafted);
   struct Case {
@@ -188,26 +214,14 @@ TEST_F(ReplayVerify, FilesThatCannotBePlayedExitWithTwoAndAMessage) {
   }
 }
 
-TEST_F(ReplayVerify, TheShippedAttractDemoVerifies) {
-  const std::vector<uint8_t> demo = readAll(fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat");
-  auto record = std::make_unique<ReplayRecord>();
-  ASSERT_EQ(decodeReplay(demo, *record), ReplayStatus::ok);
-  const auto r = verify(demo);
-  EXPECT_EQ(r.exitCode, 0) << r.stdoutText << r.stderrText;
-  EXPECT_EQ(r.stdoutText.rfind("save/run.dat: recorded " + std::to_string(record->score) + ", replayed " +
-                                   std::to_string(record->score) + ", ",
-                               0),
-            0u)
-      << r.stdoutText;
-}
-
 // --replay plays the file straight away (no splash, no title) and ends the
 // process when the run ends. Holding the shot button fast-forwards: of the
 // run's world frames only every 16th is drawn (the first, then those at
 // phase 0 of the 16-frame cycle; the last, which ends the stage, never).
-TEST_F(ReplayVerify, ReplayOptionPlaysTheFileAndFastForwardDrawsEverySixteenthFrame) {
+TEST(ReplayVerify, ReplayOptionPlaysTheFileAndFastForwardDrawsEverySixteenthFrame) {
+  const auto demo = readDemo();
   harness::GameFolder g("replay-option");
-  writeAll(g.save() / "run.dat", recorded->file);
+  fs::copy_file(kDemo, g.save() / "run.dat");
   const auto r = harness::runGame(g, {"--replay", "save\\run.dat"}, "0 16\n");
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   ASSERT_GE(r.trace.size(), 3u);
@@ -216,10 +230,10 @@ TEST_F(ReplayVerify, ReplayOptionPlaysTheFileAndFastForwardDrawsEverySixteenthFr
   const auto ends = traceOf(r, "stageEnd");
   ASSERT_EQ(ends.size(), 1u);
   const StageEndLine end = stageEndOf(ends[0]);
-  EXPECT_EQ(end.score, recorded->score);
+  EXPECT_EQ(end.score, demo->score);
   EXPECT_EQ(end.lives, 0);
   // The stage banner shows 60 frames; then the drawn world frames.
-  const int worldFrames = static_cast<int>(recorded->log.size());
+  const int worldFrames = static_cast<int>(demoFrames(*demo));
   EXPECT_EQ(end.frame - stageFrame - 60, (worldFrames - 2) / 16 + 1);
   // A replay's end goes straight back: no continue, summary or save.
   EXPECT_TRUE(traceOf(r, "continue").empty());
@@ -227,30 +241,12 @@ TEST_F(ReplayVerify, ReplayOptionPlaysTheFileAndFastForwardDrawsEverySixteenthFr
   EXPECT_EQ(r.trace.back(), "exit " + std::to_string(end.frame));
 
   harness::GameFolder broken("replay-option-broken");
-  writeAll(broken.save() / "run.dat", std::vector<uint8_t>(recorded->file.begin(), recorded->file.begin() + 100));
+  const std::vector<uint8_t> whole = readAll(kDemo);
+  writeAll(broken.save() / "run.dat", std::vector<uint8_t>(whole.begin(), whole.begin() + 100));
   const auto refused = harness::runGame(broken, {"--replay", "save\\run.dat"});
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.stderrText, "save\\run.dat: is too short for a replay (216104 bytes)\n");
   EXPECT_TRUE(traceOf(refused, "stage").empty());
-}
-
-// The sanitizer build tests against the Release build's game folder, which
-// holds the Release game: a run recorded in either verifies in the other,
-// with the same score, and both builds record the very same run.
-TEST_F(ReplayVerify, RecordedInEitherBuildVerifiesInTheOther) {
-  const fs::path other = fs::path(VELKARO_GAME_DIR) / "velkaro";
-  if (!fs::exists(other) || fs::equivalent(other, VELKARO_GAME_BIN))
-    GTEST_SKIP() << "no second build: the sanitizer build runs this against the Release game";
-  const auto here = verify(recorded->file, "run.dat", other.string());
-  EXPECT_EQ(here.exitCode, 0) << here.stdoutText << here.stderrText;
-  EXPECT_EQ(here.stdoutText, verdictLine(recorded->score, recorded->score, recorded->log.size()));
-
-  const auto there = record(other.string(), "verify-record-other");
-  EXPECT_EQ(there->score, recorded->score);
-  EXPECT_EQ(there->log, recorded->log);
-  const auto back = verify(there->file);
-  EXPECT_EQ(back.exitCode, 0) << back.stdoutText << back.stderrText;
-  EXPECT_EQ(back.stdoutText, verdictLine(there->score, there->score, there->log.size()));
 }
 
 }  // namespace
