@@ -172,6 +172,8 @@ void playLoop() {
     } else {
       waitGateStep();
     }
+    // A replay longer than its log ends with the log.
+    if (replayPlayback == 1 && !insideInputLog(runFrame + 1)) quitStage();
     actionFlags = buildActionFlags(plat::rawInput(), keyConfig);
     // A verifying run has no picture: no pass is drawn.
     if (fastForwardPhase == 0 && stageOver == 0 && debugSkipPhase == 0 && plat::drawsPictures()) {
@@ -201,8 +203,6 @@ void playLoop() {
     if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) run.giveUpTimer = 1;
     if (plat::keyHeld(plat::key::kR)) quitStage();
     if ((actionFlags & kCancelButton) && replayPlayback == 1) quitStage();
-    // A replay longer than its log ends with the log.
-    if (replayPlayback == 1 && !insideInputLog(runFrame + 1)) quitStage();
     // A stage already quit stays quit: a direction still held from before
     // the quit (the pass's keys were read before the pause menu and R) must
     // not turn it into a takeover that brings back the after-run steps.
