@@ -23,6 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::stageEnds;
+using harness::StageEnd;
 using harness::traceOf;
 
 constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 8;
@@ -108,22 +110,6 @@ double blackShare(const fs::path& bmp) {
 }
 
 const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
-
-struct StageEnd {
-  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
-};
-
-std::vector<StageEnd> stageEnds(const harness::RunResult& r) {
-  std::vector<StageEnd> out;
-  for (const std::string& line : traceOf(r, "stageEnd")) {
-    StageEnd e;
-    std::istringstream in(line);
-    std::string name;
-    in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
-    out.push_back(e);
-  }
-  return out;
-}
 
 // The scene names of the trace in order ("exit" last), without the music.
 std::vector<std::string> scenes(const harness::RunResult& r) {

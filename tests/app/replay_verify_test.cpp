@@ -22,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::onlyStageEnd;
 using harness::traceOf;
 
 // Title, Normal and the first character (the world's first frame is frame end
@@ -32,18 +33,6 @@ const std::string kLiveRun =
     "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
     "861 64\n1500 72\n2700 0\n";
 constexpr int kRunFrames = 3310;
-
-struct StageEndLine {
-  int frame = -1, id = -1, state = -1, score = -1, lives = -1;
-};
-
-StageEndLine stageEndOf(const std::string& line) {
-  StageEndLine e;
-  std::istringstream in(line);
-  std::string name;
-  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
-  return e;
-}
 
 // A trace line without its frame.
 std::string sceneOf(const std::string& line) { return line.substr(line.find(' ') + 1); }
@@ -75,10 +64,7 @@ std::unique_ptr<Recording> record(const std::string& game, const std::string& na
       harness::runGame(g, {"--frames", std::to_string(kRunFrames), "--input-log", "save\\run.log"}, kLiveRun, game);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   for (const auto& line : r.trace) out->trace += line + "\n";
-  const auto ends = traceOf(r, "stageEnd");
-  EXPECT_EQ(ends.size(), 1u) << out->trace;
-  if (ends.size() != 1) return out;
-  const StageEndLine end = stageEndOf(ends[0]);
+  const harness::StageEnd end = onlyStageEnd(r);
   EXPECT_EQ(end.lives, 0) << "the run ends with its last life";
   EXPECT_EQ(traceOf(r, "menu_continue").size(), 1u);
   EXPECT_EQ(traceOf(r, "gameOver").size(), 1u) << "the continue is refused";
@@ -136,10 +122,9 @@ TEST(ReplayVerify, ALiveRunWrittenFromItsInputLogVerifiesWithItsScoreInEitherBui
   // folder lacks), which ends as the live run's did.
   ASSERT_FALSE(r.trace.empty());
   EXPECT_EQ(sceneOf(r.trace.front()), "stage 1");
-  const auto ends = traceOf(r, "stageEnd");
-  ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(stageEndOf(ends[0]).score, here->score);
-  EXPECT_EQ(stageEndOf(ends[0]).lives, 0);
+  const harness::StageEnd end = onlyStageEnd(r);
+  EXPECT_EQ(end.score, here->score);
+  EXPECT_EQ(end.lives, 0);
 
   // The sanitizer build tests against the Release build's game folder, which
   // holds the Release game: the run recorded here verifies there, the same
@@ -227,9 +212,7 @@ TEST(ReplayVerify, ReplayOptionPlaysTheFileAndFastForwardDrawsEverySixteenthFram
   ASSERT_GE(r.trace.size(), 3u);
   EXPECT_EQ(sceneOf(r.trace[0]), "stage 1");
   const int stageFrame = std::stoi(r.trace[0]);
-  const auto ends = traceOf(r, "stageEnd");
-  ASSERT_EQ(ends.size(), 1u);
-  const StageEndLine end = stageEndOf(ends[0]);
+  const harness::StageEnd end = onlyStageEnd(r);
   EXPECT_EQ(end.score, demo->score);
   EXPECT_EQ(end.lives, 0);
   // The stage banner shows 60 frames; then the drawn world frames.

@@ -94,15 +94,22 @@ std::vector<std::string> traceOf(const RunResult& r, const std::string& name) {
   return out;
 }
 
+std::vector<StageEnd> stageEnds(const RunResult& r) {
+  std::vector<StageEnd> out;
+  for (const std::string& line : traceOf(r, "stageEnd")) {
+    StageEnd e;
+    std::istringstream in(line);
+    std::string name;
+    in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
+    out.push_back(e);
+  }
+  return out;
+}
+
 StageEnd onlyStageEnd(const RunResult& r) {
-  const auto lines = traceOf(r, "stageEnd");
-  EXPECT_EQ(lines.size(), 1u);
-  StageEnd e;
-  if (lines.empty()) return e;
-  std::istringstream in(lines[0]);
-  std::string name;
-  in >> e.frame >> name >> e.id >> e.state >> e.score >> e.lives;
-  return e;
+  const auto ends = stageEnds(r);
+  EXPECT_EQ(ends.size(), 1u);
+  return ends.empty() ? StageEnd{} : ends[0];
 }
 
 }  // namespace harness

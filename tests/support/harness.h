@@ -42,6 +42,8 @@ struct StageEnd {
   int frame = -1, id = -1, state = -1, score = -1, lives = -1;
   bool operator==(const StageEnd&) const = default;
 };
+// The run's stage ends, in order.
+std::vector<StageEnd> stageEnds(const RunResult& r);
 // The run's one stage end (a test failure unless there is exactly one).
 StageEnd onlyStageEnd(const RunResult& r);
 
