@@ -1,11 +1,17 @@
 // The music source format: notes land where they are written and mistakes in
-// a source stop the generator with a message instead of producing wrong music.
+// a source stop the generator with a message instead of producing wrong music;
+// the stage and boss pieces are long loops that end exactly where they loop.
 // The parser lives in the generator, which the test binary does not link, so
 // its one source file is compiled in here.
 #include "tools/datagen/audio/song_parse.cpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,6 +95,37 @@ TEST(AudioSong, MistakesAreReportedWithTheirLine) {
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The final granule position of an Ogg stream: the number of samples per
+// channel it decodes to (0 when there is no page).
+int64_t lastGranule(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const size_t at = b.rfind("OggS");
+  if (at == std::string::npos || at + 14 > b.size()) return 0;
+  int64_t g = 0;
+  for (int i = 7; i >= 0; --i) g = g << 8 | static_cast<unsigned char>(b[at + 6 + i]);
+  return g;
+}
+
+// The pieces under the stages and the bosses play for minutes: each runs at
+// least two minutes before it loops, and its file holds exactly the loop
+// its source describes, to the sample, so the player's loop is seamless.
+TEST(AudioSong, StageAndBossPiecesRunTwoMinutesAndEndExactlyOnTheirLoop) {
+  const std::filesystem::path sources = std::filesystem::path(VELKARO_TEST_DATA) / "../../tools/datagen/sources/music";
+  const std::filesystem::path sound = std::filesystem::path(VELKARO_GAME_DIR) / "sound";
+  for (const char* name : {"stage_01", "stage_02", "stage_03", "stage_04", "stage_05", "stage_06", "boss", "boss_02"}) {
+    SCOPED_TRACE(name);
+    const gen::audio::Song song = gen::audio::loadSong(sources / (std::string(name) + ".txt"));
+    EXPECT_GE(song.seconds(), 120.0);
+    const int64_t loop = std::lround(song.totalSteps * song.secondsPerStep() * 32000);
+    EXPECT_EQ(lastGranule(sound / ("ogg_" + std::string(name) + ".ogg")), loop);
   }
 }
 

@@ -33,37 +33,46 @@ void trough(cairo_t* cr, double x, double y, double w, double h, double ix, doub
   fillVertical(cr, y + iy, pal::kNight0, y + iy + ih, pal::kNight1, 0.9);
 }
 
-// Life icon, frame f of 8: a crimson heart-gem whose shine sweeps across.
+// Life icon, frame f of 8: a narrow crimson gem, five pixels wide, whose
+// shine runs down it. The HUD sets life icons 8 pixels apart and shows each
+// ten lives as this icon at twice the size, so the gem stays narrow enough
+// that a row of nine keeps a gap between every two, and the double-size one
+// stands a head taller than the row beside it.
 void lifeIcon(cairo_t* cr, double x, double y, int f) {
   cairo_save(cr);
   cairo_translate(cr, x + 8, y + 8);
-  auto heart = [&] {
-    cairo_move_to(cr, 0, 6);
-    cairo_curve_to(cr, -7, 1, -7, -6, -3.5, -6);
-    cairo_curve_to(cr, -1.5, -6, 0, -4.5, 0, -3);
-    cairo_curve_to(cr, 0, -4.5, 1.5, -6, 3.5, -6);
-    cairo_curve_to(cr, 7, -6, 7, 1, 0, 6);
+  auto gem = [&] {
+    cairo_move_to(cr, 0, -6.5);
+    cairo_line_to(cr, 2.2, -2.5);
+    cairo_line_to(cr, 2.2, 2.5);
+    cairo_line_to(cr, 0, 6.5);
+    cairo_line_to(cr, -2.2, 2.5);
+    cairo_line_to(cr, -2.2, -2.5);
     cairo_close_path(cr);
   };
-  heart();
-  setColor(cr, pal::kInk);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke_preserve(cr);
-  gradient(cr, -6, -6, 6, 6, {pal::kRose, pal::darker(pal::kCrimson, 0.4)});
-  // Shine band moving diagonally with the frame.
-  heart();
-  cairo_clip(cr);
-  const double s = -10 + f * 3.0;
-  cairo_move_to(cr, s, -8);
-  cairo_line_to(cr, s + 3, -8);
-  cairo_line_to(cr, s - 5, 8);
-  cairo_line_to(cr, s - 8, 8);
+  gem();
+  gradient(cr, -3, -7, 3, 7, {pal::kRose, pal::kCrimson, pal::darker(pal::kCrimson, 0.45)});
+  gem();
+  setColor(cr, pal::darker(pal::kCrimson, 0.6));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // The left facet catches the light; the shine band runs down with the frame.
+  cairo_move_to(cr, 0, -6);
+  cairo_line_to(cr, -1.8, -2.4);
+  cairo_line_to(cr, -1.8, 2.4);
+  cairo_line_to(cr, 0, 0);
   cairo_close_path(cr);
-  setColor(cr, pal::kWhite, 0.75);
+  setColor(cr, pal::kWhite, 0.35);
+  cairo_fill(cr);
+  gem();
+  cairo_clip(cr);
+  const double s = -9 + f * 2.4;
+  cairo_rectangle(cr, -3, s, 6, 2.2);
+  setColor(cr, pal::kWhite, 0.7);
   cairo_fill(cr);
   cairo_reset_clip(cr);
+  cairo_rectangle(cr, -1.2, -4, 1, 2);
   setColor(cr, pal::kWhite, 0.9);
-  cairo_arc(cr, -3.2, -3, 1.2, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
 }

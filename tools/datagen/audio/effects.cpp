@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace gen::audio {
@@ -177,29 +178,101 @@ Samples extend() {
   return finish(s, 0.75f, 60.0f);
 }
 
-// Explosions from a pop to a boss's death, each a little deeper and longer.
-Samples bom1() { return finish(loud(blast({0.35f, 0.07f, 7000, 400, 140, 50, 0.05f, 0.7f, 0.15f, 101}), 2.5f), 0.8f, 40.0f); }
-Samples bom2() { return finish(loud(blast({0.5f, 0.1f, 6000, 250, 120, 45, 0.07f, 0.9f, 0.3f, 102}), 2.5f), 0.85f, 60.0f); }
-Samples bom3() { return finish(loud(blast({0.8f, 0.16f, 5000, 180, 100, 38, 0.1f, 1.0f, 0.3f, 103}), 2.5f), 0.9f, 100.0f); }
+// Metal giving way: inharmonic partials of a struck plate that ring and
+// darken, for the shrapnel of the larger craft.
+Samples clang(float hz, float seconds, float tau, uint32_t seed) {
+  constexpr std::array<float, 5> kRatios{1.0f, 1.59f, 2.14f, 2.83f, 3.71f};
+  Noise n(seed);
+  Samples s(samplesFor(seconds), 0.0f);
+  for (size_t k = 0; k < kRatios.size(); ++k) {
+    const float f = hz * kRatios[k] * (1.0f + 0.01f * n.white());
+    const float level = 1.0f / (1.0f + k);
+    const float kTau = tau / (1.0f + 0.6f * k);
+    for (size_t i = 0; i < s.size(); ++i) {
+      const float t = static_cast<float>(i) / kRate;
+      s[i] += level * std::sin(kTwoPi * f * t) * decay(t, kTau);
+    }
+  }
+  return s;
+}
 
+// Earth thrown up: low noise that crumbles in slow, uneven clods.
+Samples crumble(float seconds, float tau, float cutoff, uint32_t seed) {
+  Noise n(seed);
+  Svf f;
+  float clod = 0.0f;
+  int hold = 0;
+  return synth(seconds, [&](float t) {
+    if (--hold <= 0) {
+      clod = 0.3f + 0.7f * n.unit();
+      hold = 300 + static_cast<int>(n.next() % 900);
+    }
+    return f.process(n.white(), cutoff, 0.8f, kRate).low * clod * decay(t, tau);
+  });
+}
+
+// Delayed, darker copies of a sound: its roll across the sky.
+Samples rolling(Samples s, std::initializer_list<std::pair<float, float>> taps) {
+  const Samples dry = s;
+  for (const auto& [at, gain] : taps) {
+    OnePole lp;
+    Samples echo = dry;
+    for (float& v : echo) v = lp.low(v, 900.0f, kRate);
+    mix(s, echo, at, gain);
+  }
+  return s;
+}
+
+// The small airborne craft: a short bright crack that pops and is gone.
+Samples bom1() {
+  Samples s = blast({0.28f, 0.035f, 11000, 1500, 420, 160, 0.02f, 0.5f, 0.35f, 101});
+  Noise n(131);
+  Svf f;
+  mix(s, synth(0.05f, [&](float t) { return f.process(n.white(), 7000.0f, 3.0f, kRate).band * decay(t, 0.008f); }),
+      0.0f, 1.2f);
+  return finish(loud(std::move(s), 2.0f), 0.75f, 40.0f);
+}
+
+// Ground targets and the common kill: a dull thud of earth with clods
+// falling back, dark and without the airborne crack.
+Samples bom2() {
+  Samples s = blast({0.45f, 0.06f, 1800, 220, 95, 38, 0.09f, 1.4f, 0.1f, 102});
+  mix(s, crumble(0.45f, 0.12f, 700.0f, 112), 0.05f, 0.8f);
+  return finish(loud(std::move(s), 2.2f), 0.85f, 60.0f);
+}
+
+// The magic's extra detonations: a mid-sized boom with a short roll.
+Samples bom3() {
+  Samples s = blast({0.75f, 0.14f, 5000, 180, 100, 38, 0.1f, 1.0f, 0.3f, 103});
+  return finish(loud(rolling(std::move(s), {{0.11f, 0.35f}}), 2.5f), 0.9f, 100.0f);
+}
+
+// Large craft and the bosses' parts: a deep boom, torn metal ringing out
+// and a rumble that lingers.
 Samples bom4() {
   Samples s = blast({1.5f, 0.3f, 5000, 120, 90, 32, 0.18f, 1.2f, 0.35f, 104});
-  mix(s, blast({0.8f, 0.15f, 4000, 200, 110, 40, 0.08f, 0.8f, 0.3f, 114}), 0.25f, 0.6f);
+  mix(s, clang(310.0f, 1.1f, 0.35f, 124), 0.02f, 0.35f);
+  mix(s, crumble(1.3f, 0.45f, 300.0f, 134), 0.2f, 0.6f);
   return finish(loud(std::move(s), 2.5f), 0.92f, 200.0f);
 }
 
-// The largest: a chain of blasts rolling into a long low tail.
+// A boss's death: a chain of blasts under a sub-bass fall that rolls on
+// across the sky long after the flash.
 Samples bom5() {
-  Samples s = blast({2.0f, 0.45f, 4500, 90, 80, 28, 0.25f, 1.3f, 0.4f, 105});
+  Samples s = blast({2.4f, 0.55f, 4500, 70, 70, 22, 0.45f, 1.5f, 0.4f, 105});
   mix(s, blast({0.9f, 0.15f, 5000, 200, 120, 40, 0.08f, 0.8f, 0.3f, 115}), 0.18f, 0.7f);
   mix(s, blast({0.9f, 0.15f, 4000, 150, 100, 35, 0.08f, 0.8f, 0.3f, 125}), 0.42f, 0.6f);
-  return finish(loud(std::move(s), 2.5f), 0.92f, 250.0f);
+  mix(s, blast({1.0f, 0.2f, 3500, 120, 90, 30, 0.1f, 0.9f, 0.3f, 135}), 0.7f, 0.6f);
+  mix(s, clang(180.0f, 1.6f, 0.5f, 145), 0.05f, 0.3f);
+  s = rolling(std::move(s), {{0.33f, 0.45f}, {0.71f, 0.3f}});
+  return finish(loud(std::move(s), 2.5f), 0.95f, 350.0f);
 }
 
 // A large craft blowing apart: a double crunch with rattling debris.
 Samples bom6() {
   Samples s = blast({0.9f, 0.14f, 6000, 200, 110, 40, 0.08f, 1.0f, 0.6f, 106});
   mix(s, blast({0.6f, 0.1f, 7000, 300, 130, 45, 0.05f, 0.6f, 0.7f, 116}), 0.09f, 0.7f);
+  mix(s, clang(520.0f, 0.5f, 0.12f, 126), 0.09f, 0.25f);
   return finish(loud(std::move(s), 2.5f), 0.9f, 100.0f);
 }
 
