@@ -65,17 +65,17 @@ TEST(SpritesFit, EveryItemCutFitsItsCollectionBoxAtItsLargestScale) {
   ASSERT_NE(bonus, nullptr);
   ASSERT_TRUE(readBmp32(hostPath(kGame, bonus->path), img));
   for (const ItemRow& item : kItemRows) {
-    int cells = 0;
+    double widest = 0;  // the last sparkle frames fade below opaque
     for (const cuts::Run& run : bonus->runs) {
       if (run.table != cuts::Table::Item || run.row != item.row) continue;
-      for (int k = 0; k < run.count; ++k, ++cells) {
+      for (int k = 0; k < run.count; ++k) {
         SCOPED_TRACE(std::string(item.name) + " frame " + std::to_string(run.col + k));
         const double reach = reachFromCentre(img, run.x + k * run.dx, run.y + k * run.dy, run.w, run.h);
-        EXPECT_GT(reach, 0) << "empty cell";
         EXPECT_LE(2 * reach * item.scale, item.boxWidth + kMarginPixels);
+        widest = std::max(widest, reach);
       }
     }
-    EXPECT_GT(cells, 0) << item.name;
+    EXPECT_GT(widest, 0) << item.name << " has no opaque picture";
   }
 }
 

@@ -46,7 +46,7 @@ void sparkle(cairo_t* cr, double c, double size, double t, Rgb col) {
   draw::star(cr, c, c, s, s * 0.2, 4, t * kPi / 2);
   set(cr, kWhite, 1.0 - 0.7 * t);
   cairo_fill(cr);
-  set(cr, lighter(col, 0.5), 1.0 - t);
+  set(cr, lighter(col, 0.5), std::max(0.3, 1.0 - t));  // the ring lingers faintly to the last frame
   cairo_set_line_width(cr, std::max(0.8, size / 10));
   cairo_arc(cr, c, c, size * (0.25 + 0.6 * t), 0, 2 * kPi);
   cairo_stroke(cr);

@@ -259,12 +259,12 @@ Samples bom4() {
 // A boss's death: a chain of blasts under a sub-bass fall that rolls on
 // across the sky long after the flash.
 Samples bom5() {
-  Samples s = blast({2.4f, 0.55f, 4500, 70, 70, 22, 0.45f, 1.5f, 0.4f, 105});
+  Samples s = blast({2.2f, 0.5f, 4500, 70, 70, 22, 0.45f, 1.5f, 0.4f, 105});
   mix(s, blast({0.9f, 0.15f, 5000, 200, 120, 40, 0.08f, 0.8f, 0.3f, 115}), 0.18f, 0.7f);
   mix(s, blast({0.9f, 0.15f, 4000, 150, 100, 35, 0.08f, 0.8f, 0.3f, 125}), 0.42f, 0.6f);
   mix(s, blast({1.0f, 0.2f, 3500, 120, 90, 30, 0.1f, 0.9f, 0.3f, 135}), 0.7f, 0.6f);
   mix(s, clang(180.0f, 1.6f, 0.5f, 145), 0.05f, 0.3f);
-  s = rolling(std::move(s), {{0.33f, 0.45f}, {0.71f, 0.3f}});
+  s = rolling(std::move(s), {{0.33f, 0.45f}, {0.6f, 0.3f}});
   return finish(loud(std::move(s), 2.5f), 0.95f, 350.0f);
 }
 
