@@ -551,6 +551,65 @@ void glowTile(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
   }
 }
 
+// ---- island shores ------------------------------------------------------------
+
+// The wavy shore line of an island edge piece, in the frame of a north edge
+// (water above): y = d + a sin(2 pi x / 32), so the line meets itself at
+// every tile border and neighbouring edge pieces join.
+constexpr double kShoreDepth = 14, kShoreWave = 3, kShoreCorner = 18;
+double shoreY(double x) { return kShoreDepth + kShoreWave * std::sin(x * kPi / 16); }
+
+// Appends the shore line of edge piece `v` (0 north, 1 east, 2 south, 3 west
+// edge; 4 north-west, 5 north-east, 6 south-east, 7 south-west corner), then
+// closes it round the island side when `closed`.
+void shorePath(cairo_t* cr, int v, bool closed) {
+  const int turn = v < 4 ? v : v - 4;
+  cairo_save(cr);
+  cairo_translate(cr, kT / 2, kT / 2);
+  cairo_rotate(cr, turn * kPi / 2);
+  cairo_translate(cr, -kT / 2, -kT / 2);
+  if (v < 4) {
+    cairo_move_to(cr, 0, shoreY(0));
+    for (double x = 2; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x));
+    if (closed) {
+      cairo_line_to(cr, kT, kT);
+      cairo_line_to(cr, 0, kT);
+      cairo_close_path(cr);
+    }
+  } else {  // the island's outer corner: the west shore, a rounded turn, the north shore
+    const double c = kShoreDepth + kShoreCorner;
+    cairo_move_to(cr, shoreY(kT), kT);
+    for (double y = kT - 2; y >= c; y -= 2) cairo_line_to(cr, shoreY(y), y);
+    cairo_arc(cr, c, c, kShoreCorner, kPi, 1.5 * kPi);
+    for (double x = c; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x));
+    if (closed) {
+      cairo_line_to(cr, kT, kT);
+      cairo_close_path(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// An island's edge over the water layer: the island's own ground, cut along
+// a wavy shore, with a bright crust on the shore and a shadow on the water.
+void shore(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  cairo_push_group(cr);
+  groundA(cr, th, seed);
+  cairo_pattern_t* ground = cairo_pop_group(cr);
+  shorePath(cr, v, false);
+  set(cr, kInk, 0.3);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  shorePath(cr, v, true);
+  cairo_set_source(cr, ground);
+  cairo_fill(cr);
+  cairo_pattern_destroy(ground);
+  shorePath(cr, v, false);
+  set(cr, lighter(th.groundA, 0.55), 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   const std::uint32_t seed = std::uint32_t(stageId * 7919 + t * 104729 + 1);
   const int row = t / 16, v = t % 16;
@@ -606,7 +665,10 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
         rocks(cr, shaded, seed);
       }
       break;
-    case 11: roof(cr, th, v, seed); break;
+    case 11:  // the ice stage has no roofs: its islands' shores take the row
+      if (th.surface == Surface::Ice) shore(cr, th, v, seed);
+      else roof(cr, th, v, seed);
+      break;
     case 12: overlay(cr, th, v + 3, seed); break;
     case 13: ruin(cr, th, v, seed); break;
     case 14:
