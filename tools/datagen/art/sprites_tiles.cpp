@@ -610,6 +610,24 @@ void shore(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   cairo_stroke(cr);
 }
 
+// The edge of a patch of bare earth in the grass: the earth of piece `v`
+// with the grass reaching over its open side along the same wavy line, so
+// patches have soft borders instead of square ones.
+void grassEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  groundA(cr, th, seed);
+  cairo_push_group(cr);
+  ground(cr, th.groundB, lighter(th.groundB, 0.3), seed ^ 0x9E3779B9u);
+  cairo_pattern_t* earth = cairo_pop_group(cr);
+  shorePath(cr, v, true);
+  cairo_set_source(cr, earth);
+  cairo_fill(cr);
+  cairo_pattern_destroy(earth);
+  shorePath(cr, v, false);
+  set(cr, darker(th.groundA, 0.35), 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   const std::uint32_t seed = std::uint32_t(stageId * 7919 + t * 104729 + 1);
   const int row = t / 16, v = t % 16;
@@ -671,7 +689,11 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
       break;
     case 12: overlay(cr, th, v + 3, seed); break;
     case 13: ruin(cr, th, v, seed); break;
-    case 14:
+    case 14:  // the grass stages have no far ground: the edges of their earth patches take the row
+      if (th.surface == Surface::Grass) {
+        grassEdge(cr, th, v, seed);
+        break;
+      }
       ground(cr, th.far, darker(th.speck, 0.5), seed, 0.8);
       if (v % 2) {
         Theme far = th;
