@@ -15,6 +15,7 @@
 #include "frontend/live_settings.h"
 #include "frontend/product_texts.h"
 #include "frontend/scenes.h"
+#include "frontend/talk_file.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
@@ -127,6 +128,8 @@ int startUp(const plat::Options& options) {
 
   // Step 21: the list files read once for the whole process.
   readProductTexts();
+  for (int c = 0; c < kTalkTables; ++c) load_talk_table(c);
+  drawTalkText = drawTalkLine;
   plat::clearTarget();
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "enemies/screen_effects.h"
 
 #include "assets/catalogue.h"
-#include "enemies/screen_effects.h"
+#include "enemies/talk_balloon.h"
 #include "platform/platform.h"
 #include "world/angles.h"
 #include "world/game_state.h"
@@ -146,10 +146,14 @@ void updateScreenEffects() {
     if (r.active == 0) continue;
     if (r.kind == effectKind::band) updateBand(r);
     if (r.kind == effectKind::card) updateCard(r);
+    if (r.kind >= effectKind::talk) updateTalkBalloon(r);
   }
 }
 
 void drawScreenEffects() {
-  for (const ScreenEffect& r : screenEffects)
-    if (r.active != 0 && (r.kind == effectKind::band || r.kind == effectKind::card)) drawBannerRecord(r);
+  for (const ScreenEffect& r : screenEffects) {
+    if (r.active == 0) continue;
+    if (r.kind == effectKind::band || r.kind == effectKind::card) drawBannerRecord(r);
+    if (r.kind >= effectKind::talk) drawTalkBalloon(r);
+  }
 }

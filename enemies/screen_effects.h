@@ -24,6 +24,14 @@ struct ScreenEffect {
   int32_t mirror;
   int32_t subState;   // cards: 0 wait, 1 slide in, 2 stand, 3 slide out
   int32_t counter;
+  // Talk balloons only: the vertical speed, the side it comes from (1 above,
+  // -1 below, 0 never moves), the y where it stops, the speaker picture's
+  // shift, and its line (talkTables[talkTable][talkLine], -1 = none).
+  int32_t speedY;
+  int32_t side;
+  int32_t targetY;
+  int32_t speakerShift;
+  int32_t talkTable, talkLine;
 };
 
 extern ScreenEffect screenEffects[kScreenEffects];
@@ -46,6 +54,5 @@ ScreenEffect* newScreenEffect();
 // Other kinds create nothing.
 void showBanner(int kind, int value);
 
-// A talk line of the current character in a balloon that enters from the
-// left (position < 0, e.g. -128) or the right (e.g. 608).
+// A talk line of the current character (enemies/talk_balloon.h).
 void showTalk(int position, int key);

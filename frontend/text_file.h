@@ -22,6 +22,11 @@ std::string langPath(std::string_view name);
 // Reads one line of at most 1023 bytes from an open file; -1 at the end.
 int read_text_line(int file, char* buffer);
 
+// The lines of a whole file held in memory, read the way plat::fileReadLine
+// reads an open file (LF or CR LF ends a line; a line longer than the buffer
+// goes on in the next read). The source keeps a view of `bytes`.
+LineSource bufferLines(std::string_view bytes);
+
 // Applies the reading conventions to the lines of `source`.
 void readTextLines(const LineSource& source, EmptyLines empty, const LineSink& take);
 

@@ -59,6 +59,7 @@ constexpr Run kBossMessage[] = {
     {0, 0, 320, 64, 2, 0, 64, 0, 0},    // warning band, two frames
     {320, 0, 128, 64, 1, 0, 0, 0, 2},   // warning card
     {0, 128, 400, 112, 2, 0, 128, 1, 0},  // talk balloon back, frame
+    {0, 368, 320, 128, 2, 0, 128, 2, 0},  // the two heroes' talk portraits
 };
 
 constexpr Run kTitle[] = {whole(400, 480)};
@@ -104,7 +105,7 @@ constexpr std::array<Sheet, static_cast<int>(Id::Count)> kSheets = {{
     {"up_data02\\window.bmp", 512, 288, kWindow},
     {"up_data02\\waku_02.bmp", 504, 480, kSidePanels},
     {"data\\message.bmp", 194, 512, kMessage},
-    {"data\\mes_bos.bmp", 448, 368, kBossMessage},
+    {"data\\mes_bos.bmp", 448, 624, kBossMessage},
     {"data\\title.bmp", 400, 480, kTitle},
     {"data\\face_01.bmp", 512, 256, kFace01},
     {"data\\face_02.bmp", 512, 640, kFace02},

@@ -16,7 +16,8 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128, kTalkRight = 608;
+// Its lines come down from above the screen (the talk files give them side 1).
+constexpr int kTalkLeft = -128;
 
 constexpr int kEntryFrames = 300, kEntryBannerFrame = 120, kEntryMoveAfter = 180;
 constexpr int kHoverY = 180 * kPixel;
@@ -88,7 +89,7 @@ void setUp(int slot, int) {
 
 void entry(int slot, int ship) {
   const int t = e.timer[slot];
-  if (t == 0) showTalk(kTalkRight, 4);
+  if (t == 0) showTalk(kTalkLeft, 4);
   if (t == kEntryBannerFrame) {
     showBanner(0, 0);
     showBanner(1, 7);
@@ -119,7 +120,7 @@ void coreShielded(int slot, int ship) {
 
 void podAttack(int slot) {
   hold(slot);
-  if (e.timer[slot] == 120) showTalk(kTalkRight, 5);
+  if (e.timer[slot] == 120) showTalk(kTalkLeft, 5);
   if (partReachedPhase(slot, stage1Slot::pod, 2) || partFallen(slot, stage1Slot::pod))
     e.phase[slot] = stage1Phase::podDocking;
 }
@@ -127,7 +128,7 @@ void podAttack(int slot) {
 void podDocking(int slot) {
   hold(slot);
   const int t = e.timer[slot];
-  if (t == 0) showTalk(kTalkRight, 6);
+  if (t == 0) showTalk(kTalkLeft, 6);
   if (t == kLateBannerFrame) {
     showBanner(1, 11);
     showBanner(2, 12);

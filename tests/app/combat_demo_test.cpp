@@ -107,6 +107,7 @@ void showEnemyPoints(const harness::GameFolder& g) {
 
 TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
+  harness::switchStoryOff(g);
   showEnemyPoints(g);
   // The third miss comes near frame 2255 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused ("No").
@@ -165,6 +166,7 @@ TEST(CombatDemo, OnEasyTheFirstHitCostsTheMagicAndTheSecondALife) {
   for (const Case& c : cases) {
     const std::string name = std::string(c.mode == Mode::kEasy ? "easy" : "normal") + std::to_string(c.quit);
     harness::GameFolder g("combat-" + name);
+    harness::switchStoryOff(g);
     std::vector<std::string> args{"--frames", std::to_string(c.quit + 10)};
     if (c.mode == Mode::kEasy && c.quit == 2000) {
       const auto shots = shotArgs("easy", {{1979, "hit_magic_spent_lives_kept"}});
@@ -182,6 +184,7 @@ TEST(CombatDemo, GivingUpRunsTheSameClosingSequenceAsTheLastMiss) {
   // G starts the closing sequence at a known frame: the stage ends 120
   // updated frames later, lives untouched.
   harness::GameFolder g("combat-giveup");
+  harness::switchStoryOff(g);
   auto r = harness::runGame(g, {"--frames", "1150"}, toStageOne(Mode::kNormal) + "1000 0 G\n1003 0\n");
   const StageEnd end = onlyStageEnd(r);
   EXPECT_GE(end.frame, 1000 + 120);
@@ -197,6 +200,7 @@ TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
   std::vector<std::string> logs;
   for (const char* name : {"combat-twice-a", "combat-twice-b"}) {
     harness::GameFolder g(name);
+    harness::switchStoryOff(g);
     runs.push_back(harness::runGame(g, {"--frames", std::to_string(kQuit + 10), "--input-log", "save\\input.log"}, input));
     logs.push_back(readBytes(g.save() / "input.log"));
   }

@@ -105,6 +105,7 @@ std::vector<std::string> words(const std::string& line) {
 
 TEST(CombatOptions, TheBossReleasesAnOptionThatIsCollectedTrailsTheShipAndFires) {
   harness::GameFolder g("combat-options");
+  harness::switchStoryOff(g);
   std::vector<std::string> args{"--debug", "--frames", std::to_string(kLastFrame)};
   for (const Picture& p : kPictures) {
     fs::remove(pictureFile(p));

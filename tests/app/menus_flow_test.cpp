@@ -94,6 +94,8 @@ ItemSave readItems(const harness::GameFolder& g) {
 TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
   constexpr int kPauseFrames = 51;
   harness::GameFolder straight("pause-straight"), paused("pause-resumed");
+  harness::switchStoryOff(straight);
+  harness::switchStoryOff(paused);
   const std::string straightInput = kToStageOne + "900 4\n1100 4 R\n1101 0\n";
   const std::string pausedInput = kToStageOne + "900 4\n950 4 ESC\n951 0\n1000 16\n1001 4\n1151 4 R\n1152 0\n";
   const auto a = harness::runGame(straight,
@@ -123,6 +125,7 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
 
 TEST(InGameMenus, BackToTitleEndsTheRunWithoutTheAfterRunScenes) {
   harness::GameFolder g("pause-quit");
+  harness::switchStoryOff(g);
   // A direction is held when ESC is pressed. In the menu: Down and OK open
   // the manual, which cancel closes again; Up twice wraps from "Manual" over
   // the first row to "Back to Title Menu", and OK chooses it.
@@ -142,6 +145,7 @@ const std::string kGiveUpHoldingShot = kToStageOne + "850 16\n900 16 G\n901 16\n
 
 TEST(InGameMenus, ContinuePromptIgnoresAHeldShotAndEndsAfter601IdleFrames) {
   harness::GameFolder g("continue-idle");
+  harness::switchStoryOff(g);
   auto args = shotArgs({{1100, "continue_prompt"}});
   args.insert(args.end(), {"--frames", "1700"});
   const auto r = harness::runGame(g, args, kGiveUpHoldingShot + "1300 0\n");
@@ -153,6 +157,7 @@ TEST(InGameMenus, ContinuePromptIgnoresAHeldShotAndEndsAfter601IdleFrames) {
 
 TEST(InGameMenus, ContinueYesRestartsTheStageAndNoEndsTheRun) {
   harness::GameFolder g("continue-answers");
+  harness::switchStoryOff(g);
   // "Yes" at 1120 plays stage 1 again from its start; there the ship gives
   // up at once, and at the second prompt "No" ends the run.
   auto args = shotArgs({{1440, "continue_second_prompt"}});
@@ -173,6 +178,7 @@ TEST(InGameMenus, ContinueYesRestartsTheStageAndNoEndsTheRun) {
 
 TEST(InGameMenus, StageSelectLeftAloneChoosesStageOne) {
   harness::GameFolder g("stage-select");
+  harness::switchStoryOff(g);
   SaveData d = defaultSaveData();
   d.stageSelectSetting = 1;
   d.storyEnabled = 0;
@@ -189,6 +195,7 @@ TEST(InGameMenus, StageSelectLeftAloneChoosesStageOne) {
 
 TEST(EquipmentFlow, EasyGameEquipsTheChosenLevelsForTheRun) {
   harness::GameFolder g("equip");
+  harness::switchStoryOff(g);
   ItemSave items;
   items.ownedItems[0] = {kOnSale, 2};   // two more lives
   items.ownedItems[1] = {kOnSale, 4};   // normal shots +40 %
@@ -227,6 +234,7 @@ constexpr int kWindArrowheadPrice = 1000;
 
 TEST(LongPlayShop, MoneyEarnedInARunBuysAProductThatIsStillThereAfterARestart) {
   harness::GameFolder g("shop");
+  harness::switchStoryOff(g);
   // 1. A run earns money; it is banked and saved before the title shows.
   const auto earn = harness::runGame(g, {"--debug", "--frames", "2300"}, earnAndGoBackToTheTitle());
   ASSERT_EQ(traceOf(earn, "stageEnd").size(), 2u) << "stage 1 was not cleared in time";

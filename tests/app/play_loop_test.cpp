@@ -44,6 +44,7 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   } cases[] = {{0, 0, 0}, {1, 1, 54 + 640 * 3 * 480}, {2, 1, 54 + 400 * 3 * 480}};
   for (const Case& c : cases) {
     harness::GameFolder g("shot" + std::to_string(c.setting));
+    harness::switchStoryOff(g);
     writeSettings(g, c.setting);
     auto r = harness::runGame(g, {"--frames", "1100"}, kToStageOne + "950 512\n1050 0\n");
     EXPECT_EQ(r.exitCode, 0);
@@ -59,6 +60,7 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
 
 TEST(PlayLoop, PauseKeyHeldReopensThePause31FramesAfterItCloses) {
   harness::GameFolder g("pause");
+  harness::switchStoryOff(g);
   // ESC held throughout; OK (with ESC, which lies outside the button bits)
   // chooses "Back to Game" at the frame ends 1000 and 1100.
   auto r = harness::runGame(g, {"--frames", "1200"},
@@ -72,6 +74,7 @@ TEST(PlayLoop, PauseKeyHeldReopensThePause31FramesAfterItCloses) {
 
 TEST(PlayLoop, QuittingWithRSkipsTheAfterRunSteps) {
   harness::GameFolder g("quit");
+  harness::switchStoryOff(g);
   // The ship is moving when R is pressed: the quit is still no takeover.
   auto r = harness::runGame(g, {"--frames", "1400"}, kToStageOne + "900 4\n950 4 R\n951 4\n960 0\n");
   const auto ends = traceOf(r, "stageEnd");

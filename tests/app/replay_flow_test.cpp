@@ -190,6 +190,7 @@ TEST(ReplayScreens, AnIdleTitlePlaysTheAttractDemoUntilAKeyIsPressed) {
 // (no takeover of a live run) and goes straight back to the title.
 TEST(ReplayScreens, RWhileMovingRightEndsTheStageWithTheScoreKept) {
   harness::GameFolder g("r-quit");
+  harness::switchStoryOff(g);
   Script s;
   s.press(600, kOk).press(700, kOk).press(800, kOk).hold(861, kRapid).hold(1390, kRapid | kRight);
   s.hold(1400, kRapid | kRight, "R").hold(1401, 0);
@@ -215,6 +216,7 @@ TEST(ReplayScreens, RWhileMovingRightEndsTheStageWithTheScoreKept) {
 // beyond the run, and verifies.
 TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWithTheSameScore) {
   harness::GameFolder g("replay-save-load");
+  harness::switchStoryOff(g);
   fs::copy_file(kDemo, g.save() / "replay_00.dat");
   constexpr int kWorld = 1361;        // the live stage's first world frame
   constexpr int kLost = kWorld + 1839;  // its last life lost and the stage over
@@ -236,7 +238,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const std::vector<std::string> expected{
       "splash",   "menuTitle", "stage",     "stageEnd",         "menuTitle",        "select_game_mode",
-      "select_chara", "story", "stage",     "stageEnd",         "continue",         "menu_continue",
+      "select_chara", "stage",    "stageEnd",  "continue",         "menu_continue",
       "gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_replay_load", "stage",
       "stageEnd", "menuTitle", "exit"};
   EXPECT_EQ(scenes(r), expected);

@@ -60,6 +60,7 @@ struct Recording {
 std::unique_ptr<Recording> record(const std::string& game, const std::string& name) {
   auto out = std::make_unique<Recording>();
   harness::GameFolder g(name);
+  harness::switchStoryOff(g);
   const auto r =
       harness::runGame(g, {"--frames", std::to_string(kRunFrames), "--input-log", "save\\run.log"}, kLiveRun, game);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;

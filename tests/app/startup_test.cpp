@@ -95,6 +95,7 @@ TEST(StartUp, EscapeWithLeftShiftEndsTheGameFromAnyScene) {
 
 TEST(SceneFlow, NewGameGoesFromTitleThroughSelectionIntoStageOne) {
   GameFolder g("flow");
+  harness::switchStoryOff(g);
   // Decide on the title, the mode (Normal) and the character; each press is
   // a fresh press after a release.
   const std::string input =

@@ -105,6 +105,7 @@ TEST(LongPlayAttractDemo, IsTheRunTheGamePlaysFromItsInput) {
   const auto demo = readDemo();
   const size_t frames = recordedFrames(*demo);
   harness::GameFolder g("attract-demo");
+  harness::switchStoryOff(g);
   // The closing sequence after the last life takes 120 frames; then the
   // continue prompt of a live run.
   std::vector<std::string> args{"--input-log", "save\\input.log", "--frames",

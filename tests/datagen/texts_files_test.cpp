@@ -249,6 +249,14 @@ TEST(TextFiles, ManualParsesIntoEntriesThatFitTheManualScreen) {
     checkManual(language);
   }
 }
+// True when the shared message sheet cuts a picture for talk picture (row,
+// column) of rows 0..4 (rows 5..12 are the stage's own sheet).
+bool sharedTalkPictureCut(int row, int column) {
+  for (const uicuts::Run& run : uicuts::sheet(uicuts::Id::BossMessage).runs)
+    if (run.slot == row && column >= run.index && column < run.index + run.count) return true;
+  return false;
+}
+
 // Talk keys the enemy and boss behaviours ask for; keys shown "on the right"
 // start below the screen and must rise (side -1), all others come down
 // (side 1).
@@ -273,6 +281,7 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
         EXPECT_TRUE(seen.insert(id).second) << "key twice";
         EXPECT_EQ(side, fromBelow.count(id) ? -1 : 1);
         EXPECT_TRUE(row >= 0 && row <= 12 && column >= 0 && column < 8);
+        if (row < 5) EXPECT_TRUE(sharedTalkPictureCut(row, column)) << "a speaker without a picture";
         EXPECT_TRUE(shift >= -1 && shift <= 1);
         EXPECT_FALSE(text.empty());
         EXPECT_LE(wrappedLines(text, 19), 4);

@@ -103,6 +103,7 @@ TEST(Languages, EnglishHoldsEveryJapaneseFileWithTheSameEntries) {
 
 TEST(Languages, GameRunsInEnglishFromTheTitleIntoStageOne) {
   harness::GameFolder g("english");
+  harness::switchStoryOff(g);
   std::ofstream(g.save() / "lang.ini", std::ios::binary | std::ios::trunc) << "en\r\n";
   // Decide on the title, the mode and the character, as a player does.
   const std::string input =

@@ -55,6 +55,7 @@ void keepNearest(const fs::path& root, int frame, const std::string& name) {
 
 TEST(BossStage1Playthrough, TheBossFightsThroughItsPhasesExplodesAndTheTallyFollows) {
   harness::GameFolder g("stage1_playthrough");
+  harness::switchStoryOff(g);
   std::vector<std::string> args = {"--debug", "--frames", std::to_string(kLastFrame)};
   for (const auto& [frame, name] : kFixedShots) {
     args.push_back("--shot");

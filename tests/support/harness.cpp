@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/save_data.h"
+
 namespace fs = std::filesystem;
 
 namespace harness {
@@ -28,6 +30,14 @@ void GameFolder::ownFolder(const std::string& folder) {
   fs::create_directories(root / folder);
   for (const auto& entry : fs::directory_iterator(game))
     fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+}
+
+void switchStoryOff(const GameFolder& folder) {
+  SaveData d = defaultSaveData();
+  d.storyEnabled = 0;
+  const auto bytes = encodeSaveData(d);
+  std::ofstream(folder.save() / "config_v111.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 GameFolder::~GameFolder() {

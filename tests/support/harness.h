@@ -21,6 +21,11 @@ struct GameFolder {
   std::filesystem::path save() const { return root / "save"; }
 };
 
+// Writes save data with the story scenes switched off (the other settings
+// their defaults), so that a new game goes straight from the character
+// select into stage 1 and no talk balloon holds the stage.
+void switchStoryOff(const GameFolder& folder);
+
 struct RunResult {
   int exitCode = -1;
   std::vector<std::string> trace;  // lines of the --trace file

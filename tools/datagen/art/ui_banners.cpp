@@ -89,10 +89,34 @@ void drawMessages(const Context& ctx) {
   save(ctx, c, uicuts::Id::Message);
 }
 
+// A hero's talk portrait (320 x 128 at y0), drawn beside the balloon like a
+// foe's picture: the bust in a round window on the left, the name beside it.
+void heroPicture(cairo_t* cr, double y0, int who, const char* role) {
+  const Look& l = look(who);
+  const double cx = 66, cy = y0 + 64;
+  roundRect(cr, 40, y0 + 24, 276, 80, 10);
+  fillVertical(cr, y0 + 24, pal::mix(l.accent, pal::kNight2, 0.6), y0 + 104, pal::kInk, 0.85);
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, 58, 0, 2 * M_PI);
+  cairo_clip_preserve(cr);
+  fillVertical(cr, y0 + 6, pal::mix(l.accent, pal::kNight2, 0.5), y0 + 122, pal::kNight0);
+  glow(cr, cx, cy - 8, 56, l.accent, 0.4);
+  drawBust(cr, cx, cy - 2, 66, l, Mood::Smile);
+  cairo_restore(cr);
+  cairo_arc(cr, cx, cy, 58, 0, 2 * M_PI);
+  setColor(cr, l.accent);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  text(cr, role, 136, y0 + 50, 11, Align::Left, pal::kGold, pal::kAmber, pal::kInk, 1);
+  text(cr, l.name, 136, y0 + 80, 22, Align::Left, pal::kWhite, pal::mix(l.accent, pal::kWhite, 0.5), pal::kInk, 2);
+  sparkle(cr, 300, y0 + 36, 7, pal::kWhite, 0.8);
+}
+
 // "data\\mes_bos.bmp": warning band (two frames), warning card, balloon back
-// and frame. The top band is drawn mirrored, so the band carries no words.
+// and frame, and the heroes' talk portraits. The top band is drawn mirrored,
+// so the band carries no words.
 void drawBossMessages(const Context& ctx) {
-  Canvas c(448, 368);
+  Canvas c(448, 624);
   cairo_t* cr = c.cr;
   for (int f = 0; f < 2; ++f) {
     const double y0 = 64.0 * f;
@@ -140,6 +164,9 @@ void drawBossMessages(const Context& ctx) {
   cairo_stroke(cr);
   for (const double x : {18.0, 382.0})
     for (const double y : {274.0, 350.0}) sparkle(cr, x, y, 6, pal::kGold, 0.9);
+  // Talk portraits (0,368,320,128) and (0,496,320,128): characters 0 and 1.
+  heroPicture(cr, 368, 0, "APPRENTICE WIZARD");
+  heroPicture(cr, 496, 1, "WIND WIZARD");
   save(ctx, c, uicuts::Id::BossMessage);
 }
 

@@ -1,0 +1,3 @@
+#include "assets/talk_table.h"
+
+std::array<std::vector<TalkRecord>, kTalkTables> talkTables;
