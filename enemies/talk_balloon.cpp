@@ -30,7 +30,13 @@ void slideIn(ScreenEffect& r) {
   r.counter += 1;
   if (r.side * r.targetY < r.side * r.y) {
     playSe(se::kMt4);
-    r.y = r.targetY;  // rests exactly at the top or the bottom place
+    // It rests exactly at the top or the bottom place, fully grown and
+    // upright: a line that starts on the far side of its place (a line that
+    // comes down, started from the middle) arrives at once rather than
+    // falling away off the screen.
+    r.y = r.targetY;
+    r.rotation = kFullTurn - 1;
+    r.scale = kFullScale;
     r.speedY = 0;
     r.counter = 0;
     r.subState = 2;

@@ -34,10 +34,13 @@ TEST_F(TalkBalloon, SlidesInStopsAtItsPlaceHoldsTheWorldAndLeaves) {
   struct Case {
     int position, key;
     int startY, restY, shift;
+    int slideFrames;  // frames until it stands
   } const cases[] = {
-      {-128, 4, px(-312), px(0), 1},   // enters from above, picture centred at y 56
-      {608, 1, px(680), px(360), -1},  // rises from below, picture centred at y 416
-      {0, 4, px(184), px(0), 1},       // from the middle
+      {-128, 4, px(-312), px(0), 1, 36},   // enters from above, picture centred at y 56
+      {608, 1, px(680), px(360), -1, 37},  // rises from below, picture centred at y 416
+      // From the middle a line that comes down is already past its place: it
+      // stands there at once rather than falling off the screen.
+      {0, 4, px(184), px(0), 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
@@ -56,6 +59,7 @@ TEST_F(TalkBalloon, SlidesInStopsAtItsPlaceHoldsTheWorldAndLeaves) {
       ++frames;
     }
     ASSERT_EQ(r.subState, 2);
+    EXPECT_EQ(frames, c.slideFrames);
     EXPECT_EQ(r.y, c.restY);
     EXPECT_EQ(r.y / 1024 + talk::kCentreDown, c.restY / 1024 + 56);
     EXPECT_EQ(r.scale, 65536);
