@@ -100,6 +100,7 @@ int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 void showEnemyPoints(const harness::GameFolder& g) {
   SaveData d = defaultSaveData();
   d.enemyScoreSetting = 1;
+  d.storyEnabled = 0;  // straight into stage 1
   const auto bytes = encodeSaveData(d);
   std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -107,7 +108,6 @@ void showEnemyPoints(const harness::GameFolder& g) {
 
 TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
-  harness::switchStoryOff(g);
   showEnemyPoints(g);
   // The third miss comes near frame 2255 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused ("No").

@@ -178,7 +178,6 @@ TEST(InGameMenus, ContinueYesRestartsTheStageAndNoEndsTheRun) {
 
 TEST(InGameMenus, StageSelectLeftAloneChoosesStageOne) {
   harness::GameFolder g("stage-select");
-  harness::switchStoryOff(g);
   SaveData d = defaultSaveData();
   d.stageSelectSetting = 1;
   d.storyEnabled = 0;

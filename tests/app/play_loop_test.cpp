@@ -21,6 +21,7 @@ const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 
 void writeSettings(const harness::GameFolder& g, int screenshotSetting) {
   SaveData d = defaultSaveData();
   d.screenshotSetting = screenshotSetting;
+  d.storyEnabled = 0;  // straight into stage 1
   const auto bytes = encodeSaveData(d);
   std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -44,7 +45,6 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   } cases[] = {{0, 0, 0}, {1, 1, 54 + 640 * 3 * 480}, {2, 1, 54 + 400 * 3 * 480}};
   for (const Case& c : cases) {
     harness::GameFolder g("shot" + std::to_string(c.setting));
-    harness::switchStoryOff(g);
     writeSettings(g, c.setting);
     auto r = harness::runGame(g, {"--frames", "1100"}, kToStageOne + "950 512\n1050 0\n");
     EXPECT_EQ(r.exitCode, 0);
