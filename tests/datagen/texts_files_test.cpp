@@ -281,7 +281,9 @@ TEST(TextFiles, TalkTablesHoldEveryKeyOnTheSideItEntersFrom) {
         EXPECT_TRUE(seen.insert(id).second) << "key twice";
         EXPECT_EQ(side, fromBelow.count(id) ? -1 : 1);
         EXPECT_TRUE(row >= 0 && row <= 12 && column >= 0 && column < 8);
-        if (row < 5) EXPECT_TRUE(sharedTalkPictureCut(row, column)) << "a speaker without a picture";
+        if (row < 5) {
+          EXPECT_TRUE(sharedTalkPictureCut(row, column)) << "a speaker without a picture";
+        }
         EXPECT_TRUE(shift >= -1 && shift <= 1);
         EXPECT_FALSE(text.empty());
         EXPECT_LE(wrappedLines(text, 19), 4);
