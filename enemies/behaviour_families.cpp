@@ -5,12 +5,19 @@
 #include "enemies/air_fighters.h"
 #include "enemies/armoured_carrier.h"
 #include "enemies/armoured_ground_carriers.h"
+#include "enemies/armoured_guns.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/catalogue_parts.h"
+#include "enemies/escort_leader.h"
+#include "enemies/fortress.h"
 #include "enemies/ground_emplacements.h"
 #include "enemies/ground_turret.h"
+#include "enemies/ground_vehicles.h"
 #include "enemies/large_air_carriers.h"
+#include "enemies/large_aircraft.h"
+#include "enemies/orbiter.h"
 #include "enemies/projectiles.h"
+#include "enemies/road_convoy.h"
 #include "enemies/weaving_squadron.h"
 
 void registerAllBehaviours() {
@@ -28,4 +35,11 @@ void registerAllBehaviours() {
   registerWeavingSquadron();
   registerGroundTurret();
   registerArmouredCarrier();
+  registerRoadConvoy();
+  registerGroundVehicles();
+  registerFortress();
+  registerArmouredGuns();
+  registerOrbiter();
+  registerLargeAircraft();
+  registerEscortLeader();
 }

@@ -18,4 +18,7 @@ inline void (*spawnBurst)(int x, int y, int ringCount, int kind, int looseCount,
 // playfield.
 inline void (*shakeOffsets)(int32_t& sx, int32_t& sy) = nullptr;
 
+// A talk line was asked for (tests watch the talk of the programmes through it).
+inline void (*talkShown)(int position, int key) = nullptr;
+
 }  // namespace enemyHooks

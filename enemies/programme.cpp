@@ -32,9 +32,10 @@ int carrierState(int slot) {
   return e.state[p];
 }
 
+// A part that took its own carrier's slot (a full pool) has no carrier left.
 bool parentStopped(int slot) {
   const int p = e.parent[slot];
-  return !(isEnemySlot(p) && e.state[p] == objectState::active && e.groupId[p] == e.groupId[slot]);
+  return !(isEnemySlot(p) && p != slot && e.state[p] == objectState::active && e.groupId[p] == e.groupId[slot]);
 }
 
 bool parentDying(int slot) {

@@ -34,7 +34,6 @@ constexpr Volley kInterceptor[] = {
     fan(5, 8, 48, 7).every(128).bursts(8, 32).withSound(1),
     aimed(32, 0).every(128).bursts(16, 32).after(64),
 };
-constexpr Volley kOrbiter[] = {spiral(16, 16, 1).every(256).bursts(8, 24).holding(128).withSound(1)};
 constexpr Volley kMineLayer[] = {
     downFan(5, 48, 20, 4).every(128).holding(64).withSound(3),
     ring(32, 18, 1).every(256).after(64).holding(128).withSound(1),
@@ -46,19 +45,6 @@ constexpr Volley kWingGunner[] = {
 };
 constexpr Volley kFanShip[] = {downFan(3, 32, 32, 8).every(256).bursts(8, 96)};
 
-constexpr Volley kCrawler[] = {fan(3, 24, 16, 1).every(128).bursts(8, 24).holding(128)};
-constexpr Volley kTankColumn[] = {aimed(24, 8).every(128).bursts(12, 36).holding(64)};
-constexpr Volley kDepot[] = {ring(8, 24, 4).every(256).holding(64)};
-constexpr Volley kSiegeTank[] = {
-    aimed(48, 16).every(128).holding(128).withSound(1),
-    fan(3, 32, 16, 1).every(128).bursts(16, 48).after(64).holding(64),
-};
-constexpr Volley kFortress[] = {spiral(16, 24, 1).every(256).bursts(8, 32).holding(96).withSound(1)};
-constexpr Volley kArmouredGun[] = {aimed(16, 1).every(128).bursts(6, 36).holding(128).stretching(3)};
-constexpr Volley kBattery[] = {
-    fan(3, 48, 16, 1).every(256).bursts(16, 48).holding(128),
-    aimed(24, 4).every(128).after(64).holding(128).stretching(2),
-};
 constexpr Volley kDreadnought[] = {
     downFan(5, 16, 16, 7).every(64).bursts(12, 36).withSound(1),
     aimed(8, 23).every(256).after(100).withSound(4),
@@ -67,14 +53,6 @@ constexpr Volley kDreadnought[] = {
 constexpr Volley kBattleship[] = {
     downFan(5, 16, 40, 8).every(128).bursts(8, 32).withSound(5),
     ring(16, 24, 10).every(256).after(64).withSound(1),
-};
-constexpr Volley kAircraft[] = {
-    downFan(2, 128, 16, 4).every(64).bursts(16, 32).holding(128),
-    ring(12, 16, 1).every(512).after(256).withSound(1),
-};
-constexpr Volley kEscortLeader[] = {
-    aimed(20, 0).every(256).bursts(8, 24),
-    downFan(3, 64, 16, 1).every(256).after(128),
 };
 constexpr Volley kMissileCarrier[] = {
     fan(3, 48, 24, 1).every(128).holding(64).withSound(3),
@@ -85,7 +63,6 @@ constexpr Volley kWarship[] = {spiral(32, 16, 10).every(256).holding(64).withSou
 // Part weapons.
 constexpr Volley kSmallGun[] = {aimed(16, 0).every(128).bursts(8, 16).holding(128)};
 constexpr Volley kTurretGun[] = {aimed(20, 1).every(192).bursts(8, 24).holding(96)};
-constexpr Volley kShieldGun[] = {fan(3, 40, 20, 8).every(160).holding(128).withSound(1)};
 constexpr Volley kPodFan[] = {fan(3, 32, 24, 1).every(160).bursts(10, 30)};
 constexpr Volley kPodRing[] = {ring(8, 16, 4).every(256)};
 constexpr Volley kHeavyGun[] = {aimed(32, 9).every(96).bursts(6, 18)};
@@ -98,14 +75,6 @@ constexpr Volley kCoreRing[] = {spiral(12, 16, 10).every(192).bursts(16, 48)};
 namespace t = enemyType;
 
 constexpr PartLink kSnakePods[] = {{t::snakePod, -24, 0}, {t::snakePod, 24, 0}, {t::snakePod, 0, 24}};
-constexpr PartLink kConvoyGun[] = {{t::groundGun, 0, 0, 30}};
-constexpr PartLink kEmplacementGun[] = {{t::groundGun, 0, 0, 40}};
-constexpr PartLink kFortressTurrets[] = {{t::fortressTurret, -80, -80}, {t::fortressTurret, 80, -80}, {t::fortressTurret, -80, 80}, {t::fortressTurret, 80, 80}};
-constexpr PartLink kGunShield[] = {{t::gunShield, 0, 32}};
-constexpr PartLink kBatteryPlate[] = {{t::batteryPlate, 0, -32}};
-constexpr PartLink kBatteryBarrel[] = {{t::batteryBarrel, 0, 56}};
-constexpr PartLink kCarrierHatch[] = {{t::carrierHatch, 0, -40}};
-constexpr PartLink kCarrierGun[] = {{t::hatchGun, 0, 72}};
 constexpr PartLink kDreadnoughtParts[] = {{t::dreadnoughtPod, 0, -96}, {t::dreadnoughtGun, 0, 96}, {t::dreadnoughtTower, -128, 0}, {t::dreadnoughtMine, 128, 0}};
 constexpr PartLink kDreadnoughtCore[] = {{t::dreadnoughtCore, 0, 0}};
 constexpr PartLink kTwinSpiralPods[] = {{t::twinSpiralPod, -56, 0}, {t::twinSpiralPod, 56, 0}};
@@ -113,14 +82,6 @@ constexpr PartLink kBattleshipParts[] = {{t::battleshipBridge, 0, -256}, {t::bat
 constexpr PartLink kBattleshipWing[] = {{t::wingBattery, 0, -96}, {t::wingGun, 0, 136}};
 constexpr PartLink kBattleshipStern[] = {{t::sternDeck, 0, 0}};
 constexpr PartLink kSternDeck[] = {{t::deckPlate, 0, 0}, {t::deckGun, 0, -128}, {t::deckTurret, 0, 128}};
-constexpr PartLink kOrbiterPods[] = {{t::orbiterPod, -48, 0}, {t::orbiterPod, 48, 0}};
-constexpr PartLink kOrbiterTip[] = {{t::orbiterTip, 0, 40}};
-constexpr PartLink kAircraftParts[] = {{t::aircraftNose, 0, 64}, {t::aircraftWing, -112, -8}, {t::aircraftWing, 112, -8}};
-constexpr PartLink kAircraftWing[] = {{t::wingArm, 0, -96}};
-constexpr PartLink kWingGuns[] = {{t::armGun, 0, 176}, {t::wingPod, 0, 96}};
-constexpr PartLink kEscortWings[] = {{t::escortWing, -96, 8}, {t::escortWing, 96, 8}};
-constexpr PartLink kEscortWing[] = {{t::escortWingGun, 0, 56}, {t::escortGunArm, 0, -56}};
-constexpr PartLink kEscortTail[] = {{t::escortTail, 0, -48}};
 constexpr PartLink kMissileCarrierParts[] = {{t::missilePod, -56, 0}, {t::missileTurret, 56, 0}};
 constexpr PartLink kCrusherParts[] = {{t::crusherFoot, -72, 0}, {t::crusherFoot, 72, 0}, {t::crusherBody, 0, 64}, {t::crusherGun, 0, -56, 300}};
 constexpr PartLink kCrusherFoot[] = {{t::crusherGun, 0, 40}};
@@ -161,7 +122,6 @@ constexpr RootEntry kRootRows[] = {
     {t::lancer, kAir, 50, 32, 64, 4, 10, 3000, 1, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kLancer, false, false, true},
     {t::interceptor, kAir, 800, 64, 64, 4, 10, 20000, 1, kFall, kOwnRow, 4, 13, weave(144, 480), {}, kInterceptor, false, false,
      true},
-    {t::orbiter, kAir, 400, 32, 64, 4, 1, 8000, 8, kFall, kOwnRow, 1, 13, hover(128, 900), kOrbiterPods, kOrbiter},
     {t::mineLayer, kAir, 400, 32, 64, 4, 10, 5000, 2, kFall, kOwnRow, 4, 13, hover(128, 300), {}, kMineLayer},
     {t::sprinkler, kAir, 600, 32, 64, 4, 10, 35000, 10, kPartExplosion, kOwnRow, 4, 13, hover(114, 360), kSprinklerPods,
      kSprinkler},
@@ -169,34 +129,15 @@ constexpr RootEntry kRootRows[] = {
     {t::fanShip, kAir, 1200, 32, 64, 4, 10, 40000, 10, kPartExplosion, kOwnRow, 2, 13, hover(160, 480), kFanShipPods,
      kFanShip},
 
-    {t::convoy, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), kOwnRow, 4, 12, drive(12, 0), kConvoyGun, {}},
-    {t::emplacement, kGround, 80, 32, 32, 3, 1, 1000, 1, groundWreckGroup(64, 30), kOwnRow, 4, 12, kRide, kEmplacementGun, {}},
-    {t::crawler, kGround, 300, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), kOwnRow, 4, 12, drive(8, 0), {}, kCrawler},
-    {t::tankColumn, kGround, 80, 32, 32, 3, 2, 1000, 1, groundWreck(64, 30), kOwnRow, 2, 12, drive(12, 0), {}, kTankColumn},
-    {t::depot, kGround, 150, 32, 32, 3, 2, 10000, 1, groundWreck(64, 30), kOwnRow, 5, 12, kRide, {}, kDepot},
-    {t::siegeTank, kGround, 500, 64, 64, 3, 2, 3000, 5, groundWreck(64, 90), kOwnRow, 4, 13, kRide, {}, kSiegeTank},
-    {t::fortress, kGround, 800, 64, 64, 3, 2, 10000, 8, groundWreckGroup(64, 120), kOwnRow, 2, 14, kRide, kFortressTurrets,
-     kFortress},
 
-    {t::armouredGun, kArmoured, 1000, 64, 64, 3, 1, 3000, 5, groundWreck(64, 90), kOwnRow, 2, 13, kRide, kGunShield,
-     kArmouredGun},
-    {t::battery, kArmoured, 800, 64, 80, 3, 1, 15000, 5, groundWreck(64, 90), kOwnRow, 2, 13, kRide, kBatteryPlate,
-     kBattery},
-    {t::troopCarrier, kArmoured, 800, 64, 80, 3, 1, 20000, 5, groundWreck(64, 90), kOwnRow, 2, 13, drive(22, 80), kCarrierHatch,
-     {}},
     {t::dreadnought, kArmoured, 15000, 96, 64, 3, 1, 300000, 32, groundWreckGroup(400, 90), kOwnRow, 1, 14, kRide,
      kDreadnoughtParts, kDreadnought},
     {t::crusher, kArmoured, 400, 64, 64, 3, 1, 20000, 10, groundWreckGroup(64, 90), kOwnRow, 1, 13, kRide, kCrusherParts,
      {}},
 
     // The hangar sits on the ground but draws in the air pass above the tanks.
-    {t::hangar, kLarge, 1000, 100, 100, 4, 2, 10000, 8, groundWreckGroup(128, 60), kOwnRow, 1, 14, kRide, {}, {}},
     {t::battleship, kLarge, 10000, 96, 384, 4, 1, 1000000, 32, kPartExplosion, kOwnRow, 1, 14, hover(96, 1800),
      kBattleshipParts, kBattleship},
-    {t::aircraft, kLarge, 3000, 64, 64, 4, 1, 20000, 16, kPartExplosion, kOwnRow, 1, 14, hover(150, 1200), kAircraftParts,
-     kAircraft, true},
-    {t::escortLeader, kLarge, 1200, 32, 64, 4, 1, 5000, 8, kPartExplosion, kOwnRow, 1, 13, hover(128, 720), kEscortWings,
-     kEscortLeader},
     {t::missileCarrier, kLarge, 500, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 2, 13, hover(128, 480),
      kMissileCarrierParts, kMissileCarrier, false, false, true},
     {t::warship, kLarge, 3000, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 1, 14, weave(144, 1800), kWarshipParts,
@@ -222,13 +163,6 @@ constexpr auto kRoots = completeRows(kRootRows);
 constexpr PartEntry kParts[] = {
     // type hp  box       class score  parts  volleys
     {t::snakePod, 32, 32, 32, 10, 500, {}, kPodFan},
-    {t::groundGun, 30, 16, 16, 2, 100, {}, kSmallGun, true},
-    {t::fortressTurret, 300, 32, 32, 2, 3000, {}, kTurretGun, true},
-    {t::gunShield, 500, 32, 32, 2, 2000, {}, {}},
-    {t::batteryPlate, 500, 32, 32, 1, 5000, kBatteryBarrel, {}},
-    {t::batteryBarrel, 400, 32, 32, 1, 5000, {}, kShieldGun},
-    {t::carrierHatch, 500, 32, 32, 1, 5000, kCarrierGun, {}},
-    {t::hatchGun, 400, 32, 32, 1, 5000, {}, kTurretGun, true},
     {t::dreadnoughtPod, 2000, 96, 96, 1, 20000, {}, kPodRing},
     {t::dreadnoughtGun, 2000, 64, 64, 1, 20000, {}, kHeavyGun, true},
     {t::dreadnoughtTower, 2000, 48, 48, 1, 50000, kDreadnoughtCore, kTurretGun, true},
@@ -245,17 +179,6 @@ constexpr PartEntry kParts[] = {
     {t::deckGun, 1800, 128, 64, 1, 20000, {}, kSideSpray},
     {t::deckTurret, 1200, 128, 128, 1, 100, {}, {}},
     {t::deckPlate, 1800, 128, 192, 1, 100, {}, {}},
-    {t::orbiterPod, 300, 32, 32, 10, 10000, kOrbiterTip, kPodFan},
-    {t::orbiterTip, 100, 32, 32, 10, 10000, {}, {}},
-    {t::aircraftNose, 1800, 32, 64, 10, 5000, {}, kHeavyGun},
-    {t::aircraftWing, 1500, 64, 128, 10, 30000, kAircraftWing, {}},
-    {t::wingArm, 600, 32, 32, 10, 20000, kWingGuns, kWingShot},
-    {t::armGun, 600, 32, 32, 10, 20000, {}, {}},
-    {t::wingPod, 600, 32, 32, 10, 5000, {}, kPodRing},
-    {t::escortWing, 500, 32, 48, 10, 80000, kEscortWing, {}},
-    {t::escortWingGun, 200, 32, 32, 10, 20000, {}, kWingShot},
-    {t::escortGunArm, 400, 32, 32, 10, 50000, kEscortTail, kSideSpray},
-    {t::escortTail, 400, 32, 32, 10, 50000, {}, {}},
     {t::missilePod, 300, 32, 32, 10, 10000, {}, kPodFan},
     {t::missileTurret, 600, 48, 48, 10, 5000, {}, kPodRing},
     {t::crusherFoot, 200, 48, 48, 1, 100000, kCrusherFoot, {}},

@@ -47,12 +47,23 @@ std::vector<int> partsOf(int root) {
 
 // Enters a root in the first slot its schedule type searches, as the
 // schedule would, and runs its set-up frame and the set-up of its parts.
-int enterRoot(const RootEntry& root, int x) {
-  const SpawnRule rule = spawnRuleFor(root.scheduleType);
-  EXPECT_EQ(rule.behaviourType, root.type) << "schedule type " << root.scheduleType;
-  CatalogueState::enter(rule.firstSlot, root.type, x, 0);
+int enterRoot(int type, int x) {
+  const SpawnRule rule = spawnRuleFor(scheduleTypeOf(type));
+  EXPECT_EQ(rule.behaviourType, type) << "schedule type " << scheduleTypeOf(type);
+  CatalogueState::enter(rule.firstSlot, type, x, 0);
   CatalogueState::step(3);
   return rule.firstSlot;
+}
+int enterRoot(const RootEntry& root, int x) { return enterRoot(root.type, x); }
+
+// The roots of the first two stages, which have programmes of their own.
+constexpr int kOwnProgrammes[] = {8, 10, 12, 13, 18, 24, 25, 27, 29, 32, 42, 88, 91, 97};
+
+// Every root that enters from the schedule, apart from the bosses.
+std::vector<int> scheduledRoots() {
+  std::vector<int> types(std::begin(kOwnProgrammes), std::end(kOwnProgrammes));
+  for (const RootEntry& root : rootCatalogue()) types.push_back(root.type);
+  return types;
 }
 
 void kill(int slot) {
@@ -105,11 +116,11 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
   struct Root {
     int type, hp, halfWidth, halfHeight, layer, hitClass, score, drops;
   } const roots[] = {
-      {8, 80, 32, 32, 3, 1, 1000, 1},         {25, 800, 64, 64, 3, 2, 10000, 8},
-      {27, 1000, 64, 64, 3, 1, 3000, 5},      {43, 15000, 96, 64, 3, 1, 300000, 32},
-      {55, 10000, 96, 384, 4, 1, 1000000, 32}, {88, 400, 32, 64, 4, 1, 8000, 8},
-      {91, 3000, 64, 64, 4, 1, 20000, 16},    {97, 1200, 32, 64, 4, 1, 5000, 8},
-      {131, 10000, 32, 32, 4, 1, 0, 0},       {42, 1000, 100, 100, 4, 2, 10000, 8},
+      {1, 10, 32, 32, 4, 1, 500, 1},          {3, 100, 32, 32, 4, 10, 500, 4},
+      {43, 15000, 96, 64, 3, 1, 300000, 32},  {55, 10000, 96, 384, 4, 1, 1000000, 32},
+      {52, 500, 32, 64, 4, 10, 50000, 2},     {110, 400, 64, 64, 3, 1, 20000, 10},
+      {115, 3000, 48, 48, 4, 1, 15000, 8},    {129, 1200, 32, 64, 4, 10, 40000, 10},
+      {131, 10000, 32, 32, 4, 1, 0, 0},       {122, 600, 32, 64, 4, 10, 35000, 10},
   };
   for (const Root& r : roots) {
     const RootEntry* entry = rootEntryFor(r.type);
@@ -120,8 +131,8 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
         << "type " << r.type;
   }
   const Constants parts[] = {
-      {28, 500, 32, 32, 2, 2000},  {31, 400, 32, 32, 1, 5000},   {93, 1500, 64, 128, 10, 30000},
-      {98, 500, 32, 48, 10, 80000}, {132, 4000, 28, 28, 10, 70000}, {61, 3000, 144, 192, 1, 20000},
+      {53, 300, 48, 48, 10, 50000}, {112, 700, 48, 48, 1, 10000},   {119, 1500, 48, 48, 1, 30000},
+      {130, 500, 48, 48, 10, 50000}, {132, 4000, 28, 28, 10, 70000}, {61, 3000, 144, 192, 1, 20000},
   };
   for (const Constants& c : parts) {
     const PartEntry* entry = partEntryFor(std::get<0>(c));
@@ -130,7 +141,7 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
               c);
   }
   // Types whose programmes live elsewhere are not in these tables.
-  for (int type : {0, 11, 35, 36, 200, 212, 232, 250, 270, 290, 300, 480})
+  for (int type : {0, 8, 9, 11, 25, 35, 36, 42, 88, 91, 97, 200, 212, 232, 250, 270, 290, 300, 480})
     EXPECT_TRUE(rootEntryFor(type) == nullptr && partEntryFor(type) == nullptr) << type;
 }
 
@@ -150,24 +161,9 @@ TEST_F(CatalogueRoots, ArmouredCarrierIsUntouchableUntilItsArmourFalls) {
   }
 }
 
-TEST_F(CatalogueRoots, BatteryPlateOpensAfterItsBarrelGoes) {
-  const int slot = enterRoot(*rootEntryFor(29), 0);
-  const int plate = enemies.partList(slot, 0);
-  const int barrel = enemies.partList(plate, 0);
-  ASSERT_EQ(enemies.type[plate], 30);
-  ASSERT_EQ(enemies.type[barrel], 31);
-  step(200);
-  EXPECT_EQ(enemies.hitClass[plate], 1);
-  EXPECT_EQ(enemies.hitClass[barrel], 2) << "a bare part opens after a while";
-  kill(barrel);
-  step();
-  EXPECT_EQ(enemies.hitClass[plate], 2);
-  EXPECT_EQ(enemies.hitClass[slot], 1) << "the carrier waits for the plate";
-}
-
-// A vehicle drives the way its map byte points ((p mod 16) * 64; an empty
-// byte, 255, drives down the screen), also when it enters from a map column
-// beyond the side of the field.
+// A tank column drives the way its map byte points ((p mod 16) * 64, after
+// (p / 16) seconds; an empty byte, 255, drives down the screen at once),
+// also when it enters from a map column beyond the side of the field.
 TEST_F(CatalogueRoots, VehiclesDriveTheWayTheirMapBytePoints) {
   struct Case {
     int spawnParam, startX;
@@ -177,11 +173,11 @@ TEST_F(CatalogueRoots, VehiclesDriveTheWayTheirMapBytePoints) {
   };
   for (const Case& c : cases) {
     SetUp();
-    enter(2, 8, px(c.startX), 0);
+    enter(2, 13, px(c.startX), px(300));
     enemies.spawnParam[2] = c.spawnParam;
     step();
     const int x = enemies.x[2], y = enemies.y[2];
-    step(60);
+    step(100);
     ASSERT_EQ(enemies.state[2], 2) << "map byte " << c.spawnParam;
     EXPECT_EQ(sign(enemies.x[2] - x), c.dirX) << "map byte " << c.spawnParam;
     EXPECT_EQ(sign(enemies.y[2] - y), c.dirY) << "map byte " << c.spawnParam;
@@ -195,7 +191,7 @@ TEST_F(CatalogueRoots, PartThatTookItsCarriersSlotFreesIt) {
     enemies.state[s] = 2;
     enemies.type[s] = 20;  // a type without behaviour: it just holds the slot
   }
-  enter(1, 27, 0, 0);
+  enter(1, 110, 0, 0);
   step(3);
   EXPECT_EQ(enemies.state[1], 0);
 }
@@ -226,10 +222,10 @@ TEST_F(CatalogueRoots, GroundEnemiesHoldFireWhileTheShipIsClose) {
 // Parts die with their carrier (no points for them), down to the parts of
 // parts, and the whole group is gone once the wreck has scrolled away.
 TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
-  for (int type : {27, 29, 88, 97, 110}) {
+  for (int type : {25, 27, 29, 32, 88, 91, 97, 110}) {
     SetUp();
     scrollPool.field[field::vy][0] = 2048;
-    const int slot = enterRoot(*rootEntryFor(type), 0);
+    const int slot = enterRoot(type, 0);
     const std::vector<int> parts = partsOf(slot);
     ASSERT_FALSE(parts.empty()) << type;
     kill(slot);
@@ -246,22 +242,23 @@ TEST_F(CatalogueRoots, PartsDieWithTheirCarrier) {
 // No enemy stays forever: left alone, each root works, leaves and frees its
 // slot and its parts' (and gives the camera back if it held it).
 TEST_F(CatalogueRoots, EveryRootLeavesTheField) {
-  for (const RootEntry& root : rootCatalogue()) {
+  for (int type : scheduledRoots()) {
     SetUp();
     stageState = 0;
     scrollPool.field[field::vy][0] = 1024;
     player.x[0] = px(60);
-    enterRoot(root, px(40));
-    if (root.takesScreen) {
-      EXPECT_EQ(stageState, 1) << root.type;
+    enterRoot(type, px(40));
+    const RootEntry* root = rootEntryFor(type);
+    if ((root != nullptr && root->takesScreen) || type == 91) {
+      EXPECT_EQ(stageState, 1) << type;
     }
     int frames = 0;
     while (activeEnemies() > 0 && frames < 6000) {
       updateEnemies(0);
       ++frames;
     }
-    EXPECT_EQ(activeEnemies(), 0) << "type " << root.type;
-    EXPECT_EQ(stageState, 0) << "type " << root.type;
+    EXPECT_EQ(activeEnemies(), 0) << "type " << type;
+    EXPECT_EQ(stageState, 0) << "type " << type;
   }
 }
 

@@ -1,0 +1,80 @@
+// Small steps that the enemies' own programmes share: tests of where the
+// ship is, points at an angle and distance from an enemy, the fire-timer
+// gate, the start delay a map byte gives, and leaving the field.
+#pragma once
+
+#include "world/angles.h"
+
+// Table units: a distance d in them is d / 8 pixels (d * 128 position units
+// along the sine and cosine tables).
+constexpr int tableUnits(int pixels) { return pixels * 8; }
+
+struct FieldPoint {
+  int x, y;
+};
+
+// The point `units` table units from (x, y) at `angle`.
+FieldPoint pointAt(int x, int y, int units, int angle);
+// The point `units` table units from the enemy in `slot` at `angle`.
+FieldPoint pointFrom(int slot, int units, int angle);
+// The point (dx, dy) pixels from the enemy.
+FieldPoint offsetFrom(int slot, int dx, int dy);
+
+// The ship lies within `radius` pixels of the point (the circle test).
+bool shipWithinOf(FieldPoint at, int radius, int ship);
+bool shipWithin(int slot, int radius, int ship);
+// The ship lies within `pixels` of the enemy on both axes.
+bool shipCloseOnBothAxes(int slot, int pixels, int ship);
+
+// The angle from a point to the ship.
+int aimFrom(FieldPoint at, int ship);
+
+// fireTimer = (fireTimer + 1) mod cycle; returns the new value.
+int stepFireTimer(int slot, int cycle);
+
+// "stop, then play once" of wav_shot_0k.
+void playShot(int k);
+
+// One enemy bullet from a point (wall test on unless `ignoreWalls`).
+void fireFrom(FieldPoint at, int angle, int speed, int kind, int delay, bool ignoreWalls);
+
+// The heading and the start delay a ground vehicle's map byte gives: the low
+// four bits name the direction in steps of 64 angle units, the high four the
+// delay in seconds. An empty byte (255) drives straight down without delay.
+int headingFromMapByte(int p);
+int startDelayFromMapByte(int p);
+
+// Velocity `speed` * (cos128, sin128)[heading].
+void driveAlong(int slot, int speed, int heading);
+
+// A start delay is phase 0 with `timer` counting down: true while it runs
+// (on the frame it falls below 0 the enemy enters phase 1).
+bool waitingToStart(int slot);
+
+// Counts the phase timer and reports when the phase of `frames` frames is
+// over (the timer exceeds it).
+bool phaseTimeUp(int slot, int frames);
+
+// Freed with its group.
+void leaveWithGroup(int slot);
+
+// The common bounds of ground vehicles: beyond fieldMinX - 256 ..
+// fieldMaxX + 256 or fieldMinY - 128 .. fieldMaxY + 128 pixels.
+bool beyondVehicleBounds(int slot);
+
+// The death of a part of an air enemy: it blows apart over 90 frames. A
+// `quiet` part that goes down with its carrier skips the opening blast (the
+// carrier's own explosion covers it).
+void airPartDeath(int slot, bool quiet);
+
+// Talk balloons enter from the left or the right of the screen.
+constexpr int kTalkFromLeft = -128, kTalkFromRight = 608;
+// A talk line of an enemy (showTalk, and the talk hook when one is set).
+void talk(int position, int key);
+
+// A column of `count` vehicles: the leader in `slot` (set up, its start
+// delay in `timer`) and count - 1 copies, each with a group of its own,
+// copy j starting (spacing + extra) * j frames after the leader. `fitOut`
+// gives each copy what it carries (nullptr: nothing). Copies that find no
+// free slot are left out.
+void cloneColumn(int slot, int count, int spacing, int extra, void (*fitOut)(int copy));
