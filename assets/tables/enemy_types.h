@@ -83,6 +83,8 @@ enum class BodyPlan : std::uint8_t {
   Wing,     // armour plate or arm of a large enemy
   Missile,  // thrown bomb or missile
   Mine,     // spiked floating mine
+  Hangar,   // a vehicle hangar on the ground, its doors ajar
+  Depot,    // a fuel depot: round tanks on a pad
 };
 
 // What a part made by spawnChild keeps of the part index it was made for.
@@ -186,17 +188,17 @@ inline constexpr EnemyTypeInfo kRows[] = {
     made(t::deckPlate, "deck_plate", Wing),
 
     // Ground enemies.
-    root(t::convoy, "convoy", 128, 0, Turret),  // follows the road of the camera's map layer
+    root(t::convoy, "convoy", 128, 0, Tank),  // follows the road of the camera's map layer
     made(t::groundGun, "ground_gun", Barrel),
     root(t::emplacement, "emplacement", 129, 0, Turret),
     root(t::turret, "turret", 130, 0, Turret),
-    root(t::tankColumn, "tank_column", 131, 0, Turret),
+    root(t::tankColumn, "tank_column", 131, 0, Tank),
     root(t::inert1, "inert_1", 132, 0, Pod),
     root(t::inert2, "inert_2", 133, 0, Pod),
     root(t::inert3, "inert_3", 134, 0, Pod),
-    root(t::depot, "depot", 144, 0, Turret),
-    root(t::crawler, "crawler", 161, 0, Turret),
-    root(t::siegeTank, "siege_tank", 162, 0, Turret),
+    root(t::depot, "depot", 144, 0, Depot),
+    root(t::crawler, "crawler", 161, 0, Tank),
+    root(t::siegeTank, "siege_tank", 162, 0, Tank),
     root(t::fortress, "fortress", 163, 0, Turret),
     made(t::fortressTurret, "fortress_turret", Pod),
     root(t::troopCarrier, "troop_carrier", 176, 96, Tank),
@@ -214,7 +216,7 @@ inline constexpr EnemyTypeInfo kRows[] = {
     made(t::hullGun, "hull_gun", Pod),
     made(t::gunCover, "gun_cover", Turret),
     made(t::carrierWreck, "carrier_wreck", Pod),
-    root(t::hangar, "hangar", 180, 128, Carrier),
+    root(t::hangar, "hangar", 180, 128, Hangar),
     root(t::crusher, "crusher", 21, 128, Tank),
     made(t::crusherFoot, "crusher_foot", Turret),
     made(t::crusherBody, "crusher_body", Turret),

@@ -402,6 +402,107 @@ void mine(cairo_t* cr, double w, double h, int f, const Colours& k) {
   eye(cr, c, cy, m * 0.12, kCrimson, pulse(f, 0));
 }
 
+// A vehicle hangar seen from above: a ribbed roof over a concrete pad, its
+// front doors slid apart on the dark hall where tanks wait nose to tail.
+void hangar(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double c = w / 2;
+  draw::roundRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, w * 0.04);
+  draw::hull(cr, kStone1, h * 0.04, h * 0.96, 1.5);
+  panelLines(cr, w * 0.04, h * 0.04, w * 0.96, h * 0.96, 6, true);
+  // The roof: an arched shell with ribs across it.
+  draw::roundRect(cr, w * 0.12, h * 0.08, w * 0.76, h * 0.6, w * 0.1);
+  draw::hull(cr, darker(k.hull, 0.05), h * 0.08, h * 0.68, 1.8);
+  set(cr, kInk, 0.35);
+  cairo_set_line_width(cr, 2.0);
+  for (int i = 1; i < 8; ++i) {
+    const double y = h * 0.08 + i * h * 0.6 / 8;
+    cairo_move_to(cr, w * 0.13, y);
+    cairo_line_to(cr, w * 0.87, y);
+  }
+  cairo_stroke(cr);
+  set(cr, lighter(k.hull, 0.25), 0.5);
+  cairo_rectangle(cr, c - w * 0.05, h * 0.09, w * 0.1, h * 0.58);
+  cairo_fill(cr);
+  // The hall behind the open doors, with three tanks waiting.
+  cairo_rectangle(cr, w * 0.22, h * 0.66, w * 0.56, h * 0.22);
+  set(cr, kInk);
+  cairo_fill(cr);
+  for (int i = -1; i <= 1; ++i) {
+    const double x = c + i * w * 0.16;
+    draw::roundRect(cr, x - w * 0.06, h * 0.69, w * 0.12, h * 0.17, w * 0.02);
+    draw::hull(cr, darker(k.accent, 0.45), h * 0.69, h * 0.86, 1.0);
+    cairo_arc(cr, x, h * 0.76, w * 0.035, 0, 2 * kPi);
+    set(cr, darker(k.accent, 0.3));
+    cairo_fill(cr);
+  }
+  // The two door leaves, slid apart, with hazard stripes on their edges.
+  for (int s : {-1, 1}) {
+    const double x0 = s < 0 ? w * 0.1 : w * 0.7;
+    draw::roundRect(cr, x0, h * 0.64, w * 0.2, h * 0.26, w * 0.02);
+    draw::hull(cr, kSteel2, h * 0.64, h * 0.9, 1.5);
+    panelLines(cr, x0, h * 0.64, x0 + w * 0.2, h * 0.9, 3, false);
+    const double edge = s < 0 ? x0 + w * 0.17 : x0;
+    for (int i = 0; i < 6; ++i) {
+      cairo_rectangle(cr, edge, h * (0.64 + 0.0433 * i), w * 0.03, h * 0.0433);
+      set(cr, i % 2 ? kInk : kAmber);
+      cairo_fill(cr);
+    }
+  }
+  for (int s : {-1, 1}) lamp(cr, c + s * w * 0.4, h * 0.92, w * 0.015, kAmber, pulse(f, s > 0 ? 2 : 0));
+  lamp(cr, c, h * 0.62, w * 0.02, k.glow, 1.0);
+}
+
+// A fuel depot: four round tanks on a pad, pipes between them and a
+// warning lamp that blinks.
+void depot(cairo_t* cr, double w, double h, int f, const Colours& k) {
+  const double m = std::min(w, h);
+  draw::roundRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, m * 0.08);
+  draw::hull(cr, kStone1, h * 0.04, h * 0.96, 1.4);
+  set(cr, kSteel1);
+  cairo_set_line_width(cr, m * 0.05);
+  cairo_move_to(cr, w * 0.28, h * 0.28);
+  cairo_line_to(cr, w * 0.72, h * 0.72);
+  cairo_move_to(cr, w * 0.72, h * 0.28);
+  cairo_line_to(cr, w * 0.28, h * 0.72);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double x = w * (i % 2 ? 0.7 : 0.3), y = h * (i / 2 ? 0.7 : 0.3);
+    draw::ball(cr, x, y, m * 0.19, i % 3 ? k.hull : darker(k.accent, 0.2), 1.2);
+    cairo_arc(cr, x, y, m * 0.07, 0, 2 * kPi);
+    set(cr, kInk, 0.4);
+    cairo_fill(cr);
+  }
+  lamp(cr, w / 2, h / 2, m * 0.04, kCrimson, f % 2 ? 1.0 : 0.2);
+}
+
+// A burnt-out wreck over the body just drawn: scorched dark, with embers.
+void scorch(cairo_t* cr, double w, double h, int f) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  cairo_rectangle(cr, 0, 0, w, h);
+  set(cr, kInk, 0.62);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  draw::Rng rng(std::uint32_t(w * 131 + h * 7 + f));
+  const double m = std::min(w, h);
+  for (int i = 0; i < 5; ++i) {
+    const double x = rng.uniform(w * 0.25, w * 0.75), y = rng.uniform(h * 0.25, h * 0.75);
+    draw::hotGlow(cr, x, y, m * rng.uniform(0.04, 0.09), i % 2 ? kAmber : kCrimson, 0.8);
+  }
+}
+
+// The first frame that shows the type burnt out (0: none).
+int firstWreckFrame(int type) {
+  switch (type) {
+    case enemyType::tankColumn: case enemyType::fortress: case enemyType::fortressTurret:
+    case enemyType::armouredGun: case enemyType::battery: case enemyType::troopCarrier:
+      return 1;
+    case enemyType::crawler: case enemyType::siegeTank: return 2;
+    case enemyType::depot: return 4;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 Body bodyOf(int type) {
@@ -435,7 +536,11 @@ void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colo
     case Body::Wing: wing(cr, w, h, frame, colours, type); break;
     case Body::Missile: missile(cr, w, h, frame, colours); break;
     case Body::Mine: mine(cr, w, h, frame, colours); break;
+    case Body::Hangar: hangar(cr, w, h, frame, colours); break;
+    case Body::Depot: depot(cr, w, h, frame, colours); break;
   }
+  const int wreck = firstWreckFrame(type);
+  if (wreck > 0 && frame >= wreck) scorch(cr, w, h, frame);
 }
 
 }  // namespace gen::sprites
