@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/enemies/invulnerable_run_script.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -17,15 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using harness::traceOf;
 
-// Through the title, Normal and the first character (stage 1 from about
-// frame 860); then F2 (the ship cannot be hit) and, holding the debug
-// fast-forward key Y (16 of 17 world steps undrawn), firing all the time. The
-// ship swings left for a while so that the view pans over the turrets at the
-// field's side, and comes back under the boss.
-const std::string kScript =
-    "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
-    "870 16 F2\n872 16 Y\n"
-    "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
+const std::string& kScript = kInvulnerableRunScript;
 
 constexpr int kLastFrame = 1800;
 
