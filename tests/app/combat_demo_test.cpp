@@ -109,9 +109,9 @@ void showEnemyPoints(const harness::GameFolder& g) {
 TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
   showEnemyPoints(g);
-  // The third miss comes near frame 2255 and the stage ends 120 frames of
+  // The third miss comes near frame 2166 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused ("No").
-  const std::string input = toStageOne(Mode::kNormal) + playScript(2300) +
+  const std::string input = toStageOne(Mode::kNormal) + playScript(2200) +
                             scriptOf({{2460, kDown}, {2462, 0}, {2464, kShot}, {2466, 0}});
   const std::vector<Picture> pictures{
       {965, "left_edge"},
@@ -122,7 +122,7 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
       {1460, "bullets_cancelled_to_gold"},
       {1952, "bullets_graze"},
       {1960, "hit"},
-      {2300, "closing_sequence"},
+      {2250, "closing_sequence"},
       {2420, "continue"},
       {2560, "game_over"},
   };
@@ -141,7 +141,7 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   // The closing sequence runs 120 frames after the last miss, so the stage
   // ends well after the ship's third encounter, then the continue prompt
   // and, refused, the game-over summary.
-  EXPECT_GT(end.frame, 2255);
+  EXPECT_GT(end.frame, 2166);
   const auto cont = traceOf(r, "continue"), over = traceOf(r, "gameOver");
   ASSERT_EQ(cont.size(), 1u);
   ASSERT_EQ(over.size(), 1u);

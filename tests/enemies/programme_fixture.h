@@ -13,13 +13,27 @@ class ProgrammeState : public CatalogueState {
  protected:
   void SetUp() override {
     CatalogueState::SetUp();
+    if (!saved) {  // tests call SetUp again for each case of a table
+      saved = true;
+      savedFieldWidth = fieldWidth;
+      savedViewColumns = mapViewColumns;
+    }
     decodeStageMap({}, stageMap);
     clearPool(scrollPool);
     mapViewColumns = 13;
     fieldWidth = 640;
     stageState = 0;
   }
-  void TearDown() override { stageState = 0; }
+  // Other tests expect the playfield they found.
+  void TearDown() override {
+    stageState = 0;
+    fieldWidth = savedFieldWidth;
+    mapViewColumns = savedViewColumns;
+  }
+
+ private:
+  bool saved = false;
+  int savedFieldWidth = 0, savedViewColumns = 0;
 
  public:
   // The active enemies of `type`, in slot order.
