@@ -1,8 +1,9 @@
 // Stages 1 and 2 played headless, one after the other, with the ship made
 // invulnerable (debug F2), firing all the time and the world fast-forwarded
-// (Y), as the stage 1 playthrough does: the large aircraft of stage 1 talks,
-// the hangar of stage 2 falls and lets out its tanks, and each stage still
-// ends with its boss. Pictures of the new programmes at work go to
+// (Y), as the stage 1 playthrough does, with the story off (its balloons
+// would wait for a fresh press): the hangar of stage 2 falls and lets out its
+// tanks, and each stage still ends with its boss. The large aircraft's talk
+// is checked where its programme runs (air_programmes_test). Pictures of the new programmes at work go to
 // <build>/shots/programmes/, named by frame and by what they show.
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ const std::map<int, std::string> kShots = {
 
 fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "programmes"; }
 
-TEST(LongPlayProgrammes, AircraftTalksHangarReleasesTanksAndBothStagesEndWithTheirBosses) {
+TEST(LongPlayProgrammes, HangarReleasesTanksAndBothStagesEndWithTheirBosses) {
   harness::GameFolder g("programmes_playthrough");
+  harness::switchStoryOff(g);
   std::vector<std::string> args = {"--debug", "--frames", std::to_string(kLastFrame)};
   for (const auto& [frame, name] : kShots)
     args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + (g.root / (name + ".bmp")).string()});
@@ -44,13 +46,6 @@ TEST(LongPlayProgrammes, AircraftTalksHangarReleasesTanksAndBothStagesEndWithThe
   ASSERT_EQ(ends.size(), 2u) << "both stages should end";
   EXPECT_EQ(std::make_pair(ends[0].id, ends[0].state), std::make_pair(1, 99)) << "stage 1 ends with its boss";
   EXPECT_EQ(std::make_pair(ends[1].id, ends[1].state), std::make_pair(2, 99)) << "stage 2 ends with its boss";
-
-  // The large aircraft's four lines, in order, while stage 1 runs.
-  std::vector<std::string> talk;
-  for (const std::string& line : traceOf(r, "talk"))
-    if (std::stoi(line) < ends[0].frame) talk.push_back(line.substr(line.rfind(' ') + 1));
-  ASSERT_GE(talk.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(talk.begin(), talk.begin() + 4), (std::vector<std::string>{"0", "1", "2", "3"}));
 
   fs::create_directories(shotsFolder());
   for (const auto& [frame, name] : kShots) {
