@@ -114,7 +114,7 @@ std::string writeSaves(const harness::GameFolder& g) {
 // UPLOAD chosen at 340 (that frame shows the connecting notice, the next the
 // result); WORLD RANK of Easy chosen at 460, its list (if any) closed at 520;
 // then LOCAL RANK of Easy chosen at 560 and closed at 620; the menu is left
-// at 640 and the title is back.
+// at 640, and at 670 the title (its cursor still on the row) opens it again.
 constexpr int kTitle = 210, kMenu = 280, kUpload = 340, kWorld = 460, kLocal = 560, kEnd = 700;
 constexpr int kListShown = 40;  // frames after a list opens when its picture is taken
 
@@ -124,7 +124,7 @@ std::string onlineScript() {
   s.presses(kMenu + 20, kDown, 3).press(kUpload, kOk);
   s.press(kWorld - 20, kUp).press(kWorld - 10, kLeft).press(kWorld, kOk).press(kWorld + 60, kCancel);
   s.presses(kLocal - 20, kUp, 2).press(kLocal, kOk).press(kLocal + 60, kCancel).press(kLocal + 80, kCancel);
-  return s.text();
+  return s.press(kEnd - 30, kOk).text();
 }
 
 // Sets the game's request time-out for the runs of a test.
@@ -155,8 +155,8 @@ OnlineRun playOnline(const std::string& name, const std::string& url, const std:
   return run;
 }
 
-const std::vector<std::string> kOnlineScenes = {"menuTitle", "menu_ranking", "menu_ranking_local",
-                                                "menu_ranking_local", "menuTitle", "exit"};
+const std::vector<std::string> kOnlineScenes = {"menuTitle",          "menu_ranking", "menu_ranking_local",
+                                                "menu_ranking_local", "menu_ranking", "exit"};
 
 }  // namespace
 
@@ -165,7 +165,7 @@ const std::vector<std::string> kOnlineScenes = {"menuTitle", "menu_ranking", "me
 // cancel six times empties it, then M, N and O are typed and the end cell
 // chosen. The replay save is cancelled; from the title the ranking menu opens
 // the local Normal board, whose first row is the run, and its detail; three
-// cancels lead back to the title.
+// cancels lead back to the title, where OK opens the menu again.
 TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   harness::GameFolder g("rank-entry");
   constexpr int kNameEntry = 1600, kReplaySave = 1827, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
@@ -179,7 +179,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
     f += 12;
   }
   s.press(kReplaySave + 23, kCancel).presses(1900, kDown, 5).press(kMenuOpen, kOk);
-  s.press(kList, kOk).press(kDetail, kOk).presses(kDetail + 60, kCancel, 3);
+  s.press(kList, kOk).press(kDetail, kOk).presses(kDetail + 60, kCancel, 3).press(kDetail + 110, kOk);
   const auto args = shotArgs({{kNameEntry + 190, "1_name_entry"},
                               {kList + kListShown, "2_local_board_normal"},
                               {kDetail + kListShown, "3_detail"}});
@@ -187,7 +187,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto all = scenes(r);
   EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_ranking",
-                             "menu_ranking_local", "menu_ranking_detail", "menuTitle", "exit"}))
+                             "menu_ranking_local", "menu_ranking_detail", "menu_ranking", "exit"}))
       << ::testing::PrintToString(all);
   ASSERT_EQ(traceOf(r, "nameEntry").size(), 1u);
   EXPECT_EQ(frameOf(traceOf(r, "nameEntry")[0]), kNameEntry);
