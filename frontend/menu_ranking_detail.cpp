@@ -1,5 +1,6 @@
 // One ranking entry in detail: the score breakdown of stages 1..6, their
 // totals and the run's four counters.
+#include <cstdint>
 #include <cstdio>
 
 #include "assets/bitmap_font.h"
@@ -16,6 +17,9 @@ constexpr const char* kStageLines[kRankCategories] = {"  HIT %9d", " GOLD %9d", 
                                                       "MEDAL %9d", "MAGIC %9d", "CLEAR %9d"};
 constexpr const char* kTotalLines[kRankCategories] = {"    HIT %9d", "   GOLD %9d", "  ENEMY %9d",
                                                       "  MEDAL %9d", "  MAGIC %9d", "  CLEAR %9d"};
+
+// Sums of a file's values wrap at 32 bits, as the values themselves do.
+int32_t wrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 void drawLine(int x, int y, const char* format, int value) {
   char line[32];
@@ -60,8 +64,8 @@ void menu_ranking_detail::draw() const {
     int32_t total = 0;
     for (int c = 0; c < kRankCategories; ++c) {
       drawLine(x, y0 + 32 + 16 * c, kStageLines[c], breakdown[s][c]);
-      total += breakdown[s][c];
-      sums[c] += breakdown[s][c];
+      total = wrapAdd(total, breakdown[s][c]);
+      sums[c] = wrapAdd(sums[c], breakdown[s][c]);
     }
     drawLine(x, y0 + 128, "TOTAL %9d", total);
   }
@@ -72,7 +76,7 @@ void menu_ranking_detail::draw() const {
   int32_t all = 0;
   for (int c = 0; c < kRankCategories; ++c) {
     drawLine(x, 40 + 16 * c, kTotalLines[c], sums[c]);
-    all += sums[c];
+    all = wrapAdd(all, sums[c]);
   }
   drawLine(x, 136, "  TOTAL %9d", all);
   drawLine(x, 168, "  MAGIC %9d", row.magicCount[board]);
