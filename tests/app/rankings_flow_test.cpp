@@ -168,6 +168,7 @@ const std::vector<std::string> kOnlineScenes = {"menuTitle",          "menu_rank
 // cancels lead back to the title, where OK opens the menu again.
 TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   harness::GameFolder g("rank-entry");
+  harness::switchStoryOff(g);
   constexpr int kNameEntry = 1600, kReplaySave = 1827, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
   Script s;
   s.press(600, kOk).press(700, kOk).hold(800, kOk).hold(801, kRapid).hold(1200, kRapid | kUp);
