@@ -288,7 +288,10 @@ void playRun() {
     writeSaveData();
     runGameOverSummary();
     const int mode = stageOrderRow > 0 ? stageOrderRow + 2 : difficulty;
-    runRankingEntry(mode, run.score, character, averageFps + 1);
+    rankingEntry(mode, run.score, character, averageFps + 1, run.magicCount, run.missCount, run.magicBonusCount,
+                 run.crabMedalCount);
+    sortRanking(mode);
+    writeRanking();
     if (run.noReplaySave == 0) {
       difficulty = mode;
       runReplaySave();

@@ -28,6 +28,10 @@ int runPauseMenu();
 // The continue prompt: 1 = continue, 2 = not (also after 600 frames).
 int runMenuContinue();
 
-// After a live run.
-void runRankingEntry(int mode, int score, int character, int fps);
+// After a live run: offers the run to the local board of its mode (0..8).
+// A score of at least the board's 100th place opens the name entry and
+// replaces that place with the run (the run's stage breakdown included); the
+// caller then sorts the board and writes the table.
+void rankingEntry(int board, int score, int character, int fps, int magicCount, int missCount,
+                  int magicBonusCount, int crabMedalCount);
 void runReplaySave();

@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/platform.h"
@@ -14,6 +16,16 @@ namespace {
 // How long one wait for network activity lasts before the wait hook runs.
 constexpr int kWaitSliceMs = 15;
 constexpr const char* kDefaultAgent = "velkaro";
+
+// VELKARO_HTTP_TIMEOUT_MS, a number of milliseconds above 0, shortens (or
+// lengthens) the wait for a request: the tests against dead servers use it.
+long httpTotalTimeoutMs() {
+  const char* text = std::getenv("VELKARO_HTTP_TIMEOUT_MS");
+  if (!text || !*text) return kHttpTotalTimeoutMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return (*end == '\0' && ms > 0 && ms <= 600000) ? ms : kHttpTotalTimeoutMs;
+}
 
 bool defaultWaitHook() { return !pumpMessages(); }
 
@@ -61,8 +73,9 @@ void configure(CURL* easy, const HttpRequest& request, Reply& reply) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PROXY, "");  // direct: ignore proxy variables
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kHttpConnectTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, kHttpTotalTimeoutMs);
+  const long totalMs = httpTotalTimeoutMs();
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(kHttpConnectTimeoutMs, totalMs));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.empty() ? kDefaultAgent : request.userAgent.c_str());
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));

@@ -16,6 +16,13 @@ constexpr std::array<std::string_view, 7> kRefusedNames = {"00000000", "SEX", "M
 
 }  // namespace
 
+void fillNameAlphabet() {
+  for (int cell = 0; cell <= 42; ++cell) nameAlphabet[cell] = 48 + cell;  // '0'..'Z'
+  nameAlphabet[43] = '_';
+  nameAlphabet[44] = 128;  // delete
+  nameAlphabet[45] = 129;  // end
+}
+
 std::string firstWord(std::span<const uint8_t> text, size_t maxChars) {
   size_t pos = 0;
   while (pos < text.size() && isBlank(text[pos])) ++pos;

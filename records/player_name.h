@@ -20,6 +20,9 @@ extern std::string serverUrl;
 // Zero-terminated, at most 8 characters.
 extern char playerName[kPlayerNameChars + 1];
 
+// Fills nameAlphabet (done by loadOnlineSettings).
+void fillNameAlphabet();
+
 // The first whitespace-delimited word of a text (blanks, tabs and line ends
 // before it skipped), at most maxChars bytes of it.
 std::string firstWord(std::span<const uint8_t> text, size_t maxChars);

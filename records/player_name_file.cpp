@@ -12,13 +12,6 @@ constexpr const char* kNamePath = "save\\name.dat";
 constexpr size_t kTextFileBytes = 4096;
 constexpr size_t kUrlMaxChars = 255;  // a request URL holds at most 255 characters
 
-void fillNameAlphabet() {
-  for (int cell = 0; cell <= 42; ++cell) nameAlphabet[cell] = 48 + cell;  // '0'..'Z'
-  nameAlphabet[43] = '_';
-  nameAlphabet[44] = 128;  // delete
-  nameAlphabet[45] = 129;  // end
-}
-
 }  // namespace
 
 void loadOnlineSettings() {

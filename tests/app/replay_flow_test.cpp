@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using harness::stageEnds;
 using harness::StageEnd;
+using harness::Script;
 using harness::traceOf;
 
 constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 8;
@@ -33,29 +34,10 @@ constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 
 // and the notices of the save files it creates).
 constexpr int kTitle = 450;
 
-// Builds an input script from presses: each press holds its word (and keys)
-// for one frame end, then lets go; a hold keeps it until the next line.
-class Script {
- public:
-  Script& press(int frame, int word, const std::string& keys = "") {
-    line(frame, word, keys);
-    return line(frame + 1, 0);
-  }
-  Script& hold(int frame, int word, const std::string& keys = "") { return line(frame, word, keys); }
-  // `count` presses of `word` ten frame ends apart from `frame`.
-  Script& presses(int frame, int word, int count) {
-    for (int k = 0; k < count; ++k) press(frame + 10 * k, word);
-    return *this;
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  Script& line(int frame, int word, const std::string& keys = "") {
-    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
-    return *this;
-  }
-  std::string text_ = "0 0\n";
-};
+// The name entry after a live run takes input from its 30th frame: OK on its
+// first cell (the end) 35 frames after it opens keeps the stored name, and
+// the next scene opens 31 frames later.
+constexpr int kNameEntryOk = 35, kNameEntryFrames = kNameEntryOk + 31;
 
 // From the title: the replay list (two rows down), then slot `slot`; the list
 // opens at frame end `at` + 20.
@@ -221,11 +203,13 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   constexpr int kWorld = 1361;        // the live stage's first world frame
   constexpr int kLost = kWorld + 1839;  // its last life lost and the stage over
   constexpr int kSummary = kLost + 600;
-  constexpr int kSave = kSummary + 70;
+  constexpr int kNameEntry = kSummary + 70;
+  constexpr int kSave = kNameEntry + kNameEntryFrames;
   Script s;
   s.press(1000, kRight).press(1100, kOk).press(1200, kOk).press(1300, kOk);
   s.hold(kWorld, kRapid).hold(kWorld + 639, kRapid | kUp).hold(kLost, 0);
-  s.press(kSave, kOk).presses(kSave + 30, kDown, 3).press(kSave + 60, kOk);
+  s.press(kNameEntry, kOk).press(kNameEntry + kNameEntryOk, kOk);
+  s.presses(kSave + 30, kDown, 3).press(kSave + 60, kOk);
   openSlot(s, kSave + 70, 3, true);  // the list at kSave + 90, slot 3 chosen at kSave + 130
   const int playback = kSave + 132;
   s.hold(playback + 300, 0);
@@ -302,8 +286,11 @@ TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
 
   const auto taken = play(
       "replay-takeover",
-      [](Script& s) { s.press(kAct, kRight).press(kAct + 10, 0, "G").press(kAct + 790, kOk).press(kAct + 810, kCancel); },
-      with({"--frames", std::to_string(kAct + 830)},
+      [](Script& s) {
+        s.press(kAct, kRight).press(kAct + 10, 0, "G").press(kAct + 790, kOk);
+        s.press(kAct + 790 + kNameEntryOk, kOk).press(kAct + 790 + kNameEntryFrames + 20, kCancel);
+      },
+      with({"--frames", std::to_string(kAct + 790 + kNameEntryFrames + 40)},
            shotArgs({{kAct - 1, "9_before_takeover"}, {kAct + 2, "10_after_takeover_rep_1"}})));
   EXPECT_EQ(taken.exitCode, 0) << taken.stderrText;
   const auto takenAt = stageEnds(taken);

@@ -153,6 +153,26 @@ TEST_F(RankingTest, EntriesSortDescendingWithTiesBelowOlderEntries) {
   EXPECT_EQ(table->rows[0].score[0], 0) << "other boards do not move";
 }
 
+TEST_F(RankingTest, ARunLandsAtTheTopInTheMiddleOrAtTheEnd) {
+  struct Case {
+    int32_t score;
+    int row;  // where the new entry lands among 500, 400 and 300 (a score of 0 stays last)
+  } cases[] = {{600, 0}, {450, 1}, {350, 2}, {100, 3}, {0, 99}, {500, 1}, {300, 3}};
+  for (const Case& c : cases) {
+    table = std::make_unique<RankTable>();
+    enter(7, 500, "A");
+    enter(7, 400, "B");
+    enter(7, 300, "C");
+    enter(7, c.score, "NEW");
+    EXPECT_EQ(nameAt(c.row, 7), "NEW") << c.score;
+    EXPECT_EQ(table->rows[c.row].score[7], c.score) << c.score;
+    std::string others;
+    for (int row = 0; row < 4; ++row)
+      if (row != c.row) others += nameAt(row, 7);
+    EXPECT_EQ(others, "ABC") << c.score;
+  }
+}
+
 TEST_F(RankingTest, AFullBoardDropsItsLastEntry) {
   for (int i = 0; i < kRankRows; ++i) enter(2, 1000 + i, "OLD");
   EXPECT_FALSE(rankingAccepts(*table, 2, 999));

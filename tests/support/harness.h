@@ -52,4 +52,29 @@ std::vector<StageEnd> stageEnds(const RunResult& r);
 // The run's one stage end (a test failure unless there is exactly one).
 StageEnd onlyStageEnd(const RunResult& r);
 
+
+// Builds an input script from presses: each press holds its word (and keys)
+// for one frame end, then lets go; a hold keeps it until the next line.
+class Script {
+ public:
+  Script& press(int frame, int word, const std::string& keys = "") {
+    line(frame, word, keys);
+    return line(frame + 1, 0);
+  }
+  Script& hold(int frame, int word, const std::string& keys = "") { return line(frame, word, keys); }
+  // `count` presses of `word` ten frame ends apart from `frame`.
+  Script& presses(int frame, int word, int count) {
+    for (int k = 0; k < count; ++k) press(frame + 10 * k, word);
+    return *this;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  Script& line(int frame, int word, const std::string& keys = "") {
+    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
+    return *this;
+  }
+  std::string text_ = "0 0\n";
+};
+
 }  // namespace harness

@@ -1,4 +1,0 @@
-#include "frontend/scenes.h"
-#include "platform/platform.h"
-
-void runRankingEntry(int, int, int, int) { plat::trace("nameEntry"); }
