@@ -94,10 +94,10 @@ void striderBody(cairo_t* cr, double w, double h, int f, const Colours& k) {
 // mounts along it.
 void striderArm(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
-  draw::mirrored(cr, c, {Pt{10, cy - 132}, {40, cy - 110}, {56, cy - 40}, {50, cy + 20}, {26, cy + 44}, {0, cy + 50}});
-  draw::hull(cr, iron(k), cy - 132, cy + 50, 1.8);
-  draw::mirrored(cr, c, {Pt{6, cy - 116}, {28, cy - 98}, {42, cy - 40}, {38, cy + 12}, {18, cy + 32}, {0, cy + 36}});
-  draw::hull(cr, darker(iron(k), 0.3), cy - 116, cy + 36, 1.0);
+  draw::mirrored(cr, c, {Pt{8, cy - 126}, {24, cy - 108}, {32, cy - 40}, {30, cy + 16}, {18, cy + 36}, {0, cy + 42}});
+  draw::hull(cr, iron(k), cy - 126, cy + 42, 1.8);
+  draw::mirrored(cr, c, {Pt{5, cy - 112}, {16, cy - 98}, {22, cy - 40}, {20, cy + 10}, {12, cy + 26}, {0, cy + 30}});
+  draw::hull(cr, darker(iron(k), 0.3), cy - 112, cy + 30, 1.0);
   set(cr, k.accent);
   cairo_set_line_width(cr, 3);
   cairo_move_to(cr, c, cy - 110);
@@ -114,17 +114,17 @@ void striderCover(cairo_t* cr, double w, double h, int f, const Colours& k) {
     const double s = 1.0 - i * 0.16;
     cairo_save(cr);
     cairo_translate(cr, c, cy + i * 3);
-    cairo_scale(cr, 118 * s, 56 * s);
+    cairo_scale(cr, 78 * s, 46 * s);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     draw::hullRadial(cr, i % 2 == 0 ? iron(k) : darker(iron(k), 0.25), c - 30, cy - 20, 140, i == 0 ? 1.8 : 1.0);
   }
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, c + s * (30 + 22 * i) - 3, cy - 8, 6, 16);
+      cairo_rectangle(cr, c + s * (22 + 16 * i) - 3, cy - 7, 6, 14);
       set(cr, kInk);
       cairo_fill(cr);
-      draw::glow(cr, c + s * (30 + 22 * i), cy, 7, k.glow, 0.3 + 0.5 * pulse(f, i));
+      draw::glow(cr, c + s * (22 + 16 * i), cy, 6, k.glow, 0.3 + 0.5 * pulse(f, i));
     }
   draw::hotGlow(cr, c, cy + 4, 16, kCrimson, 0.5 + 0.4 * pulse(f, 0));
 }
@@ -149,7 +149,7 @@ void striderArmGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
 void striderThigh(cairo_t* cr, double w, double h, int, const Colours& k) {
   const double c = w / 2, top = h / 2 - 45, bottom = h / 2 + 45;
   draw::polygon(cr, {Pt{c - 14, top}, {c + 14, top}, {c + 9, bottom}, {c - 9, bottom}});
-  draw::hull(cr, iron(k), top, bottom, 1.6);
+  draw::hull(cr, mix(kSteel2, k.accent, 0.2), top, bottom, 1.6);
   draw::roundRect(cr, c + 6, top + 18, 8, 50, 3);
   draw::hull(cr, kSteel3, top + 18, top + 68, 0.8);
   rivets(cr, c - 6, top + 10, c - 5, bottom - 12, 5);
@@ -165,7 +165,7 @@ void striderShin(cairo_t* cr, double w, double h, int, const Colours& k) {
     draw::hull(cr, darker(iron(k), 0.3), bottom - 6, bottom + 16, 1.2);
   }
   draw::polygon(cr, {Pt{c - 9, top}, {c + 9, top}, {c + 12, bottom - 8}, {c - 12, bottom - 8}});
-  draw::hull(cr, iron(k), top, bottom, 1.6);
+  draw::hull(cr, mix(kSteel2, k.accent, 0.2), top, bottom, 1.6);
   cairo_rectangle(cr, c - 10, top + 30, 20, 6);
   set(cr, k.accent);
   cairo_fill(cr);
