@@ -28,8 +28,8 @@ struct CardPlace {
 };
 constexpr CardPlace kCardPlaces[] = {{128 * kPixel, 30}, {256 * kPixel, 45}, {381 * kPixel, 60}};
 
-constexpr int kBannerRow = 0, kCardOwnColumn = 2;
-constexpr int kPlayfieldLeft = 120, kPlayfieldRight = 520, kPictureHeight = 480;  // kind 3 shows its own picture
+constexpr int kBannerRow = 0, kCardOwnColumn = 2;  // kind 3 shows its own picture
+constexpr int kPlayfieldLeft = 120, kPlayfieldRight = 520, kPictureHeight = 480;
 
 void updateBand(ScreenEffect& r) {
   r.x += kBandStep * r.direction;
