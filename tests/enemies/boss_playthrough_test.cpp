@@ -59,6 +59,7 @@ class LongPlayBosses : public ::testing::TestWithParam<int> {};
 TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   const int stage = GetParam();
   harness::GameFolder g("boss_playthrough_" + std::to_string(stage));
+  harness::switchStoryOff(g);
   writeReplay(g.save() / "boss.dat", stage);
   std::vector<std::string> args = {"--replay", "save\\boss.dat", "--debug", "--frames", std::to_string(kLastFrame)};
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) {
