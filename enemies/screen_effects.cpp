@@ -29,6 +29,7 @@ struct CardPlace {
 constexpr CardPlace kCardPlaces[] = {{128 * kPixel, 30}, {256 * kPixel, 45}, {381 * kPixel, 60}};
 
 constexpr int kBannerRow = 0, kCardOwnColumn = 2;  // kind 3 shows its own picture
+constexpr int kPlayfieldLeft = 120, kPlayfieldRight = 520, kPictureHeight = 480;
 
 void updateBand(ScreenEffect& r) {
   r.x += kBandStep * r.direction;
@@ -151,9 +152,12 @@ void updateScreenEffects() {
 }
 
 void drawScreenEffects() {
-  for (const ScreenEffect& r : screenEffects) {
-    if (r.active == 0) continue;
-    if (r.kind == effectKind::band || r.kind == effectKind::card) drawBannerRecord(r);
-    if (r.kind >= effectKind::talk) drawTalkBalloon(r);
-  }
+  // The bands and cards belong to the playfield: they pass behind neither
+  // side panel. The talk balloons come after them.
+  plat::setDrawArea(kPlayfieldLeft, 0, kPlayfieldRight, kPictureHeight);
+  for (const ScreenEffect& r : screenEffects)
+    if (r.active != 0 && (r.kind == effectKind::band || r.kind == effectKind::card)) drawBannerRecord(r);
+  plat::clearDrawArea();
+  for (const ScreenEffect& r : screenEffects)
+    if (r.active != 0 && r.kind >= effectKind::talk) drawTalkBalloon(r);
 }

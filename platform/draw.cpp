@@ -211,6 +211,18 @@ void drawBox(int x1, int y1, int x2, int y2, uint32_t color, bool fill) {
     SDL_RenderDrawRect(h.renderer, &r);
 }
 
+void setDrawArea(int x1, int y1, int x2, int y2) {
+  auto& h = host::state();
+  if (!h.renderer) return;
+  const SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  SDL_RenderSetClipRect(h.renderer, &r);
+}
+
+void clearDrawArea() {
+  auto& h = host::state();
+  if (h.renderer) SDL_RenderSetClipRect(h.renderer, nullptr);
+}
+
 void setBlendMode(int mode, int param) {
   drawState.mode = (mode == kBlendAlpha || mode == kBlendAdd) ? mode : kBlendNone;
   drawState.param = std::clamp(param, 0, 255);

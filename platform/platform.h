@@ -99,6 +99,10 @@ void drawStretched(int x1, int y1, int x2, int y2, int image, bool trans);
 void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness = 1);
 void drawBox(int x1, int y1, int x2, int y2, uint32_t color, bool fill);
 void setBlendMode(int mode, int param);
+// Later draws touch only the rectangle (x1, y1)-(x2, y2) (the corner (x2,
+// y2) just outside it) until clearDrawArea.
+void setDrawArea(int x1, int y1, int x2, int y2);
+void clearDrawArea();
 // Colour multiplier of later draws (255, 255, 255 = normal).
 void setBrightness(int r, int g, int b);
 uint32_t getColor(int r, int g, int b);

@@ -128,3 +128,21 @@ void bossExplosion(int slot) {
 }
 
 void bossPartDeath(int slot, int) { blowApartDeath(slot, kBossPartDeathFrames); }
+
+int viewCentreX(int shipX) {
+  const int span = std::abs(fieldMinX - 128) + std::abs(fieldMaxX + 128);
+  return span != 0 ? shipX / kPixel * fieldWidth / span * kPixel : 0;
+}
+
+int xInView(int x, int shipX, int reach) {
+  const int c = viewCentreX(shipX);
+  const int room = fieldWidth / 2 - reach > 0 ? (fieldWidth / 2 - reach) * kPixel : 0;
+  return clamp(x, c + room, c - room);
+}
+
+void keepInView(int slot, int shipX, int reach) {
+  const int x = xInView(e.x[slot], shipX, reach);
+  if (x == e.x[slot]) return;
+  e.x[slot] = x;
+  e.vx[slot] = 0;
+}

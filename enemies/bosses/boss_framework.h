@@ -68,3 +68,16 @@ constexpr PartType bossPart(int type, int hp, int halfWidth, int halfHeight, int
           pairing,
           {setUp, act, bossPartDeath, ParentRule::diesWhenParentStops}};
 }
+
+// ---- Staying in view -------------------------------------------------------------
+
+// The playfield is wider than the window onto it: the view pans with the
+// ship. The field x (position units) at the centre of what a player sees
+// while the ship is at `shipX`, worked out from the ship as the view does,
+// so that play never reads anything drawing computed.
+int viewCentreX(int shipX);
+// The x nearest `x` at which a boss reaching `reach` pixels to each side of
+// its centre is seen whole (not under the side panels).
+int xInView(int x, int shipX, int reach);
+// Holds a boss inside the view: past the edge it stops there.
+void keepInView(int slot, int shipX, int reach);

@@ -524,6 +524,7 @@ Colours coloursOf(int stageId) {
 }
 
 void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
+  if (paintBossPart(cr, w, h, type, frame, colours)) return;
   switch (bodyOf(type)) {
     case Body::Fighter: fighter(cr, w, h, frame, colours, type); break;
     case Body::Gunship: gunship(cr, w, h, frame, colours); break;

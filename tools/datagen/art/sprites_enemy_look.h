@@ -22,6 +22,10 @@ Body bodyOf(int type);
 // The colours of the common sheet (stage 0) or of a stage's sheets.
 Colours coloursOf(int stageId);
 
+// Paints a boss or boss part drawn as its own machine (sprites_bosses.cpp);
+// false for the types drawn by their body plan.
+bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
+
 // Paints one enemy cell of w x h, animation frame `frame`.
 void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
 

@@ -218,6 +218,8 @@ struct Foe {
   const char* name;
   const char* role;
   std::uint32_t seed;
+  // The foe's own silhouette; nullptr for a machine made up from the seed.
+  void (*silhouette)(cairo_t* cr, double cx, double cy, double r) = nullptr;
 };
 struct StageFoes {
   int stageId;
@@ -226,7 +228,7 @@ struct StageFoes {
 const StageFoes kStageFoes[] = {
     {1, {{"GALE CARRIER", "MID-STAGE THREAT", 11}, {"GRANITE WYVERN", "STAGE 1 BOSS", 12},
          {"WYVERN CORE", "FINAL FORM", 13}, {"SKY CORSAIR", "ESCORT", 14}}},
-    {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21}, {"IRON STRIDER", "STAGE 2 BOSS", 22}}},
+    {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21}, {"IRON STRIDER", "STAGE 2 BOSS", 22, drawStrider}}},
     {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31}, {"TWIN HALBERD", "STAGE 3 BOSS", 32},
          {"HALBERD HEART", "FINAL FORM", 33}}},
     {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41}, {"STORM BASTION", "STAGE 4 BOSS", 42},
@@ -267,7 +269,10 @@ void foePicture(cairo_t* cr, double y, const Foe& foe) {
   hexagon(60);
   cairo_clip(cr);
   glow(cr, cx, cy, 50, pal::kCrimson, 0.45);
-  drawMachine(cr, cx, cy, 48, foe.seed);
+  if (foe.silhouette != nullptr)
+    foe.silhouette(cr, cx, cy, 48);
+  else
+    drawMachine(cr, cx, cy, 48, foe.seed);
   cairo_restore(cr);
   hexagon(60);
   setColor(cr, pal::kCrimson);

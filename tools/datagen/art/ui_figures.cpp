@@ -473,4 +473,58 @@ void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed
   cairo_restore(cr);
 }
 
+void drawStrider(cairo_t* cr, double cx, double cy, double r) {
+  const Rgb iron = pal::mix(pal::mix(pal::kMoss1, pal::kEarth1, 0.35), pal::kSteel1, 0.45);
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // Four legs from the hips on the diagonals: thigh out, shin bent back
+  // to a clawed foot.
+  for (int sx = -1; sx <= 1; sx += 2)
+    for (int sy = -1; sy <= 1; sy += 2) {
+      const double hx = cx + sx * 0.22 * r, hy = cy + sy * 0.25 * r;
+      const double kx = cx + sx * 0.7 * r, ky = cy + sy * 0.45 * r;
+      const double fx = cx + sx * 0.8 * r, fy = cy + sy * 0.9 * r;
+      for (const double width : {0.16 * r, 0.1 * r}) {
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, kx, ky);
+        cairo_line_to(cr, fx, fy);
+        cairo_set_line_width(cr, width);
+        setColor(cr, width > 0.12 * r ? pal::kInk : pal::darker(iron, 0.1));
+        cairo_stroke(cr);
+      }
+      cairo_arc(cr, kx, ky, 0.07 * r, 0, 2 * M_PI);
+      setColor(cr, pal::kSteel2);
+      cairo_fill(cr);
+      for (int toe = -1; toe <= 1; ++toe) {
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + toe * 0.08 * r, fy + sy * 0.1 * r);
+      }
+      cairo_set_line_width(cr, 0.04 * r);
+      setColor(cr, pal::kInk);
+      cairo_stroke(cr);
+    }
+  // Shoulder blades.
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_move_to(cr, cx + s * 0.3 * r, cy - 0.05 * r);
+    cairo_line_to(cr, cx + s * 0.62 * r, cy - 0.3 * r);
+    cairo_line_to(cr, cx + s * 0.58 * r, cy + 0.15 * r);
+    cairo_close_path(cr);
+    shade(cr, cy - 0.3 * r, cy + 0.15 * r, pal::darker(iron, 0.15), r * 2);
+  }
+  // The torso with its carapace and the sensor head in front (down).
+  roundRect(cr, cx - 0.26 * r, cy - 0.55 * r, 0.52 * r, 1.05 * r, 0.16 * r);
+  shade(cr, cy - 0.55 * r, cy + 0.5 * r, iron, r * 2);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy - 0.05 * r);
+  cairo_scale(cr, 0.4 * r, 0.22 * r);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  shade(cr, cy - 0.27 * r, cy + 0.17 * r, pal::lighter(iron, 0.15), r * 2);
+  roundRect(cr, cx - 0.12 * r, cy + 0.45 * r, 0.24 * r, 0.16 * r, 0.05 * r);
+  shade(cr, cy + 0.45 * r, cy + 0.61 * r, pal::darker(iron, 0.2), r * 2);
+  glow(cr, cx, cy + 0.53 * r, 0.14 * r, pal::kCrimson, 0.9);
+  cairo_restore(cr);
+}
+
 }  // namespace gen::ui

@@ -32,6 +32,9 @@ void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood
 
 // An enemy machine seen from above, centred at (cx, cy), about 2r across.
 void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed);
+// The stage-2 boss, the iron strider, seen from above: a torso on four
+// bent legs with a blade at each shoulder, about 2r across.
+void drawStrider(cairo_t* cr, double cx, double cy, double r);
 
 enum class Sky { Night, Dusk, Dawn };
 // A fen landscape of w x h: sky, moon or sun, far hills and towers, still

@@ -1,0 +1,91 @@
+// Each stage's boss fought to its end: a score-attack replay of the stage
+// whose log holds rapid fire and nothing else, played with --replay, the
+// ship made invulnerable by the debug key and the world fast-forwarded (16
+// of 17 world steps undrawn). The stage must end finished (stageEnd N 99).
+// Pictures of the boss along the fight go to <build>/shots/bosses/, named
+// by stage, what the fight shows then and the drawn frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/replay/replay_record.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kRapidFire = 64;
+constexpr int kFirstLogFrame = 33;
+
+// F2 (no hit) once the stage runs (a fresh save folder shows its notices
+// first), then the fast-forward key Y held.
+const std::string kScript = "0 0\n700 0 F2\n703 0 Y\n";
+constexpr int kLastFrame = 4000;
+// Pictures are taken through the part of the stage where the bosses fight.
+constexpr int kShotsFrom = 700, kShotsTo = 2900, kShotEvery = 5;
+
+fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "bosses"; }
+
+void writeReplay(const fs::path& file, int stage) {
+  auto record = std::make_unique<ReplayRecord>(emptyReplay());
+  record->gameMode = stage + 2;
+  for (size_t f = kFirstLogFrame; f < kReplayLogBytes; ++f) record->inputLog[f] = kRapidFire;
+  record->checksum = replayChecksum(*record);
+  const std::vector<uint8_t> bytes = encodeReplay(*record);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Keeps the picture taken nearest to drawn frame `frame` as `name`.
+void keep(const fs::path& root, int stage, int frame, const std::string& what) {
+  const int snapped = kShotsFrom + (frame - kShotsFrom) / kShotEvery * kShotEvery;
+  const fs::path from = root / ("f" + std::to_string(snapped) + ".bmp");
+  if (!fs::exists(from)) return;
+  const std::string name = "stage" + std::to_string(stage) + "_" + what + "_f" + std::to_string(snapped) + ".bmp";
+  fs::copy_file(from, shotsFolder() / name, fs::copy_options::overwrite_existing);
+}
+
+struct Scene {
+  int after;  // drawn frames after the boss music (negative: before the stage's end)
+  const char* what;
+};
+
+class LongPlayBosses : public ::testing::TestWithParam<int> {};
+
+TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
+  const int stage = GetParam();
+  harness::GameFolder g("boss_playthrough_" + std::to_string(stage));
+  harness::switchStoryOff(g);
+  writeReplay(g.save() / "boss.dat", stage);
+  std::vector<std::string> args = {"--replay", "save\\boss.dat", "--debug", "--frames", std::to_string(kLastFrame)};
+  for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) {
+    args.push_back("--shot");
+    args.push_back(std::to_string(f) + ":" + (g.root / ("f" + std::to_string(f) + ".bmp")).string());
+  }
+  const auto r = harness::runGame(g, args, kScript);
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  const harness::StageEnd end = harness::onlyStageEnd(r);
+  EXPECT_EQ(end.id, stage);
+  EXPECT_EQ(end.state, 99) << "the boss's last form exploded";
+
+  int bossMusic = -1;
+  for (const std::string& line : r.trace)
+    if (line.find(" music ogg_boss") != std::string::npos && bossMusic < 0) bossMusic = std::stoi(line);
+  ASSERT_GE(bossMusic, 0) << "the boss never came";
+  // A drawn frame is 17 world steps: the entry, the fight, the last form
+  // and the explosion (about 14 drawn frames before the stage's end).
+  const Scene scenes[] = {{2, "entry"}, {20, "arrived"}, {60, "fight"}, {140, "fight"}, {-90, "lastform"},
+                          {-40, "lastform"}, {-12, "explosion"}};
+  fs::create_directories(shotsFolder());
+  for (const Scene& s : scenes) keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
+  for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) fs::remove(g.root / ("f" + std::to_string(f) + ".bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayBosses, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const auto& info) { return "stage" + std::to_string(info.param); });
+
+}  // namespace
