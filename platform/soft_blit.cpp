@@ -292,10 +292,11 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
     left = std::min(left, px), right = std::max(right, px);
     top = std::min(top, py), bottom = std::max(bottom, py);
   }
-  const int x0 = static_cast<int>(std::max(0.0, std::floor(left)));
-  const int x1 = static_cast<int>(std::min<double>(dst.w, std::ceil(right)));
-  const int y0 = static_cast<int>(std::max(0.0, std::floor(top)));
-  const int y1 = static_cast<int>(std::min<double>(dst.h, std::ceil(bottom)));
+  // (Held inside the destination before becoming integers: a huge or
+  // invalid size must not overflow them.)
+  auto within = [](double x, int hi) { return x > 0 ? (x < hi ? static_cast<int>(x) : hi) : 0; };
+  const int x0 = within(std::floor(left), dst.w), x1 = within(std::ceil(right), dst.w);
+  const int y0 = within(std::floor(top), dst.h), y1 = within(std::ceil(bottom), dst.h);
   if (x0 >= x1 || y0 >= y1) return;
   // Destination pixel centre -> source coordinates: rotate back, then scale.
   const double ux = c / sx, uy = s / sx;    // source x per destination x, y

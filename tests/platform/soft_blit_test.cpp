@@ -171,3 +171,22 @@ TEST(SoftBlit, MatchesThePlainReference) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoftBlit, HugeOrDegenerateDrawsStayOnTheCanvas) {
+  std::array<uint32_t, 4> src{A, B, C, D};
+  struct Case {
+    double centreX, centreY, size, angle;
+    bool covers;  // every canvas pixel drawn, or none
+  } cases[] = {{4, 4, 1e300, 0.3, true}, {1e300, 4, 2, 0, false}, {-1e300, -1e300, 2, 1, false}, {4, 4, 1e-12, 0, false}};
+  for (const auto& c : cases) {
+    std::vector<uint32_t> canvas(64, kBack);
+    plat::Pixels s{src.data(), 2, 2, 2}, d{canvas.data(), 8, 8, 8};
+    plat::softDraw(s, d, {0, 0, 2, 2, c.centreX, c.centreY, c.size, c.size, c.angle, false, false,
+                          plat::SoftBlend::kBlend, 255, 255, 255, 255});
+    for (uint32_t p : canvas) EXPECT_EQ(p != kBack, c.covers) << c.centreX << " " << c.size;
+  }
+}
+
+}  // namespace
