@@ -66,6 +66,7 @@ bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip
              dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle,
              (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
              blend, blendAlpha(), drawState.r, drawState.g, drawState.b};
+  if (trans) d.visible = image.visible;
   softDraw(src, out, d);
   return true;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/soft_blit.h"
+
 namespace plat::host {
 
 // One texture (a loaded sheet, a blank or a target image), shared by every
@@ -28,6 +30,10 @@ struct Sheet {
 struct Image {
   std::shared_ptr<Sheet> sheet;
   SDL_Rect rect{};
+  // Headless runs: the part of rect holding every pixel of keyedPixels that
+  // is not fully transparent, relative to rect (what a draw with
+  // transparency can show). All of rect otherwise.
+  PixelBox visible{0, 0, kWholeSource, kWholeSource};
 };
 
 // The image of a handle, or null if the handle is not a live image.

@@ -31,6 +31,10 @@ std::vector<int> freeSlots;
 
 int addImage(std::shared_ptr<Sheet> sheet, SDL_Rect rect) {
   Image image{std::move(sheet), rect};
+  if (!image.sheet->keyedPixels.empty()) {
+    Pixels keyed{image.sheet->keyedPixels.data(), image.sheet->w, image.sheet->h, image.sheet->w};
+    image.visible = visibleBox(keyed, rect.x, rect.y, rect.w, rect.h);
+  }
   if (!freeSlots.empty()) {
     int slot = freeSlots.back();
     freeSlots.pop_back();

@@ -3,70 +3,343 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 
 namespace {
 
-inline uint32_t mod8(uint32_t v, uint32_t m) { return (v * m + 127) / 255; }
+// Source coordinates step in 32.32 fixed point: the integer part is the
+// source pixel, and the fraction is fine enough that a 640-pixel span drifts
+// by far less than a pixel.
+constexpr int kFrac = 32;
+constexpr double kOne = 4294967296.0;  // 2^kFrac
+// A draw shrunk beyond this many source pixels per picture pixel covers at
+// most a pixel or two; it is left out so that the fixed-point values stay in
+// range.
+constexpr double kMaxStep = 16777216.0;
 
-inline void blendPixel(uint32_t& d, uint32_t s, const SoftDraw& p) {
-  uint32_t sa = mod8(s >> 24, p.alpha);
-  uint32_t sr = mod8((s >> 16) & 0xFF, p.r), sg = mod8((s >> 8) & 0xFF, p.g), sb = mod8(s & 0xFF, p.b);
-  uint32_t da = d >> 24, dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-  switch (p.blend) {
-    case SoftBlend::kNone:
-      d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-      return;
-    case SoftBlend::kBlend: {
-      if (sa == 0) return;
-      uint32_t inv = 255 - sa;
-      dr = mod8(sr, sa) + mod8(dr, inv);
-      dg = mod8(sg, sa) + mod8(dg, inv);
-      db = mod8(sb, sa) + mod8(db, inv);
-      da = sa + mod8(da, inv);
-      break;
-    }
-    case SoftBlend::kAdd:
-      if (sa == 0) return;
-      dr = std::min<uint32_t>(255, dr + mod8(sr, sa));
-      dg = std::min<uint32_t>(255, dg + mod8(sg, sa));
-      db = std::min<uint32_t>(255, db + mod8(sb, sa));
-      break;
+constexpr uint32_t kLanes = 0x00FF00FFu;  // two 8-bit channels, 16 bits apart
+
+// v * m / 255 rounded to the nearest, for v and m in 0..255.
+inline uint32_t mod8(uint32_t v, uint32_t m) {
+  uint32_t t = v * m + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// mod8 on the two channels held in bits 0-7 and 16-23 at once (exact: each
+// product fits its 16-bit lane).
+inline uint32_t mod8Lanes(uint32_t lanes, uint32_t m) {
+  uint32_t t = lanes * m + 0x00800080u;
+  return ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// Two 9-bit lane sums clamped to 255 each.
+inline uint32_t saturateLanes(uint32_t sum) {
+  uint32_t carry = sum & 0x01000100u;
+  return (sum | (carry - (carry >> 8))) & kLanes;
+}
+
+struct Modulation {
+  uint32_t alpha, r, g, b;
+};
+
+// One source pixel onto one destination pixel. Colour and alpha modulation
+// first, then the blend:
+//   none:  the modulated pixel as it is, alpha included;
+//   blend: d = s * sa + d * (1 - sa), alpha likewise;
+//   add:   d = d + s * sa per colour, clamped, destination alpha kept.
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+inline void blendPixel(uint32_t& d, uint32_t s, const Modulation& m) {
+  uint32_t sa = s >> 24;
+  if constexpr (kAlphaMod) sa = mod8(sa, m.alpha);
+  if constexpr (kBlend != SoftBlend::kNone) {
+    if (sa == 0) return;
   }
-  d = (std::min<uint32_t>(da, 255) << 24) | (std::min<uint32_t>(dr, 255) << 16) | (std::min<uint32_t>(dg, 255) << 8) |
-      std::min<uint32_t>(db, 255);
+  uint32_t rb = s & kLanes, g = (s >> 8) & 0xFF;
+  if constexpr (kColourMod) {
+    rb = (mod8(rb >> 16, m.r) << 16) | mod8(rb & 0xFF, m.b);
+    g = mod8(g, m.g);
+  }
+  if constexpr (kBlend == SoftBlend::kNone) {
+    d = (sa << 24) | (g << 8) | rb;
+  } else if constexpr (kBlend == SoftBlend::kBlend) {
+    if (sa == 255) {
+      d = 0xFF000000u | (g << 8) | rb;
+      return;
+    }
+    const uint32_t inv = 255 - sa;
+    const uint32_t outRB = mod8Lanes(d & kLanes, inv) + mod8Lanes(rb, sa);
+    const uint32_t outAG = mod8Lanes((d >> 8) & kLanes, inv) + ((sa << 16) | mod8(g, sa));
+    d = (outAG << 8) | outRB;
+  } else {
+    if (sa != 255) {
+      rb = mod8Lanes(rb, sa);
+      g = mod8(g, sa);
+    }
+    const uint32_t outRB = saturateLanes((d & kLanes) + rb);
+    const uint32_t outG = std::min<uint32_t>(((d >> 8) & 0xFF) + g, 255);
+    d = (d & 0xFF000000u) | (outG << 8) | outRB;
+  }
+}
+
+// x rounded up, held inside [lo, hi] (NaN gives lo).
+inline int ceilWithin(double x, int lo, int hi) {
+  if (!(x > lo)) return lo;
+  if (!(x < hi)) return hi;
+  const int i = static_cast<int>(x);  // x > 0: truncation rounds down
+  return i + (i < x);
+}
+
+// One source axis along a destination row: the sample at the row's k-th
+// pixel is a + k * step, and must lie in [lo, hi).
+struct Axis {
+  double step, inverse;  // inverse: 1 / step, 0 when the fixed-point step is 0
+  double lo, hi;
+  // The bounds of k for a row, in doubles (the caller settles the ends on
+  // the fixed-point samples): k from kLo up to but not including kHi.
+  void bounds(double a, double& kLo, double& kHi) const {
+    if (inverse == 0) {
+      if (!(a >= lo && a < hi)) kHi = kLo;
+      return;
+    }
+    double toLo = (lo - a) * inverse, toHi = (hi - a) * inverse;
+    if (step < 0) std::swap(toLo, toHi);
+    kLo = std::max(kLo, toLo);
+    kHi = std::min(kHi, toHi);
+  }
+};
+
+// A double in fixed point, held well inside the 64-bit range.
+inline int64_t toFixed(double x) {
+  constexpr double kLimit = 4.0e18;
+  const double f = x * kOne;
+  if (!(f > -kLimit)) return static_cast<int64_t>(-kLimit);
+  if (!(f < kLimit)) return static_cast<int64_t>(kLimit);
+  return static_cast<int64_t>(f < 0 ? f - 0.5 : f + 0.5);
+}
+
+// One run of pixels: out[0..count) samples src at (u, v), (u + stepU,
+// v + stepV) and so on, in fixed point, all inside the source rectangle.
+struct Span {
+  uint32_t* out;
+  int count;
+  int64_t u, v, stepU, stepV;
+};
+
+struct Source {
+  const uint32_t* pixels;  // the source rectangle's top-left pixel
+  ptrdiff_t pitch;
+  Modulation mod;
+};
+
+#if defined(__SSE2__)
+// Four pixels at once in 16-bit lanes, two pixels (b, g, r, a each) to a
+// register: the same arithmetic as blendPixel, lane for lane, without its
+// branches (an alpha of 0 or 255 gives the same result through the sums).
+
+// mod8 on eight lanes.
+inline __m128i mod8x8(__m128i x, __m128i m) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha lane copied into its four lanes.
+inline __m128i alphaLanes(__m128i p) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF); }
+
+template <SoftBlend kBlend, bool kModulate>
+inline __m128i blend4(__m128i s, __m128i d, __m128i modulation) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+  if constexpr (kModulate) {
+    sLo = mod8x8(sLo, modulation);
+    sHi = mod8x8(sHi, modulation);
+  }
+  if constexpr (kBlend == SoftBlend::kNone) {
+    return _mm_packus_epi16(sLo, sHi);
+  } else if constexpr (kBlend == SoftBlend::kBlend) {
+    // Colours times sa, the alpha lane times 1; the destination times 1 - sa.
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i aLo = alphaLanes(sLo), aHi = alphaLanes(sHi);
+    const __m128i lo = _mm_add_epi16(mod8x8(sLo, _mm_or_si128(aLo, alphaLane)),
+                                     mod8x8(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLo)));
+    const __m128i hi = _mm_add_epi16(mod8x8(sHi, _mm_or_si128(aHi, alphaLane)),
+                                     mod8x8(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHi)));
+    return _mm_packus_epi16(lo, hi);
+  } else {
+    // Colours times sa added with saturation; nothing added to the alpha.
+    const __m128i colourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+    const __m128i lo = mod8x8(sLo, _mm_and_si128(alphaLanes(sLo), colourLanes));
+    const __m128i hi = mod8x8(sHi, _mm_and_si128(alphaLanes(sHi), colourLanes));
+    return _mm_adds_epu8(d, _mm_packus_epi16(lo, hi));
+  }
+}
+#endif
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+void drawSpan(Span span, const Source& source) {
+  // Locals: the stores to out could otherwise alias these and force reloads.
+  const uint32_t* const src = source.pixels;
+  const ptrdiff_t pitch = source.pitch;
+  const Modulation m = source.mod;
+  uint32_t* const out = span.out;
+  const int count = span.count;
+  int64_t u = span.u, v = span.v;
+  const int64_t stepU = span.stepU, stepV = span.stepV;
+  auto fetch = [&]() {
+    const uint32_t p = src[(v >> kFrac) * pitch + (u >> kFrac)];
+    u += stepU, v += stepV;
+    return p;
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  constexpr bool kModulate = kAlphaMod || kColourMod;
+  const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
+  const __m128i modulation =
+      _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r), lane(m.g), lane(m.b));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= count; i += 4) {
+    const uint32_t p0 = fetch(), p1 = fetch(), p2 = fetch(), p3 = fetch();
+    const __m128i s =
+        _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    if constexpr (kBlend != SoftBlend::kNone) {
+      // Runs of fully transparent (and, unmodulated, fully opaque) pixels
+      // are common: they leave the destination, or replace it.
+      const __m128i alpha = _mm_and_si128(s, alphaMask);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
+      if constexpr (kBlend == SoftBlend::kBlend && !kModulate) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+          _mm_storeu_si128(at, s);
+          continue;
+        }
+      }
+    }
+    _mm_storeu_si128(at, blend4<kBlend, kModulate>(s, _mm_loadu_si128(at), modulation));
+  }
+#endif
+  for (; i < count; ++i) blendPixel<kBlend, kAlphaMod, kColourMod>(out[i], fetch(), m);
+}
+
+using SpanFn = void (*)(Span, const Source&);
+
+template <SoftBlend kBlend>
+SpanFn spanFor(bool alphaMod, bool colourMod) {
+  if (alphaMod) return colourMod ? drawSpan<kBlend, true, true> : drawSpan<kBlend, true, false>;
+  return colourMod ? drawSpan<kBlend, false, true> : drawSpan<kBlend, false, false>;
+}
+
+SpanFn spanFor(SoftBlend blend, bool alphaMod, bool colourMod) {
+  switch (blend) {
+    case SoftBlend::kNone: return spanFor<SoftBlend::kNone>(alphaMod, colourMod);
+    case SoftBlend::kAdd: return spanFor<SoftBlend::kAdd>(alphaMod, colourMod);
+    default: return spanFor<SoftBlend::kBlend>(alphaMod, colourMod);
+  }
 }
 
 }  // namespace
 
+PixelBox visibleBox(const Pixels& src, int x, int y, int w, int h) {
+  PixelBox box{w, h, 0, 0};
+  for (int j = 0; j < h; ++j) {
+    const uint32_t* row = src.data + static_cast<ptrdiff_t>(y + j) * src.pitch + x;
+    for (int i = 0; i < w; ++i) {
+      if ((row[i] >> 24) == 0) continue;
+      box.x0 = std::min(box.x0, i);
+      box.x1 = std::max(box.x1, i + 1);
+      box.y0 = std::min(box.y0, j);
+      box.y1 = j + 1;
+    }
+  }
+  return box.x0 < box.x1 ? box : PixelBox{0, 0, 0, 0};
+}
+
 void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
   if (d.srcW <= 0 || d.srcH <= 0 || !(d.w > 0) || !(d.h > 0) || d.srcX < 0 || d.srcY < 0 ||
-      d.srcX + d.srcW > src.w || d.srcY + d.srcH > src.h)
+      d.srcX + d.srcW > src.w || d.srcY + d.srcH > src.h || !std::isfinite(d.angle) ||
+      !std::isfinite(d.centreX) || !std::isfinite(d.centreY) || !std::isfinite(d.w) || !std::isfinite(d.h))
     return;
-  double c = std::cos(d.angle), s = std::sin(d.angle);
-  // Bounding box of the rotated rectangle, clipped to the destination.
-  double ex = (std::abs(c) * d.w + std::abs(s) * d.h) / 2, ey = (std::abs(s) * d.w + std::abs(c) * d.h) / 2;
-  int x0 = std::max(0, static_cast<int>(std::floor(d.centreX - ex)));
-  int x1 = std::min(dst.w, static_cast<int>(std::ceil(d.centreX + ex)));
-  int y0 = std::max(0, static_cast<int>(std::floor(d.centreY - ey)));
-  int y1 = std::min(dst.h, static_cast<int>(std::ceil(d.centreY + ey)));
+  if (d.srcW / d.w > kMaxStep || d.srcH / d.h > kMaxStep) return;
+  if (d.blend != SoftBlend::kNone && d.alpha == 0) return;  // every pixel fully transparent
+  // The source columns and rows that can show: all of them, or for blended
+  // and added draws the visible box. Samples run over [0, srcW) x [0, srcH)
+  // before mirroring: a mirrored axis samples the box from the other end.
+  int colLo = 0, colHi = d.srcW, rowLo = 0, rowHi = d.srcH;
+  if (d.blend != SoftBlend::kNone) {
+    colLo = std::clamp(d.visible.x0, 0, d.srcW), colHi = std::clamp(d.visible.x1, colLo, d.srcW);
+    rowLo = std::clamp(d.visible.y0, 0, d.srcH), rowHi = std::clamp(d.visible.y1, rowLo, d.srcH);
+    if (colLo == colHi || rowLo == rowHi) return;
+  }
+  if (d.flipX) std::tie(colLo, colHi) = std::pair(d.srcW - colHi, d.srcW - colLo);
+  if (d.flipY) std::tie(rowLo, rowHi) = std::pair(d.srcH - rowHi, d.srcH - rowLo);
+
+  const double c = std::cos(d.angle), s = std::sin(d.angle);
+  // Source coordinates -> destination: scale about the centre, then rotate
+  // clockwise. The box of the sampled part's four corners, clipped to the
+  // destination, holds every pixel drawn.
+  const double sx = d.w / d.srcW, sy = d.h / d.srcH;
+  double left = d.centreX, right = d.centreX, top = d.centreY, bottom = d.centreY;
+  for (int corner = 0; corner < 4; ++corner) {
+    const double lx = ((corner & 1 ? colHi : colLo) - d.srcW / 2.0) * sx;
+    const double ly = ((corner & 2 ? rowHi : rowLo) - d.srcH / 2.0) * sy;
+    const double px = d.centreX + lx * c - ly * s, py = d.centreY + lx * s + ly * c;
+    left = std::min(left, px), right = std::max(right, px);
+    top = std::min(top, py), bottom = std::max(bottom, py);
+  }
+  // (Held inside the destination before becoming integers: a huge or
+  // invalid size must not overflow them.)
+  auto within = [](double x, int hi) { return x > 0 ? (x < hi ? static_cast<int>(x) : hi) : 0; };
+  const int x0 = within(std::floor(left), dst.w), x1 = within(std::ceil(right), dst.w);
+  const int y0 = within(std::floor(top), dst.h), y1 = within(std::ceil(bottom), dst.h);
+  if (x0 >= x1 || y0 >= y1) return;
   // Destination pixel centre -> source coordinates: rotate back, then scale.
-  double ux = c * d.srcW / d.w, uy = s * d.srcW / d.w;    // source x per destination x, y
-  double vx = -s * d.srcH / d.h, vy = c * d.srcH / d.h;   // source y per destination x, y
+  const double ux = c / sx, uy = s / sx;    // source x per destination x, y
+  const double vx = -s / sy, vy = c / sy;   // source y per destination x, y
+  const int64_t stepU = toFixed(ux), stepV = toFixed(vx);
+  const int64_t loU = int64_t{colLo} << kFrac, hiU = int64_t{colHi} << kFrac;
+  const int64_t loV = int64_t{rowLo} << kFrac, hiV = int64_t{rowHi} << kFrac;
+  auto inside = [&](int64_t u, int64_t v) { return u >= loU && u < hiU && v >= loV && v < hiV; };
+  const Axis alongU{ux, stepU == 0 ? 0 : 1 / ux, double(colLo), double(colHi)};
+  const Axis alongV{vx, stepV == 0 ? 0 : 1 / vx, double(rowLo), double(rowHi)};
+  // Mirroring: sample srcW - 1 - floor(u), which in fixed point is
+  // floor((srcW << kFrac) - 1 - u), walked the other way.
+  const int64_t mirrorU = (int64_t{d.srcW} << kFrac) - 1, mirrorV = (int64_t{d.srcH} << kFrac) - 1;
+  const Source source{src.data + static_cast<ptrdiff_t>(d.srcY) * src.pitch + d.srcX, src.pitch,
+                      Modulation{d.alpha, d.r, d.g, d.b}};
+  const SpanFn drawRun = spanFor(d.blend, d.alpha != 255, (d.r & d.g & d.b) != 255);
+
+  const int width = x1 - x0;
+  const double dx = x0 + 0.5 - d.centreX;
   for (int y = y0; y < y1; ++y) {
-    double dy = y + 0.5 - d.centreY;
-    double dx = x0 + 0.5 - d.centreX;
-    double u = dx * ux + dy * uy + d.srcW / 2.0;
-    double v = dx * vx + dy * vy + d.srcH / 2.0;
-    uint32_t* row = dst.data + static_cast<ptrdiff_t>(y) * dst.pitch;
-    for (int x = x0; x < x1; ++x, u += ux, v += vx) {
-      if (u < 0 || v < 0 || u >= d.srcW || v >= d.srcH) continue;
-      int sx = static_cast<int>(u), sy = static_cast<int>(v);
-      if (d.flipX) sx = d.srcW - 1 - sx;
-      if (d.flipY) sy = d.srcH - 1 - sy;
-      blendPixel(row[x], src.data[static_cast<ptrdiff_t>(d.srcY + sy) * src.pitch + d.srcX + sx], d);
-    }
+    const double dy = y + 0.5 - d.centreY;
+    const double u0 = dx * ux + dy * uy + d.srcW / 2.0;
+    const double v0 = dx * vx + dy * vy + d.srcH / 2.0;
+    // The run of pixels whose centres sample inside: estimated in doubles,
+    // then settled on the fixed-point samples actually used. Both ends are
+    // moved until they are the outermost inside (the samples between them
+    // then are too, being on one line).
+    double kLo = 0, kHi = width;
+    alongU.bounds(u0, kLo, kHi);
+    alongV.bounds(v0, kLo, kHi);
+    int first = ceilWithin(kLo, 0, width), last = ceilWithin(kHi, first, width);
+    if (first >= last) continue;
+    int64_t u = toFixed(u0 + first * ux), v = toFixed(v0 + first * vx);
+    while (first < last && !inside(u, v)) ++first, u += stepU, v += stepV;
+    if (first == last) continue;
+    if (first > 0 && inside(u - stepU, v - stepV)) --first, u -= stepU, v -= stepV;
+    auto insideAt = [&](int k) { return inside(u + (k - first) * stepU, v + (k - first) * stepV); };
+    while (last > first + 1 && !insideAt(last - 1)) --last;
+    if (last < width && insideAt(last)) ++last;
+    Span run{dst.data + static_cast<ptrdiff_t>(y) * dst.pitch + x0 + first, last - first, u, v, stepU, stepV};
+    if (d.flipX) run.u = mirrorU - run.u, run.stepU = -run.stepU;
+    if (d.flipY) run.v = mirrorV - run.v, run.stepV = -run.stepV;
+    drawRun(run, source);
   }
 }
 
