@@ -316,7 +316,7 @@ TEST_F(SaveFolderTest, WritesSurviveAKillAtAnyMoment) {
     EXPECT_TRUE(t.whole(read(t.relative))) << t.relative << " round " << round;
   }
 
-  plat::removeLeftoverTemporaryFiles("save");
+  RecordProperty("leftoverTemporaryFiles", plat::removeLeftoverTemporaryFiles("save"));
   for (const auto& entry : fs::directory_iterator(root + "/save"))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   for (const Target& t : targets) EXPECT_TRUE(t.whole(read(t.relative))) << t.relative;
