@@ -149,7 +149,9 @@ TEST_F(SaveFolderTest, KeyFileMissingOrShortGivesDefaultsAndIsWritten) {
     EXPECT_EQ(keyConfig[0], 16);
     EXPECT_EQ(read("save/key.dat"), encodeKeyConfig(defaults));
     EXPECT_EQ(exists("save/key.dat.damaged"), !damage.empty());
-    if (!damage.empty()) EXPECT_EQ(read("save/key.dat.damaged"), std::vector<uint8_t>(damage.begin(), damage.end()));
+    if (!damage.empty()) {
+      EXPECT_EQ(read("save/key.dat.damaged"), std::vector<uint8_t>(damage.begin(), damage.end()));
+    }
   }
   EXPECT_EQ(plat::framesPresented(), 0) << "the key file has no notice";
 }
