@@ -57,6 +57,9 @@ int startUp(const plat::Options& options) {
   // the doubled 640 x 480 picture, then the host layer itself.
   if (plat::start(options) != 0) return -1;
   plat::setWindowTitle(plat::sjis("Velkaro４ Hollowfen").c_str());
+  // Writes cut short by a crash or a kill leave their temporary files behind;
+  // the records themselves are whole (old or new), so the leftovers go.
+  plat::removeLeftoverTemporaryFiles("save");
 
   // Step 7.
   debugState = DebugSwitches{};

@@ -15,19 +15,7 @@ int read_text_line(int file, char* buffer) { return plat::fileReadLine(file, buf
 
 LineSource bufferLines(std::string_view bytes) {
   return [bytes, pos = size_t{0}](char* buffer, int size) mutable {
-    if (size > 0) buffer[0] = '\0';
-    if (size <= 0 || pos >= bytes.size()) return -1;
-    int count = 0;
-    while (pos < bytes.size() && bytes[pos] != '\n' && count < size - 1) {
-      if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') break;
-      buffer[count++] = bytes[pos++];
-    }
-    buffer[count] = '\0';
-    if (bytes.substr(pos).starts_with("\r\n"))
-      pos += 2;
-    else if (pos < bytes.size() && bytes[pos] == '\n')
-      pos += 1;
-    return count;
+    return plat::readLineAt({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, pos, buffer, size);
   };
 }
 

@@ -22,6 +22,16 @@ namespace plat {
 namespace {
 
 constexpr off_t kMaxFileBytes = 256 << 20;
+// A file being written is "NAME" + this + six random characters until it is
+// renamed over NAME.
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr size_t kTemporaryRandomChars = 6;
+
+bool isTemporaryName(const std::string& name) {
+  const size_t at = name.rfind(kTemporarySuffix);
+  return at != std::string::npos && at > 0 &&
+         name.size() == at + std::strlen(kTemporarySuffix) + kTemporaryRandomChars;
+}
 
 struct OpenFile {
   std::vector<uint8_t> data;
@@ -173,24 +183,31 @@ int fileOpen(const char* sjisPath) {
   return handle;
 }
 
-int fileReadLine(int file, char* buf, int size) {
-  OpenFile* f = findFile(file);
+int readLineAt(std::span<const uint8_t> d, size_t& pos, char* buf, int size) {
   if (buf && size > 0) buf[0] = '\0';
-  if (!f || !buf || size <= 0 || f->pos >= f->data.size()) return -1;
-  const auto& d = f->data;
+  if (!buf || size <= 0 || pos >= d.size()) return -1;
   int count = 0;
-  while (f->pos < d.size() && d[f->pos] != '\n' && count < size - 1) {
-    bool crlf = d[f->pos] == '\r' && f->pos + 1 < d.size() && d[f->pos + 1] == '\n';
+  while (pos < d.size() && d[pos] != '\n' && count < size - 1) {
+    bool crlf = d[pos] == '\r' && pos + 1 < d.size() && d[pos + 1] == '\n';
     if (crlf) break;
-    buf[count++] = static_cast<char>(d[f->pos++]);
+    buf[count++] = static_cast<char>(d[pos++]);
   }
   buf[count] = '\0';
   // Take the line end with the line, also when the text filled the buffer.
-  if (f->pos < d.size() && d[f->pos] == '\r' && f->pos + 1 < d.size() && d[f->pos + 1] == '\n')
-    f->pos += 2;
-  else if (f->pos < d.size() && d[f->pos] == '\n')
-    f->pos += 1;
+  if (pos < d.size() && d[pos] == '\r' && pos + 1 < d.size() && d[pos + 1] == '\n')
+    pos += 2;
+  else if (pos < d.size() && d[pos] == '\n')
+    pos += 1;
   return count;
+}
+
+int fileReadLine(int file, char* buf, int size) {
+  OpenFile* f = findFile(file);
+  if (!f) {
+    if (buf && size > 0) buf[0] = '\0';
+    return -1;
+  }
+  return readLineAt(f->data, f->pos, buf, size);
 }
 
 int fileReadByte(int file) {
@@ -219,7 +236,7 @@ bool writeFileAtomic(const char* sjisPath, const void* data, size_t size) {
   std::string folder = path.substr(0, path.rfind('/'));
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::string tmp = path + ".tmpXXXXXX";
+  std::string tmp = path + kTemporarySuffix + "XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
   ::fchmod(fd, 0644);  // an ordinary file, not mkstemp's private one
@@ -232,6 +249,19 @@ bool writeFileAtomic(const char* sjisPath, const void* data, size_t size) {
   }
   syncFolder(folder);
   return true;
+}
+
+int removeLeftoverTemporaryFiles(const char* sjisFolder) {
+  const std::string folder = hostPath(sjisFolder);
+  if (folder.empty() || host::verifying()) return 0;
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || !isTemporaryName(it->path().filename().string())) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool fileExists(const char* sjisPath) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ Host& state();
 // A --verify-replay run has no picture at all: images are only measured from
 // their headers, nothing is drawn, and nothing is written to the game folder.
 inline bool verifying() { return !state().options.verifyReplayFile.empty(); }
+
+// Decodes a BMP file image after a look at its header (see bmp_check.h); the
+// caller frees the surface. Null for anything that is not a sane BMP.
+SDL_Surface* decodeBmp(std::span<const uint8_t> bytes);
 
 // The texture that stands for the picture (null in headless mode).
 inline SDL_Texture* pictureTexture() { return state().picture; }

@@ -1,4 +1,5 @@
 // Image loading, cutting and release.
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -124,10 +125,8 @@ std::shared_ptr<Sheet> loadSheet(const char* sjisPath, SDL_Rect& whole) {
   if (sjisPath && host::verifying()) return measureSheet(sjisPath, whole);
   if (!host::state().renderer || !sjisPath) return nullptr;
   std::vector<uint8_t> bytes;
-  if (!readFile(sjisPath, bytes) || !plausibleBmp(bytes.data(), bytes.size())) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+  if (!readFile(sjisPath, bytes)) return nullptr;
+  SDL_Surface* loaded = host::decodeBmp(bytes);
   if (!loaded) return nullptr;
   std::shared_ptr<Sheet> sheet;
   if (loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxImageSide && loaded->h <= kMaxImageSide)
@@ -159,6 +158,12 @@ int makeRenderable(int w, int h) {
 }  // namespace
 
 namespace host {
+
+SDL_Surface* decodeBmp(std::span<const uint8_t> bytes) {
+  if (bytes.size() > size_t{INT_MAX} || !plausibleBmp(bytes.data(), bytes.size())) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+}
 
 const Image* findImage(int handle) {
   if (handle < 1 || handle > static_cast<int>(images.size())) return nullptr;

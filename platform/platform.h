@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,8 @@ int fileOpen(const char* sjisPath);
 // Reads one line (through the LF, CR LF kept out), at most size-1 bytes,
 // zero-terminated. Returns the byte count, or -1 at the end of the file.
 int fileReadLine(int file, char* buf, int size);
+// The same over bytes in memory, from `pos`, which it moves past the line end.
+int readLineAt(std::span<const uint8_t> data, size_t& pos, char* buf, int size);
 // One byte, or 0xFF at the end.
 int fileReadByte(int file);
 // Whole-file size and position helpers.
@@ -182,6 +185,9 @@ std::string hostPath(const char* sjisPath);
 // Crash-safe whole-file write: temporary file in the same folder, fsync,
 // rename over the old file, fsync the folder. Creates the folder if needed.
 bool writeFileAtomic(const char* sjisPath, const void* data, size_t size);
+// Removes the temporary files that writes cut short (a crash, a kill, power
+// loss) left in a folder (a game path such as "save"). Returns how many.
+int removeLeftoverTemporaryFiles(const char* sjisFolder);
 bool fileExists(const char* sjisPath);
 bool removeFile(const char* sjisPath);
 

@@ -8,11 +8,11 @@ constexpr const char* kKeyConfigPath = "save\\key.dat";
 
 void readKeyConfig() {
   std::vector<uint8_t> file;
-  const bool read = readSaveFile(kKeyConfigPath, kKeyConfigBytes, file) && decodeKeyConfig(file, keyConfig);
-  if (!read) {
-    setDefaultKeyConfig(keyConfig);
-    writeKeyConfig();
-  }
+  const bool found = readSaveFile(kKeyConfigPath, kKeyConfigBytes, file);
+  if (found && decodeKeyConfig(file, keyConfig)) return;
+  if (found) keepDamagedSaveFile(kKeyConfigPath);
+  setDefaultKeyConfig(keyConfig);
+  writeKeyConfig();
 }
 
 void writeKeyConfig() { writeSaveFile(kKeyConfigPath, encodeKeyConfig(keyConfig)); }

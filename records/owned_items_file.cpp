@@ -20,6 +20,7 @@ void readOwnedItems() {
   }
   const ItemFileCheck check = decodeOwnedItems(file, itemSave);
   if (!check.ok) {
+    keepDamagedSaveFile(kOwnedItemsPath);
     showFileNoticeWithValues("Data file is corrupted.", "Create a new file.", kNoticeFrames, check.computed,
                              check.stored);
     clearOwnedItems();

@@ -17,6 +17,7 @@ void readRanking() {
     showFileNotice("SCORE DATA NOT FOUND", "CREATE A NEW FILE", kNoticeFrames);
     writeRanking();
   } else if (!decodeRanking(file, rankTable)) {
+    keepDamagedSaveFile(kRankingPath);
     showFileNotice("SCORE DATA IS CORRUPTED", "CREATE A NEW FILE", kNoticeFrames);
     clearRanking();
     writeRanking();

@@ -21,6 +21,7 @@ void loadSaveData() {
   if (!readSaveFile(kSaveDataPath, kSaveDataBytes + kCheckTextMaxBytes, file)) {
     replaceWithDefaults("GAMEDATA FILE NOT FOUND");
   } else if (!decodeSaveData(file, saveData)) {
+    keepDamagedSaveFile(kSaveDataPath);
     replaceWithDefaults("GAMEDATA FILE IS CORRUPTED");
   }
 }

@@ -84,6 +84,24 @@ TEST(StartUp, MissingSoundChangesNothing) {
   EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u);
 }
 
+// A damaged settings file is kept as NAME.damaged beside the fresh one, and
+// the temporary files of writes a crash cut short are gone after the start.
+TEST(StartUp, DamagedSettingsAreKeptAndLeftoverTemporaryFilesRemoved) {
+  GameFolder g("damagedsettings");
+  const std::string damaged = "not a settings file";
+  writeFile(g.save() / "config_v111.dat", damaged);
+  writeFile(g.save() / "config_v111.dat.tmpX1y2Z3", "half a fil");
+  writeFile(g.save() / "rank_list_v0120.dat.tmp000000", "");
+  auto r = runGame(g, {"--frames", "600"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u);
+  std::ifstream kept(g.save() / "config_v111.dat.damaged", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+  EXPECT_GT(fs::file_size(g.save() / "config_v111.dat"), damaged.size());
+  for (const auto& entry : fs::directory_iterator(g.save()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
 TEST(StartUp, EscapeWithLeftShiftEndsTheGameFromAnyScene) {
   GameFolder g("escape");
   // ESC alone does nothing outside play; with left SHIFT it ends the game.

@@ -123,4 +123,25 @@ TEST_F(Files, AtomicWriteCreatesReplacesAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(plat::removeFile("save\\empty.dat"));
 }
 
+// Start-up clears what writes cut short left behind, and nothing else.
+TEST_F(Files, LeftoverTemporaryFilesAreRemoved) {
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"config_v111.dat.tmpAb12Cd", true},
+      {"replay_03.dat.tmp000000", true},
+      {"config_v111.dat", false},
+      {"notes.tmp", false},
+      {"key.dat.tmpAb12Cd.damaged", false},
+      {"key.dat.tmpAbc", false},
+  };
+  for (const Case& c : cases) folder.write(std::string("save/") + c.name, "x");
+  EXPECT_EQ(plat::removeLeftoverTemporaryFiles("save"), 2);
+  for (const Case& c : cases)
+    EXPECT_EQ(std::filesystem::exists(folder.path(std::string("save/") + c.name)), !c.removed) << c.name;
+  EXPECT_EQ(plat::removeLeftoverTemporaryFiles("no_such_folder"), 0);
+}
+
 }  // namespace

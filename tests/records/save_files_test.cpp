@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "records/ranking.h"
 #include "records/save_data.h"
 #include "records/save_file_io.h"
+#include "records/replay/replay_file.h"
+#include "platform/bmp_check.h"
 
 namespace {
 
@@ -87,9 +90,12 @@ TEST_F(SaveFolderTest, MissingFilesShowTheirNoticeAndAreCreated) {
     f.load();
     EXPECT_EQ(plat::framesPresented() - before, f.noticeFrames) << f.relative;
     EXPECT_EQ(read(f.relative), f.emptyFile()) << f.relative;
+    EXPECT_FALSE(exists(std::string(f.relative) + ".damaged")) << f.relative;
   }
 }
 
+// The damaged bytes are kept beside the new file as NAME.damaged, the last
+// damaged version only.
 TEST_F(SaveFolderTest, DamagedFilesShowTheirNoticeAndAreReplaced) {
   const std::vector<std::string> damage = {"", "x", std::string(300000, '\xFF')};
   for (const CheckedFile& f : kCheckedFiles) {
@@ -99,6 +105,8 @@ TEST_F(SaveFolderTest, DamagedFilesShowTheirNoticeAndAreReplaced) {
       f.load();
       EXPECT_EQ(plat::framesPresented() - before, f.noticeFrames) << f.relative << " " << bytes.size();
       EXPECT_EQ(read(f.relative), f.emptyFile()) << f.relative << " " << bytes.size();
+      const std::vector<uint8_t> kept = read(std::string(f.relative) + ".damaged");
+      EXPECT_EQ(std::string(kept.begin(), kept.end()), bytes) << f.relative << " " << bytes.size();
     }
   }
 }
@@ -140,6 +148,10 @@ TEST_F(SaveFolderTest, KeyFileMissingOrShortGivesDefaultsAndIsWritten) {
     readKeyConfig();
     EXPECT_EQ(keyConfig[0], 16);
     EXPECT_EQ(read("save/key.dat"), encodeKeyConfig(defaults));
+    EXPECT_EQ(exists("save/key.dat.damaged"), !damage.empty());
+    if (!damage.empty()) {
+      EXPECT_EQ(read("save/key.dat.damaged"), std::vector<uint8_t>(damage.begin(), damage.end()));
+    }
   }
   EXPECT_EQ(plat::framesPresented(), 0) << "the key file has no notice";
 }
@@ -213,23 +225,41 @@ TEST_F(SaveFolderTest, ProductListFromTheDataFolder) {
 }
 
 // A writer killed at any moment leaves the old file or the new one, never a
-// torn one.
+// torn one, whatever the record; the next start clears the temporary files
+// that the killed writes left behind.
 TEST_F(SaveFolderTest, WritesSurviveAKillAtAnyMoment) {
   struct Target {
     const char* relative;
     void (*writeOnce)(int32_t n);
-    bool (*decodes)(const std::vector<uint8_t>&);
+    bool (*whole)(const std::vector<uint8_t>&);
   };
+  constexpr size_t kShotBytes = 54 + 640 * 480 * 3;
   const Target targets[] = {
       {"save/config_v111.dat",
        [](int32_t n) {
          saveData.playFrames = n;
-         saveData.unlockFlags[n & 63] = n;
+         saveData.unlockFlags[n & 15] = n;
          writeSaveData();
        },
        [](const std::vector<uint8_t>& f) {
          SaveData out;
          return decodeSaveData(f, out);
+       }},
+      {"save/key.dat",
+       [](int32_t n) {
+         keyConfig[n & 7] = 16 << ((n >> 3) & 7);
+         writeKeyConfig();
+       },
+       // No check value: a whole file is its exact length.
+       [](const std::vector<uint8_t>& f) { return f.size() == size_t{kKeyConfigBytes}; }},
+      {"save/item.dat",
+       [](int32_t n) {
+         money = n;
+         writeOwnedItems();
+       },
+       [](const std::vector<uint8_t>& f) {
+         ItemSave out;
+         return decodeOwnedItems(f, out).ok;
        }},
       {"save/rank_list_v0120.dat",
        [](int32_t n) {
@@ -240,24 +270,58 @@ TEST_F(SaveFolderTest, WritesSurviveAKillAtAnyMoment) {
          auto out = std::make_unique<RankTable>();
          return decodeRanking(f, *out);
        }},
+      {"save/name.dat",
+       [](int32_t n) {
+         setPlayerName(std::string(kPlayerNameChars, static_cast<char>('A' + n % 26)));
+         writePlayerName();
+       },
+       [](const std::vector<uint8_t>& f) {
+         return f.size() == size_t{kPlayerNameChars} && std::count(f.begin(), f.end(), f[0]) == kPlayerNameChars;
+       }},
+      {"save/replay_03.dat",
+       [](int32_t n) {
+         auto record = std::make_unique<ReplayRecord>(emptyReplay());
+         record->score = n;
+         record->inputLog[n % kReplayLogBytes] = static_cast<uint8_t>(n);
+         record->checksum = replayChecksum(*record);
+         writeReplay(3, *record);
+       },
+       [](const std::vector<uint8_t>& f) {
+         auto out = std::make_unique<ReplayRecord>();
+         return decodeReplay(f, *out) == ReplayStatus::ok;
+       }},
+      {"save/shot.bmp",
+       [](int32_t n) {
+         plat::drawBox(0, 0, 640, 480, static_cast<uint32_t>(n & 255) << 16, true);
+         plat::saveScreenBmp(0, 0, 640, 480, "save\\shot.bmp");
+       },
+       [](const std::vector<uint8_t>& f) { return f.size() == kShotBytes && plat::plausibleBmp(f.data(), f.size()); }},
   };
-  std::mt19937 random(20261213);
   for (const Target& t : targets) {
     t.writeOnce(0);
-    for (int round = 0; round < 24; ++round) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        for (int32_t n = 1;; ++n) t.writeOnce(n);
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 20000));
-      kill(child, SIGKILL);
-      int status = 0;
-      waitpid(child, &status, 0);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_TRUE(t.decodes(read(t.relative))) << t.relative << " round " << round;
-    }
+    ASSERT_TRUE(t.whole(read(t.relative))) << t.relative;
   }
+  std::mt19937 random(20261213);
+  constexpr int kKills = 200;
+  for (int round = 0; round < kKills; ++round) {
+    const Target& t = targets[round % std::size(targets)];
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int32_t n = 1;; ++n) t.writeOnce(n);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50 + random() % 5000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(t.whole(read(t.relative))) << t.relative << " round " << round;
+  }
+
+  RecordProperty("leftoverTemporaryFiles", plat::removeLeftoverTemporaryFiles("save"));
+  for (const auto& entry : fs::directory_iterator(root + "/save"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  for (const Target& t : targets) EXPECT_TRUE(t.whole(read(t.relative))) << t.relative;
 }
 
 }  // namespace
