@@ -36,15 +36,15 @@ std::string scriptOf(const std::vector<Line>& lines) {
   return s;
 }
 
-// Frames of the run: the boss dies at about frame 1643 (the world
+// Frames of the run: the boss dies at about frame 1617 (the world
 // fast-forwarded up to then); its explosion lasts 480 world steps, most of
 // them at normal speed from here.
-constexpr int kBossDown = 1644;  // both fire buttons released: the magnet
-constexpr int kWeaveLeft = 1690, kWeaveRight = 1720, kWeaveEnd = 1768;
-constexpr int kFastAgain = 1772;  // the rest of the explosion fast-forwarded
-// The stage ends 480 world steps after the boss's death: near frame 1792
+constexpr int kBossDown = 1618;  // both fire buttons released: the magnet
+constexpr int kWeaveLeft = 1664, kWeaveRight = 1694, kWeaveEnd = 1742;
+constexpr int kFastAgain = 1746;  // the rest of the explosion fast-forwarded
+// The stage ends 480 world steps after the boss's death: near frame 1766
 // when the boss goes down where the pictures expect it.
-constexpr int kEarliestEnd = 1786, kLatestEnd = 1798;
+constexpr int kEarliestEnd = 1760, kLatestEnd = 1772;
 constexpr int kLastFrame = kLatestEnd + 4;
 
 // Through the title, Normal and the first character; F2 (the ship cannot be
@@ -76,13 +76,13 @@ struct Picture {
 
 // What each picture shows (frames at normal speed, after the boss's death).
 const std::vector<Picture> kPictures{
-    {1650, "option_item_released"},
-    {1658, "option_item_drawn_to_the_ship"},
-    {1662, "option_item_collected"},
-    {1702, "option_flies_up_to_the_ship"},
-    {1714, "option_trails_right_of_ship_flying_left"},
-    {1746, "option_trails_left_of_ship_flying_right_and_fires"},
-    {1762, "option_trails_far_left_and_fires"},
+    {1624, "option_item_released"},
+    {1632, "option_item_drawn_to_the_ship"},
+    {1636, "option_item_collected"},
+    {1676, "option_flies_up_to_the_ship"},
+    {1688, "option_trails_right_of_ship_flying_left"},
+    {1720, "option_trails_left_of_ship_flying_right_and_fires"},
+    {1736, "option_trails_far_left_and_fires"},
 };
 
 fs::path shotFolder() {
