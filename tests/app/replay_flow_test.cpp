@@ -93,14 +93,15 @@ double blackShare(const fs::path& bmp) {
 
 const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
 
-// The scene names of the trace in order ("exit" last), without the music.
+// The scene names of the trace in order ("exit" last), without the music and
+// the talk balloons.
 std::vector<std::string> scenes(const harness::RunResult& r) {
   std::vector<std::string> out;
   for (const std::string& line : r.trace) {
     std::istringstream in(line);
     std::string first, second;
     in >> first >> second;
-    if (second != "music") out.push_back(first == "exit" ? first : second);
+    if (second != "music" && second != "talk") out.push_back(first == "exit" ? first : second);
   }
   return out;
 }
@@ -201,7 +202,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   harness::switchStoryOff(g);
   fs::copy_file(kDemo, g.save() / "replay_00.dat");
   constexpr int kWorld = 1361;        // the live stage's first world frame
-  constexpr int kLost = kWorld + 1839;  // its last life lost and the stage over
+  constexpr int kLost = kWorld + 1769;  // its last life lost and the stage over
   constexpr int kSummary = kLost + 600;
   constexpr int kNameEntry = kSummary + 70;
   constexpr int kSave = kNameEntry + kNameEntryFrames;
@@ -236,7 +237,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   EXPECT_EQ(played.lives, 0);
   // Drawn: the banner's 60 frames, the first world frame, then every 16th.
   EXPECT_EQ(frameOf(r, "stage", 2), playback);
-  EXPECT_EQ(played.frame - playback - 60, (1840 - 2) / 16 + 1);
+  EXPECT_EQ(played.frame - playback - 60, (1770 - 2) / 16 + 1);
 
   auto saved = std::make_unique<ReplayRecord>();
   ASSERT_EQ(decodeReplay(readAll(g.save() / "replay_03.dat"), *saved), ReplayStatus::ok);
@@ -309,7 +310,7 @@ TEST(LongPlayReplayScreens, TheAttractDemoPlaysToItsEndAndTheTitleComesBack) {
   fs::copy_file(kDemo, g.save() / "replay_00.dat");
   auto demo = std::make_unique<ReplayRecord>();
   ASSERT_EQ(decodeReplay(readAll(kDemo), *demo), ReplayStatus::ok);
-  const auto r = harness::runGame(g, {"--frames", "7000"});
+  const auto r = harness::runGame(g, {"--frames", "7600"});
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto all = scenes(r);
   ASSERT_GE(all.size(), 5u);

@@ -171,8 +171,8 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   std::ofstream(talkFile, std::ios::binary) << talk;
 
   // Quiet from just before line 4 and around line 5.
-  constexpr int kQuiet4From = 1356, kQuiet4To = 1430, kQuiet5From = 1585, kQuiet5To = 1640;
-  constexpr int kHeldA = 1380, kHeldB = 1420, kMoving = 1440, kBelow = 1600, kEnd = 2400;
+  constexpr int kQuiet4From = 1416, kQuiet4To = 1490, kQuiet5From = 1635, kQuiet5To = 1700;
+  constexpr int kHeldA = 1440, kHeldB = 1480, kMoving = 1500, kBelow = 1660, kEnd = 2460;
   std::vector<std::string> args = {"--debug", "--frames", std::to_string(kEnd)};
   const auto shots = shotArgs({{kHeldA, "3_balloon_from_above"}, {kBelow, "4_balloon_from_below"}});
   args.insert(args.end(), shots.begin(), shots.end());
@@ -182,7 +182,11 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   ASSERT_EQ(traceOf(r, "story").size(), 1u);
 
-  const auto lines = talkLines(r);
+  // The large aircraft earlier in the stage talks too (keys 0 to 3): only the
+  // boss's lines are followed here.
+  std::vector<std::pair<int, std::string>> lines;
+  for (const auto& l : talkLines(r))
+    if (std::stoi(l.second) >= 4) lines.push_back(l);
   ASSERT_EQ(lines.size(), 4u);
   const std::vector<std::string> keys{lines[0].second, lines[1].second, lines[2].second, lines[3].second};
   EXPECT_EQ(keys, (std::vector<std::string>{"4", "5", "6", "7"}));

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using harness::traceOf;
 
-constexpr int kLastFrame = 2650;
+constexpr int kLastFrame = 2850;  // stage 2 ends near frame 2784
 
 const std::map<int, std::string> kShots = {
     {1090, "stage1_1090_large_aircraft_swaying_arms_and_guns"},
