@@ -9,6 +9,7 @@
 #include "app/scenes.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "assets/language.h"
 #include "assets/missing_image.h"
 #include "combat/player_view.h"
@@ -80,6 +81,8 @@ int startUp(const plat::Options& options) {
 
   // Step 10: the language folder.
   if (!readFirstLine("save\\lang.ini", languageFolder)) failStartUp("言語フォルダがありません");
+  // Labels the screens draw in the folder's language; none = the built-in texts.
+  loadFixedLabels();
 
   // Step 11. A replay started from the command line goes straight to its run.
   loadBitmapFonts();

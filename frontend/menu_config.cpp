@@ -6,6 +6,7 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/debug_code.h"
 #include "frontend/live_settings.h"
 #include "frontend/menu_key_config.h"
@@ -35,22 +36,22 @@ struct RowRule {
 };
 
 constexpr RowRule kRows[menu_config::kRowCount] = {
-    {"ｽﾄｰﾘｰ", Listing::kAlways, 0, Step::kToggle},
-    {"ｾﾞﾝﾈﾝﾚｲ ﾓｰﾄﾞ", Listing::kAdultEdition, 0, Step::kRightOnLeftOff},
-    {"ｺｳｶｵﾝﾉﾎﾞﾘｭｰﾑ", Listing::kAlways, 0, Step::kVolume},
-    {"BGMﾉﾎﾞﾘｭｰﾑ", Listing::kAlways, 0, Step::kVolume},
-    {"ｴﾌｪｸﾄ", Listing::kAlways, 0, Step::kToggle},
-    {"ﾃｷﾉﾄｸﾃﾝ", Listing::kUnlockFlag, 5, Step::kToggle},
-    {"ﾃｷﾉﾀｲﾘｮｸｹﾞｰｼﾞ", Listing::kUnlockFlag, 6, Step::kToggle},
-    {"ｽｸﾘｰﾝｼｮｯﾄ", Listing::kUnlockFlag, 7, Step::kScreenshot},
-    {"ﾄｸﾃﾝﾋｮｳ", Listing::kUnlockFlag, 8, Step::kToggle},
-    {"ｽﾃｰｼﾞｾﾚｸﾄ", Listing::kUnlockFlag, 10, Step::kToggle},
-    {"ｳｨﾝﾄﾞｳｻｲｽﾞ", Listing::kAlways, 0, Step::kWindowSize},
-    {"ｷｰｺﾝﾌｨｸﾞ", Listing::kAlways, 0, Step::kNone},
-    {"ｳｨﾝﾄﾞｳ ﾓｰﾄﾞ", Listing::kNever, 0, Step::kNone},
-    {"ﾌﾙｽｸﾘｰﾝﾓｰﾄﾞ", Listing::kNever, 0, Step::kNone},
-    {"ｺﾝﾌｨｸﾞｼｮｷｾｯﾃｲ", Listing::kAlways, 0, Step::kNone},
-    {"ﾓﾄﾞﾙ", Listing::kAlways, 0, Step::kNone},
+    {labels::kConfig[0], Listing::kAlways, 0, Step::kToggle},
+    {labels::kConfig[1], Listing::kAdultEdition, 0, Step::kRightOnLeftOff},
+    {labels::kConfig[2], Listing::kAlways, 0, Step::kVolume},
+    {labels::kConfig[3], Listing::kAlways, 0, Step::kVolume},
+    {labels::kConfig[4], Listing::kAlways, 0, Step::kToggle},
+    {labels::kConfig[5], Listing::kUnlockFlag, 5, Step::kToggle},
+    {labels::kConfig[6], Listing::kUnlockFlag, 6, Step::kToggle},
+    {labels::kConfig[7], Listing::kUnlockFlag, 7, Step::kScreenshot},
+    {labels::kConfig[8], Listing::kUnlockFlag, 8, Step::kToggle},
+    {labels::kConfig[9], Listing::kUnlockFlag, 10, Step::kToggle},
+    {labels::kConfig[10], Listing::kAlways, 0, Step::kWindowSize},
+    {labels::kConfig[11], Listing::kAlways, 0, Step::kNone},
+    {labels::kConfig[12], Listing::kNever, 0, Step::kNone},
+    {labels::kConfig[13], Listing::kNever, 0, Step::kNone},
+    {labels::kConfig[14], Listing::kAlways, 0, Step::kNone},
+    {labels::kConfig[15], Listing::kAlways, 0, Step::kNone},
 };
 
 // The settings of rows 0..10, in the save data's field order.
@@ -149,7 +150,7 @@ void menu_config::set_up() {
   item_count = static_cast<int>(visible_ids.size());
   make_items(kItems);
   load_item_texts("list_config.txt");
-  for (int id = 0; id < kRowCount; ++id) items[id].label = plat::sjis(kRows[id].label);
+  for (int id = 0; id < kRowCount; ++id) items[id].label = fixedLabel(kRows[id].label);
   font_size = 16;
   plat::setFontSize(font_size);
 }

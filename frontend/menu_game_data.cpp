@@ -4,6 +4,7 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/live_settings.h"
 #include "frontend/menu_pass.h"
 #include "frontend/menu_secret.h"
@@ -12,14 +13,13 @@
 #include "frontend/scenes.h"
 #include "frontend/sub_scenes.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/owned_items.h"
 #include "records/save_data.h"
 
 namespace {
 constexpr int kItems = 32;
-constexpr const char* kLabels[menu_game_data::kRowCount] = {"ｼｰｸﾚｯﾄ", "CGｶｲﾄｳﾊﾟｽﾜｰﾄﾞ", "ｻｳﾝﾄﾞﾓｰﾄﾞ",
-                                                              "ｹﾞｰﾑﾃﾞｰﾀﾘｾｯﾄ", "ﾓﾄﾞﾙ"};
+constexpr auto& kLabels = labels::kGameData;
+static_assert(std::size(kLabels) == menu_game_data::kRowCount);
 // The unlock flag of rows 0..2; the others are always listed.
 constexpr int kRowFlags[] = {9, 11, 12};
 constexpr int kCountedCharacters = 6;
@@ -61,7 +61,7 @@ void menu_game_data::set_up() {
   item_count = static_cast<int>(visible_ids.size());
   make_items(kItems);
   load_item_texts("list_game_data.txt");
-  for (int id = 0; id < kRowCount; ++id) items[id].label = plat::sjis(kLabels[id]);
+  for (int id = 0; id < kRowCount; ++id) items[id].label = fixedLabel(kLabels[id]);
   font_size = 16;
   plat::setFontSize(font_size);
 }

@@ -4,10 +4,10 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/key_config.h"
 
 namespace {
@@ -65,7 +65,7 @@ void menu_key_config::update(int bits) {
 void menu_key_config::draw() {
   plat::setBlendMode(plat::kBlendAlpha, 255);
   drawCentred(menuImages[4], 320, 240);
-  drawText(font::kLarge, list_x, list_y - 48, plat::sjis("ｷｰｺﾝﾌｨｸﾞ").c_str());
+  drawText(font::kLarge, list_x, list_y - 48, fixedLabel(labels::kKeyConfig).c_str());
   for (int row = 0; row < kRowCount; ++row) {
     const int b = items[row].brightness;
     plat::setBlendMode(plat::kBlendAlpha, b);

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "assets/bitmap_font.h"
+#include "assets/fixed_labels.h"
 #include "assets/missing_image.h"
 #include "frontend/menu_ranking.h"
 #include "frontend/scene_loop.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/key_config.h"
 
 namespace {
@@ -16,14 +16,13 @@ constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
 constexpr int kBoardsListed = 9;
 constexpr int kRepeatAfter = 30;  // frames held before a direction repeats every frame
 constexpr int kLinesShown = 25;
-constexpr const char* kBoardNames[kBoardsListed] = {
-    "ｶﾝﾀﾝ",         "ﾌﾂｳ",          "ﾑｽﾞｶｼｲ",       "ｽｺｱｱﾀｯｸ 1ﾒﾝ", "ｽｺｱｱﾀｯｸ 2ﾒﾝ",
-    "ｽｺｱｱﾀｯｸ 3ﾒﾝ", "ｽｺｱｱﾀｯｸ 4ﾒﾝ", "ｽｺｱｱﾀｯｸ 5ﾒﾝ", "ｽｺｱｱﾀｯｸ 6ﾒﾝ"};
-constexpr const char* kCharacterNames[] = {"ﾉｰｸﾝﾃﾞｨ", "ﾂｸﾕ", "ｺﾛｽｹ", "ﾏﾘﾃﾞｨ", "ﾘｸﾞﾘｸﾞ", "ﾏﾋﾅ"};
+constexpr auto& kBoardNames = labels::kRankingBoards;
+static_assert(std::size(kBoardNames) == kBoardsListed);
+constexpr auto& kCharacterNames = labels::kCharacters;
 
 std::string characterName(int32_t character) {
   if (character < 0 || character >= static_cast<int32_t>(std::size(kCharacterNames))) return "   ";
-  return plat::sjis(kCharacterNames[character]);
+  return fixedLabel(kCharacterNames[character]);
 }
 
 }  // namespace
@@ -92,8 +91,8 @@ void menu_ranking_local::draw() {
   plat::setBlendMode(plat::kBlendAlpha, 255);
   list_x = column_width;
   const int c = column_width;
-  drawText(font::kMedium, 12, 0, plat::sjis("ﾊｲｽｺｱ ﾗﾝｷﾝｸﾞ").c_str());
-  if (board >= 0 && board < kBoardsListed) drawText(font::kMedium, 12 + 182, 0, plat::sjis(kBoardNames[board]).c_str());
+  drawText(font::kMedium, 12, 0, fixedLabel(labels::kHighScores).c_str());
+  if (board >= 0 && board < kBoardsListed) drawText(font::kMedium, 12 + 182, 0, fixedLabel(kBoardNames[board]).c_str());
   drawText(font::kMedium, 12, 32, " No NAME          SCORE    CHARA  FPS     DATE");
   first_row = 0;
   if (cursor > 12) first_row = cursor - 12;

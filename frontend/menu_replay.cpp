@@ -5,9 +5,9 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const char* nameOf(const char* const (&names)[N], int32_t value, const char* unk
 void showReplayNotice(const ReplayNotice& notice) {
   for (int frame = 0; frame < notice.frames; ++frame) {
     for (size_t k = 0; k < notice.lines.size(); ++k)
-      drawText(font::kMedium, 16, 16 + 16 * static_cast<int>(k), plat::sjis(notice.lines[k]).c_str());
+      drawText(font::kMedium, 16, 16 + 16 * static_cast<int>(k), fixedLabel(notice.lines[k]).c_str());
     frameEnd();
   }
 }

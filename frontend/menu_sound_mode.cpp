@@ -2,10 +2,10 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 
 namespace {
 constexpr int kFirstStageRow = 9, kFirstStageTrack = 16;
@@ -46,7 +46,7 @@ void menu_sound_mode::update(int bits) {
 void menu_sound_mode::draw() {
   plat::setBlendMode(plat::kBlendAlpha, 255);
   drawCentred(menuImages[4], 320, 240);
-  drawText(font::kLarge, 146, 0, plat::sjis("ｻｳﾝﾄﾞﾓｰﾄﾞ").c_str());
+  drawText(font::kLarge, 146, 0, fixedLabel(labels::kSoundMode).c_str());
   for (int row = 0; row < kRows; ++row) draw_wrapped_text(146, 64 + 20 * row, 20, 16, items[row].description);
   drawText(font::kMedium, 130, 64 + 20 * cursor, ">");
 }

@@ -4,20 +4,19 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/debug_code.h"
 #include "frontend/scene_loop.h"
 #include "frontend/sub_scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "world/game_state.h"
 
 namespace {
 constexpr int kItems = 16;
 // The names of ids 0..12; the unlisted ids keep their slots so that the list
 // file's lines stay in item-id order.
-constexpr const char* kNames[] = {"ｽﾀｰﾄ", "ｼｮｯﾌﾟ", "ﾘﾌﾟﾚｲ", "ｺﾝﾌｨｸﾞ", "ｹﾞｰﾑﾃﾞｰﾀ", "ﾗﾝｷﾝｸﾞ", "ﾗﾝｷﾝｸﾞ",
-                                  "ﾏﾆｭｱﾙ", "ｵｼﾏｲ",  "Story",  "Secret",   "Credit", "ETC 04"};
+constexpr auto& kNames = labels::kTitle;
 enum TitleItem { kStart = 0, kShop, kReplay, kConfig, kGameData, kRanking, kManual = 7, kQuit };
 constexpr int kListed[] = {kStart, kShop, kReplay, kConfig, kGameData, kRanking, kManual, kQuit};
 constexpr int kIdleLimit = 480;
@@ -37,7 +36,7 @@ void menuTitle::set_up() {
   code_stage = 0;
   logo_timer = kLogoStart;
   make_items(kItems);
-  for (int id = 0; id < static_cast<int>(std::size(kNames)); ++id) items[id].name = plat::sjis(kNames[id]);
+  for (int id = 0; id < static_cast<int>(std::size(kNames)); ++id) items[id].name = fixedLabel(kNames[id]);
   load_item_texts("list_title.txt");
   visible_ids.assign(std::begin(kListed), std::end(kListed));
   item_count = static_cast<int>(visible_ids.size());

@@ -4,10 +4,10 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/game_menu.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/key_config.h"
 
 namespace {
@@ -27,7 +27,7 @@ int32_t approach(int32_t value, int32_t target, int32_t low, int32_t high) {
 
 void drawHeading(const std::string& name) {
   drawCentred(menuImages[4], 320, 240);
-  drawText(font::kLarge, 64, 16, plat::sjis("ﾅﾏｴﾄｳﾛｸ").c_str());
+  drawText(font::kLarge, 64, 16, fixedLabel(labels::kNameEntry).c_str());
   drawTextFaded(font::kLarge, 64, 64, name.c_str(), 255, 255);
 }
 

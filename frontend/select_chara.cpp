@@ -5,6 +5,7 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "assets/missing_image.h"
 #include "frontend/scene_loop.h"
 #include "frontend/text.h"
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr int kItems = 8;
-constexpr const char* kNames[] = {"ﾉｰｸﾝﾃﾞｨ", "ﾂｸﾕ", "ｺﾛｽｹ", "ﾏﾘﾃﾞｨ", "ﾘｸﾞﾘｸﾞ", "ﾏﾋﾅ"};
+constexpr auto& kNames = labels::kCharacters;
 constexpr int kCharacters = 6;
 // Characters 2..5 are listed once their unlock flag (0..3) is set; only the
 // first two have a portrait.
@@ -34,7 +35,7 @@ void select_chara::set_up() {
   make_items(kItems);
   load_item_texts("list_chara.txt");
   chara_names.clear();
-  for (const char* name : kNames) chara_names.push_back(plat::sjis(name));
+  for (const char* name : kNames) chara_names.push_back(fixedLabel(name));
   visible_ids.clear();
   for (int id = 0; id < kCharacters; ++id)
     if (id < kFirstLocked || saveData.unlockFlags[id - kFirstLocked] == 1) visible_ids.push_back(id);

@@ -2,15 +2,15 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/save_data.h"
 
 namespace {
 constexpr int kItems = 8;
-constexpr const char* kLabels[] = {"ｶﾝﾀﾝ", "ﾌﾂｳ", "ﾑｽﾞｶｼｲ", "ｽｺｱｱﾀｯｸ"};
+constexpr auto& kLabels = labels::kGameModes;
 constexpr int kScoreAttack = 3;
 constexpr int kGeneralCard = 4;  // never listed: its card stands above the list
 constexpr int kCards = 5;
@@ -23,7 +23,7 @@ void select_game_mode::set_up() {
   list_y = 64;
   cursor = 1;
   make_items(kItems);
-  for (int id = 0; id < static_cast<int>(std::size(kLabels)); ++id) items[id].label = plat::sjis(kLabels[id]);
+  for (int id = 0; id < static_cast<int>(std::size(kLabels)); ++id) items[id].label = fixedLabel(kLabels[id]);
   load_item_texts("list_game_mode.txt");
   visible_ids = {0, 1, 2};
   if (saveData.unlockFlags[0] == 1) visible_ids.push_back(kScoreAttack);

@@ -4,10 +4,10 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/save_data.h"
 
 namespace {
@@ -52,7 +52,7 @@ void select_ync::draw() {
   plat::setFontSize(16);
   plat::setBlendMode(plat::kBlendAlpha, 255);
   drawCentred(menuImages[4], 320, 240);
-  drawText(font::kLarge, list_x, 0, plat::sjis("ｹﾞｰﾑﾃﾞｰﾀｼｮｷｶ").c_str());
+  drawText(font::kLarge, list_x, 0, fixedLabel(labels::kGameDataReset).c_str());
   draw_row_labels(list_x);
   const int spacing = font_size + 4;
   draw_window_frame(56, 120, 544, 8 + 8 * spacing);

@@ -7,9 +7,9 @@
 #include "app/stage_end/stage_end.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/key_config.h"
 
 namespace {
@@ -29,7 +29,7 @@ void drawSummary(int stagesShown) {
   plat::drawRotated(320, 240, 1.0, 0.0, menuImages[2], true);
   plat::drawRotated(60, 240, 1.0, 0.0, sidePanels[2], true);
   plat::drawRotated(580, 240, 1.0, 0.0, sidePanels[3], true);
-  drawTextFaded(font::kLarge, 152, 0, plat::sjis("ｹﾞｰﾑｵｰﾊﾞｰ").c_str(), 255, 255);
+  drawTextFaded(font::kLarge, 152, 0, fixedLabel(labels::kGameOver).c_str(), 255, 255);
   int columnSums[kBreakdownColumns] = {};
   for (int d = 0; d < stagesShown; ++d) {
     const int x = 142 + 192 * (d / 4);

@@ -7,12 +7,12 @@
 #include "app/stage_end/stage_end.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "combat/player_view.h"
 #include "combat/scoring.h"
 #include "frontend/scenes.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/key_config.h"
 #include "records/save_data.h"
 
@@ -93,7 +93,7 @@ void runAllClearScene() {
     plat::drawRotated(320, 240, 1.0, 0.0, menuImages[1], true);
     plat::drawRotated(60, 240, 1.0, 0.0, sidePanels[2], true);
     plat::drawRotated(580, 240, 1.0, 0.0, sidePanels[3], true);
-    drawText(font::kLarge, 152, 384, plat::sjis("ｾﾞﾝﾒﾝｸﾘｱｰﾀﾞｯ").c_str());
+    drawText(font::kLarge, 152, 384, fixedLabel(labels::kAllClear).c_str());
     frameEnd();
   }
 }

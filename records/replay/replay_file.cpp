@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "assets/fixed_labels.h"
 #include "platform/platform.h"
 #include "records/replay/input_log.h"
 #include "records/save_file_io.h"
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int kReadNoticeFrames = 60;
 constexpr int kRepairNoticeFrames = 30;
-constexpr const char* kCannotOpen = "ﾖﾐｺﾐｼｯﾊﾟｲ";
-constexpr const char* kDamaged = "ﾃﾞｰﾀｶﾞｺﾜﾚﾃｲﾏｽ";
-constexpr const char* kCreatingNew = "ｼﾝｷｻｸｾｲｼﾏｽ";
+using labels::kCannotOpen;
+using labels::kCreatingNew;
+using labels::kDamaged;
 
 ReplayNotice cannotOpenNotice(const std::string& path) { return {{kCannotOpen, path}, kReadNoticeFrames}; }
 

@@ -86,6 +86,16 @@ TEST(Languages, EnglishHoldsEveryJapaneseFileWithTheSameEntries) {
       EXPECT_EQ(manualEntries(en), manualEntries(jp));
       continue;
     }
+    if (name == "labels.txt") {
+      // The Japanese screens draw their built-in texts; the English file's
+      // lines are built-in text (CP932) and a plain ASCII label.
+      EXPECT_TRUE(entries(jp, false).empty());
+      for (const std::string& line : entries(en, false)) {
+        const std::string label = line.substr(line.find('|') + 1);
+        for (char c : label) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
+      }
+      continue;
+    }
     const bool story = name.starts_with("demo_");
     const auto jpLines = entries(jp, story), enLines = entries(en, story);
     if (story) {
@@ -111,7 +121,16 @@ TEST(Languages, GameRunsInEnglishFromTheTitleIntoStageOne) {
       "600 16\n610 0\n"
       "700 16\n710 0\n"
       "800 16\n810 0\n";
-  auto r = harness::runGame(g, {"--frames", "1100"}, input);
+  // The title and the character select in English, for a reviewer.
+  const fs::path shots = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "content";
+  fs::create_directories(shots);
+  const fs::path title = shots / "title_in_english.bmp", chara = shots / "character_select_in_english.bmp";
+  fs::remove(title);
+  fs::remove(chara);
+  auto r = harness::runGame(
+      g, {"--frames", "1100", "--shot", "590:" + title.string(), "--shot", "790:" + chara.string()}, input);
+  EXPECT_TRUE(fs::exists(title));
+  EXPECT_TRUE(fs::exists(chara));
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.stderrText, "");
   EXPECT_EQ(harness::traceOf(r, "menuTitle").size(), 1u);
