@@ -90,7 +90,8 @@ TEST(FixedLabels, EnglishMenuRowsLeaveRoomForTheirValues) {
   for (Labels table : {Labels(labels::kConfig), Labels(labels::kGameData)})
     for (const char* label : table) {
       const auto found = english.find(plat::sjis(label));
-      if (found != english.end()) EXPECT_LE(found->second.size(), 12u) << found->second;
+      if (found == english.end()) continue;
+      EXPECT_LE(found->second.size(), 12u) << found->second;
     }
 }
 
