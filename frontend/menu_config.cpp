@@ -14,7 +14,6 @@
 #include "frontend/sub_scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/save_data.h"
 #include "world/game_state.h"
 
@@ -53,6 +52,7 @@ constexpr RowRule kRows[menu_config::kRowCount] = {
     {labels::kConfig[14], Listing::kAlways, 0, Step::kNone},
     {labels::kConfig[15], Listing::kAlways, 0, Step::kNone},
 };
+static_assert(std::size(labels::kConfig) == menu_config::kRowCount);
 
 // The settings of rows 0..10, in the save data's field order.
 constexpr int32_t SaveData::*kSettings[menu_config::kValueRows] = {
@@ -264,7 +264,7 @@ void menu_config::draw_debug_panel() const {
     drawText(font::kTiny, kLabelX, 16 + kLine * i, kSettingLabels[i]);
   for (int id = 0; id < 8; ++id) drawNumber(setting(id), kNumberX, 16 + kLine * id, 3, font::kTiny);
   for (int i = 0; i < static_cast<int>(std::size(kFlagLabels)); ++i)
-    drawText(font::kTiny, kLabelX, 144 + kLine * i, plat::sjis(kFlagLabels[i]).c_str());
+    drawText(font::kTiny, kLabelX, 144 + kLine * i, fixedLabel(kFlagLabels[i]).c_str());
   for (int flag = 0; flag < 16; ++flag)
     drawNumber(saveData.unlockFlags[flag], kNumberX, 144 + kLine * flag, 3, font::kTiny);
 }
