@@ -95,6 +95,15 @@ void applyWindowMode(const host::Host& h) {
   sizeWindow(h);
 }
 
+// Whether the frame now being drawn is thrown away unseen: headless with
+// --draw-shots-only, and no --shot saves it.
+void notePictureUnseen(host::Host& h) {
+  const auto& o = h.options;
+  h.pictureUnseen = o.drawShotsOnly && o.headless &&
+                    std::none_of(o.shots.begin(), o.shots.end(),
+                                 [&](const auto& shot) { return shot.first == h.framesPresented; });
+}
+
 void clearPicture() {
   auto& h = state();
   SDL_SetRenderTarget(h.renderer, h.picture);
@@ -139,6 +148,7 @@ int start(const Options& opts) {
     return -1;
   }
   if (h.renderer) clearPicture();
+  notePictureUnseen(h);
   std::string error;
   if (!host::inputStart(error) || !harness::open(error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -230,6 +240,7 @@ void presentPicture() {
     SDL_RenderPresent(h.renderer);
   }
   ++h.framesPresented;
+  notePictureUnseen(h);
   clearPicture();
 }
 

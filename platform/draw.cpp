@@ -74,7 +74,7 @@ bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip
 // Draws the image into dst (which may have negative sizes: mirrored).
 void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool mirror) {
   auto& h = host::state();
-  if (!h.renderer) return;
+  if (!h.renderer || host::pictureDrawSkipped()) return;
   int flip = mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (dst.w < 0) {
     dst.x += dst.w;
@@ -171,7 +171,7 @@ void drawStretched(int x1, int y1, int x2, int y2, int image, bool trans) {
 
 void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
   auto& h = host::state();
-  if (!h.renderer) return;
+  if (!h.renderer || host::pictureDrawSkipped()) return;
   setShapeColor(color);
   if (thickness <= 1) {
     SDL_RenderDrawLine(h.renderer, x1, y1, x2, y2);
@@ -202,7 +202,7 @@ void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
 
 void drawBox(int x1, int y1, int x2, int y2, uint32_t color, bool fill) {
   auto& h = host::state();
-  if (!h.renderer) return;
+  if (!h.renderer || host::pictureDrawSkipped()) return;
   setShapeColor(color);
   // The corner (x2, y2) lies just outside the box.
   SDL_Rect r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};

@@ -27,6 +27,9 @@ struct Host {
   SDL_Texture* drawTarget = nullptr;  // current target (null = the picture in headless mode)
   bool targetIsPicture = true;
   int framesPresented = 0;
+  // True while the frame being drawn is neither shown nor saved (see
+  // Options::drawShotsOnly): drawing onto the picture is then skipped.
+  bool pictureUnseen = false;
   bool closeRequested = false;
   uint64_t startTicks = 0;
   bool fullscreen = false;          // the mode now shown (or chosen, headless)
@@ -39,6 +42,10 @@ Host& state();
 // A --verify-replay run has no picture at all: images are only measured from
 // their headers, nothing is drawn, and nothing is written to the game folder.
 inline bool verifying() { return !state().options.verifyReplayFile.empty(); }
+
+// Drawing onto the picture is skipped in a frame that nobody sees; drawing
+// onto off-screen images always happens, since later frames may show them.
+inline bool pictureDrawSkipped() { return state().pictureUnseen && state().targetIsPicture; }
 
 // Decodes a BMP file image after a look at its header (see bmp_check.h); the
 // caller frees the surface. Null for anything that is not a sane BMP.

@@ -46,6 +46,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     };
     if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--draw-shots-only") {
+      out.drawShotsOnly = true;
     } else if (arg == "--debug") {
       out.debug = true;
     } else if (std::string* value = textOption(out, arg)) {

@@ -16,6 +16,9 @@ struct Options {
   int frames = -1;                  // stop after this many frame ends (-1: never)
   std::vector<std::pair<int, std::string>> shots;  // frame end -> BMP file
   std::string traceFile;            // scene trace
+  // Headless only: the frames that no --shot saves are not drawn onto the
+  // picture (nobody sees them), which makes long scripted runs quick.
+  bool drawShotsOnly = false;
   std::string inputLogFile;         // game path the run's input log is written to at each stage end
   std::string replayFile;           // game path of a replay played straight away (no splash, no title)
   // Game path of a replay played through as fast as possible to check its

@@ -116,6 +116,7 @@ void setFontType(int type) { text.type = type; }
 int fontSize() { return text.size; }
 
 void drawString(int x, int y, const char* sjisText, uint32_t color) {
+  if (host::pictureDrawSkipped()) return;
   const RenderedText* r = rendered(sjisText, color);
   if (!r || !r->texture) return;
   host::applyDrawState(r->texture);

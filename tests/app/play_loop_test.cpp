@@ -58,6 +58,30 @@ TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   }
 }
 
+// Scripted runs draw only the frames they save: the saved pictures (a menu,
+// a stage in play with its panels) must be those of a run that draws every
+// frame, and the game must go the same way.
+TEST(PlayLoop, APictureSavedWithoutTheUnseenFramesDrawnIsTheSame) {
+  std::vector<std::string> traces[2];
+  std::string pictures[2][2];
+  for (int every = 0; every < 2; ++every) {
+    harness::GameFolder g("unseen" + std::to_string(every));
+    const fs::path menu = g.root / "menu.bmp", stage = g.root / "stage.bmp";
+    auto r = harness::runGame(
+        g, {"--frames", "1300", "--shot", std::to_string(705) + ":" + menu.string(), "--shot", std::to_string(1250) + ":" + stage.string()},
+        kToStageOne + "1000 68\n1100 0\n", VELKARO_GAME_BIN, every == 1);
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    traces[every] = r.trace;
+    std::ifstream m(menu, std::ios::binary), st(stage, std::ios::binary);
+    pictures[every][0] = std::string(std::istreambuf_iterator<char>(m), {});
+    pictures[every][1] = std::string(std::istreambuf_iterator<char>(st), {});
+    ASSERT_GT(pictures[every][1].size(), 640u * 480u * 3u);
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_TRUE(pictures[0][0] == pictures[1][0]) << "the mode select differs";
+  EXPECT_TRUE(pictures[0][1] == pictures[1][1]) << "the stage differs";
+}
+
 TEST(PlayLoop, PauseKeyHeldReopensThePause31FramesAfterItCloses) {
   harness::GameFolder g("pause");
   harness::switchStoryOff(g);

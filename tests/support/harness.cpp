@@ -70,13 +70,14 @@ std::vector<std::string> readLines(const fs::path& path) {
 }  // namespace
 
 RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args, const std::string& inputScript,
-                  const std::string& game) {
+                  const std::string& game, bool drawEveryFrame) {
   const fs::path tracePath = folder.root / "trace.txt";
   const fs::path errPath = folder.root / "stderr.txt";
   const fs::path outPath = folder.root / "stdout.txt";
   fs::remove(tracePath);
   std::string cmd = quote(game) + " --headless --root " + quote(folder.root.string()) + " --trace " +
                     quote(tracePath.string());
+  if (!drawEveryFrame) cmd += " --draw-shots-only";
   if (!inputScript.empty()) {
     const fs::path inputPath = folder.root / "input.txt";
     std::ofstream(inputPath) << inputScript;

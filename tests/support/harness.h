@@ -36,8 +36,11 @@ struct RunResult {
 // Runs the game with --headless --root <folder> --trace <file> and the given
 // extra arguments; `inputScript`, when not empty, is written to a file and
 // passed with --input. `game` is the executable (another build's may be given).
+// Only the frames that --shot saves are drawn (--draw-shots-only) unless
+// `drawEveryFrame` asks for every picture.
 RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args,
-                  const std::string& inputScript = "", const std::string& game = VELKARO_GAME_BIN);
+                  const std::string& inputScript = "", const std::string& game = VELKARO_GAME_BIN,
+                  bool drawEveryFrame = false);
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
