@@ -7,8 +7,9 @@
 //   the ship and fires short bursts through its barrel (274, which carries
 //   the muzzle 275; the turret creates its barrel and the barrel its muzzle
 //   as the next types of the family). Once the plate is gone the turrets
-//   slide along their rails to cover the hull's front, and fire fans too. A
-//   barrel shot off silences its turret: worth it before the turret itself.
+//   take turns sliding along their rails to cover the hull's front, and
+//   fire fans too. A barrel shot off silences its turret: worth it before
+//   the turret itself.
 // - Eight pods (273) orbit the hull on a tilted ring, each firing aimed
 //   shots and, now and then, a homing missile. They are not needed to end a
 //   phase, but whatever of them is left when the turrets fall goes without
@@ -68,8 +69,8 @@ void shieldActive(int slot, int ship) {
 // ---- 272: the turrets, with their barrels (274) and muzzles (275) -------------------------
 
 // Before the plate falls a turret stands at the far end of its rail; after,
-// it runs the rail in and out.
-constexpr int kRailFar = 104, kRailNear = 28, kRailPeriodStep = 4, kTurretBelow = 20;
+// the two take turns running in under the hull's front and out again.
+constexpr int kRailFar = 104, kRailNear = 8, kRailPeriodStep = 4, kTurretBelow = 20;
 constexpr int kBarrelOut = 26, kMuzzleOut = 22, kRecoil = 8;
 constexpr int kBurstEvery = 128, kBurstAfter = 90, kFanAt = 64;
 
@@ -91,8 +92,8 @@ void turretActive(int slot, int ship) {
   if (phaseAtStart == turretPhase::guarding) {
     if (partFallen(body, stage4Slot::shield)) e.phase[slot] = turretPhase::onRails;
   } else {
-    // In from the far end and out again, both turrets at once.
-    const int c = cos128[normAngle(kRailPeriodStep * e.timer[slot])];
+    // One turret in while the other is out.
+    const int c = s * cos128[normAngle(kRailPeriodStep * e.timer[slot])];
     rail = kRailNear + (kRailFar - kRailNear) * (128 + c) / 256;
   }
   followParent(slot, s * rail * kPixel, kTurretBelow * kPixel);

@@ -5,6 +5,7 @@
 // and taken apart from the bottom up, and the boss kept in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/scene_flow.h"
@@ -85,10 +86,14 @@ TEST_F(Stage4Boss, BuildsItsOuterWorksAndWaitsAboveTheScreen) {
 
 TEST_F(Stage4Boss, ArrivesStopsTheCameraAndNeedsItsPlateThenBothTurretsDown) {
   using namespace stage4Phase;
-  EXPECT_EQ(stepUntilPhase(kSlot, arrival, 100), 58);
+  // Phases of n frames end when their timer passes n: 61 frames of entry
+  // (two of them stepped in the set-up), 301 of arrival, 61 of closing in.
+  EXPECT_EQ(stepUntilPhase(kSlot, arrival, 100), 59);
   step(240);
-  EXPECT_EQ(stageState, 1) << "the camera stops with the banners";
-  EXPECT_EQ(stepUntilPhase(kSlot, shielded, 200), 121);
+  EXPECT_EQ(stageState, 0);
+  step();
+  EXPECT_EQ(stageState, 1) << "the camera stops with the banners, at the arrival's frame 240";
+  EXPECT_EQ(stepUntilPhase(kSlot, shielded, 200), 60 + 61);
   EXPECT_GT(e.y[kSlot], px(64)) << "down on the screen";
 
   step(1500);
@@ -118,13 +123,16 @@ TEST_F(Stage4Boss, TurretsRideTheirRailsInOnceThePlateIsGone) {
     ASSERT_EQ(e.x[kSlot] - e.x[left], px(104)) << f;
   }
   kill(part(kSlot, stage4Slot::shield));
-  int nearest = px(104);
+  step();  // the turrets see the plate fall
+  int nearest[2] = {px(104), px(104)};
   for (int f = 0; f < 300; ++f) {
     step();
-    nearest = std::min(nearest, e.x[right] - e.x[kSlot]);
-    ASSERT_EQ(e.x[right] - e.x[kSlot], e.x[kSlot] - e.x[left]) << f;
+    const int out[2] = {e.x[kSlot] - e.x[left], e.x[right] - e.x[kSlot]};
+    for (int s : {0, 1}) nearest[s] = std::min(nearest[s], out[s]);
+    // They take turns: one in, the other out.
+    ASSERT_NEAR(out[0] + out[1], px(8 + 104), px(2)) << f;
   }
-  EXPECT_LE(nearest, px(30)) << "close enough in to cover the hull's front";
+  for (int s : {0, 1}) EXPECT_LE(nearest[s], px(10)) << "right in front of the hull";
 }
 
 TEST_F(Stage4Boss, ThrowingOffTheOuterWorksClearsTheScreenInOneFrame) {
@@ -189,9 +197,12 @@ TEST_F(Stage4Boss, ComesBackDownWaitingForEachInnerPartToUnfold) {
   ASSERT_EQ(e.phase[kSlot], withdraw);
   const int core = part(kSlot, stage4Slot::core), gantry = part(kSlot, stage4Slot::gantry),
             spire = part(kSlot, stage4Slot::spire);
-  EXPECT_EQ(stepUntilPhase(kSlot, coreDown, 600), 480);
+  step(480);
+  EXPECT_EQ(e.phase[kSlot], withdraw) << "481 frames";
   EXPECT_LT(e.y[kSlot], 0) << "withdrawn above the screen";
   EXPECT_EQ(e.alpha[core], 0) << "stowed, unseen";
+  step();
+  EXPECT_EQ(e.phase[kSlot], coreDown);
   EXPECT_EQ(e.phase[gantry], 0);
   stepUntilPhase(kSlot, gantryDown, 600);
   EXPECT_GE(e.phase[core], stage4Ready::core);
@@ -287,8 +298,8 @@ TEST_F(Stage4Boss, TheSecondFormRisesWithTheBodysGroupAndIsTakenApartFromTheBott
   EXPECT_LT(e.scale[form], 0x10000);
   EXPECT_EQ(e.scale[wing], e.scale[form]) << "its parts grow with it";
 
-  const int rose = stepUntilPhase(form, finFights, 400);
-  EXPECT_EQ(rose, 300 - 2);
+  // It rises for 301 frames; it set itself up in the frame the body died.
+  EXPECT_EQ(stepUntilPhase(form, finFights, 400), 301 - 2);
   EXPECT_EQ(e.scale[form], 0x10000);
   EXPECT_EQ(e.state[kSlot], 0) << "the hull has fallen";
   step();
