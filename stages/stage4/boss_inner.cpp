@@ -347,6 +347,10 @@ void spireGunActive(int slot, int ship) {
 
 // ---- The rows ----------------------------------------------------------------------------
 
+// The catalogue's hit points, boxes and points. Every inner part starts
+// shut (class 1) and opens as told above, harmful to touch once open; the
+// core, its ring and its mines never open (the catalogue's 100000 hit
+// points and no points: they are the machine's heart, not targets).
 using namespace stage4Part;
 constexpr int kShotProof = hitClass::untouchable;
 

@@ -180,6 +180,10 @@ void podActive(int slot, int ship) {
 
 // ---- The rows ----------------------------------------------------------------------------
 
+// The plate, the turrets and the pods with their hit points, boxes, classes
+// and points from the enemy catalogue. The barrel and the muzzle have none
+// there: a barrel takes 600 hit points and is worth 5000, as much as its
+// turret, for it silences it; the muzzle is only the flash at its end.
 using namespace stage4Part;
 constexpr int kShotProof = hitClass::untouchable, kOpen = hitClass::shootable;
 

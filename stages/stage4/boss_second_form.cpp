@@ -95,7 +95,8 @@ void formActive(int slot, int ship) {
       break;
     case finFights:
       weave(slot, ship);
-      if (partInState(partSlot(slot, kWing), kFin, objectState::dying)) e.phase[slot] = wingFights;
+      if (partPresent(slot, kWing) && partInState(partSlot(slot, kWing), kFin, objectState::dying))
+        e.phase[slot] = wingFights;
       break;
     case wingFights:
       weave(slot, ship);
