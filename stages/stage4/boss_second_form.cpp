@@ -75,7 +75,7 @@ void slowFlower(int slot) {
 void lastStand(int slot, int ship) {
   const int t = e.timer[slot];
   const int f = e.fireTimer[slot] += 1;
-  if (f % 4 == 0 && t > 1200) mirroredPair(slot);
+  if (f % 4 == 0 && t > 1200) mirroredPair(e.x[slot], e.y[slot], f);
   if (f % 64 == 0) sideFans(slot, ship);
   if (f % 256 == 0) ringTube(slot);
   if (f % 32 == 0 && t > 240) slowFlower(slot);
