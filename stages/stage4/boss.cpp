@@ -15,6 +15,7 @@
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "stages/stages.h"
 #include "world/angles.h"
@@ -26,7 +27,6 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kStartY = -256 * kPixel, kStartSpin = 6;
 
 // The pods orbit 112 pixels out and the gantry swings as far: all of it in view.
@@ -158,7 +158,7 @@ int runPhase(int slot, int ship) {
       easeTowardX(slot, targetX(shipX(ship), ship), 1024, 8);
       easeTowardY(slot, 160 * kPixel, 4096, 256);
       if (t > 0 && t % kArrivalTalkEvery == 0 && t / kArrivalTalkEvery <= 3)
-        showTalk(kTalkLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
+        talk(kTalkFromLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
       if (t == kBannerFrame) {
         banners(7, 8);
         stageState = 1;
@@ -178,7 +178,7 @@ int runPhase(int slot, int ship) {
                  : withdraw;
     case withdraw:
       settleAt(slot, ship, kWithdrawY);
-      if (t == kWithdrawTalkAt) showTalk(kTalkLeft, kWithdrawTalk);
+      if (t == kWithdrawTalkAt) talk(kTalkFromLeft, kWithdrawTalk);
       return t >= kWithdrawFrames ? coreDown : withdraw;
     case coreDown:
       settleAt(slot, ship, kCoreY);
@@ -211,7 +211,7 @@ void endPhase(int slot, int ended) {
   if (ended <= turrets) holdHp(slot);
   switch (ended) {
     case turrets: throwOffOuterWorks(slot); break;
-    case withdraw: showTalk(kTalkLeft, kReturnTalk); break;
+    case withdraw: talk(kTalkFromLeft, kReturnTalk); break;
     case spireUp: banners(9, 10); break;
     case innerWorks:
       e.hitClass[slot] = hitClass::harmful;

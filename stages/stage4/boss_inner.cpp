@@ -37,7 +37,6 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kDebris = 32;
 
 // ---- Unfolding ---------------------------------------------------------------------------
@@ -79,7 +78,7 @@ int unfoldStep(int slot, const Unfolding& u) {
       if (e.phase[hull] >= u.hullPhase) {
         e.phase[slot] = unfold::unlatch;
         e.alpha[slot] = 255;
-        showTalk(kTalkLeft, u.talk);
+        talk(kTalkFromLeft, u.talk);
         playSe(se::kMt2);
       }
       break;

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/scene_flow.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/emitters.h"
+#include "enemies/enemy_hooks.h"
 #include "stages/stage4/boss.h"
 #include "world/game_state.h"
 #include "world/map_file.h"
@@ -216,6 +218,40 @@ TEST_F(Stage4Boss, ComesBackDownWaitingForEachInnerPartToUnfold) {
   EXPECT_EQ(stepUntilPhase(kSlot, innerWorks, 400), 181);
   EXPECT_EQ(e.hitClass[kSlot], 1) << "still shut";
   for (int p : {core, gantry, spire}) EXPECT_EQ(e.alpha[p], 255);
+}
+
+// The talk lines the boss asks for, with the body's phase and phase timer
+// at the time.
+struct Talk {
+  int key, phase, timer;
+  bool operator==(const Talk&) const = default;
+};
+std::vector<Talk> talks;
+
+TEST_F(Stage4Boss, TalksAsItArrivesWithdrawsAndUnfoldsItsInnerWorks) {
+  talks.clear();
+  enemyHooks::talkShown = [](int position, int key) {
+    EXPECT_EQ(position, -128) << key;
+    talks.push_back({key, e.phase[kSlot], e.timer[kSlot]});
+  };
+  stepUntilPhase(kSlot, stage4Phase::turrets, 600);
+  kill(part(kSlot, stage4Slot::shield));
+  kill(part(kSlot, stage4Slot::leftTurret));
+  kill(part(kSlot, stage4Slot::rightTurret));
+  stepUntilPhase(kSlot, stage4Phase::innerWorks, 4000);
+  enemyHooks::talkShown = nullptr;
+  using namespace stage4Phase;
+  // The withdrawal's last line comes in its last frame; each inner part
+  // speaks as it unlatches, in the frame the body reaches its step.
+  const std::vector<Talk> expected = {{32, arrival, 60},   {33, arrival, 120},   {34, arrival, 180},
+                                      {35, withdraw, 20},  {39, withdraw, 480},    {36, coreDown, 0},
+                                      {37, gantryDown, 0}, {38, spireUp, 0}};
+  ASSERT_EQ(talks.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(talks[i].key, expected[i].key) << i;
+    EXPECT_EQ(talks[i].phase, expected[i].phase) << i;
+    EXPECT_EQ(talks[i].timer, expected[i].timer) << i;
+  }
 }
 
 TEST_F(Stage4Boss, TheInnerWorksOpenOneAfterAnotherAndTheSpireOpensTheHull) {
