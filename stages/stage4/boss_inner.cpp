@@ -337,7 +337,8 @@ void spireGunActive(int slot, int ship) {
       if (f % kGunShotEvery == 0) fireBullet(aim, e.x[slot], e.y[slot], 48, 1, 0, true);
       if (f == kGunRingEvery / 2) {
         playShot(1);
-        for (int i = 0; i < kGunRing; ++i) fireBullet(normAngle(aim + 1024 * i / kGunRing), e.x[slot], e.y[slot], 20, 4, 0, true);
+        for (int i = 0; i < kGunRing; ++i)
+          fireBullet(normAngle(aim + 1024 * i / kGunRing), e.x[slot], e.y[slot], 20, 4, 0, true);
       }
     }
   }
