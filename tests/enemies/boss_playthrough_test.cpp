@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,20 +55,15 @@ struct Scene {
   const char* what;
 };
 
-// A drawn frame is 17 world steps: the entry, the fight, the last form and
-// the explosion (about 14 drawn frames before the stage's end).
-const std::vector<Scene> kScenes = {{2, "entry"},     {20, "arrived"},  {60, "fight"},     {140, "fight"},
-                                    {-90, "lastform"}, {-40, "lastform"}, {-12, "explosion"}};
-// The stage-4 boss phase by phase and form by form, at the drawn frames this
-// replay reaches them (the phase of the body, or of the second form).
-const std::vector<Scene> kStage4Scenes = {
-    {2, "phase0_entry"},        {20, "phase1_arrival"},     {60, "phase3_shield"},        {140, "phase4_turrets"},
-    {295, "phase5_withdraw"},   {315, "phase6_core"},       {325, "phase7_gantry"},       {340, "phase8_spire"},
-    {350, "phase9_return"},     {400, "phase10_innerworks"}, {560, "phase10_rose"},       {700, "phase11_hull"},
-    {755, "form_phase0_rise"},  {820, "form_phase1_fin"},   {940, "form_phase2_wing"},    {-90, "form_phase3"},
-    {-40, "form_phase3"},       {-12, "explosion"}};
-
-const std::vector<Scene>& scenesOf(int stage) { return stage == 4 ? kStage4Scenes : kScenes; }
+// The stage-4 boss in each phase of its body and of its second form (drawn
+// frames after the boss music, found by playing the run; negative: before
+// the stage's end). Its phase 2 lasts a second, between two pictures.
+const Scene kStage4Scenes[] = {
+    {2, "phase0_entry"},       {20, "phase1_arrival"},      {60, "phase3_shield"},    {140, "phase4_turrets"},
+    {295, "phase5_withdraw"},  {315, "phase6_core"},        {325, "phase7_gantry"},   {340, "phase8_spire"},
+    {350, "phase9_return"},    {400, "phase10_innerworks"}, {560, "phase10_rose"},    {700, "phase11_hull"},
+    {755, "form_phase0_rise"}, {820, "form_phase1_fin"},    {940, "form_phase2_wing"}, {-90, "form_phase3"},
+    {-40, "form_phase3"},      {-12, "explosion"}};
 
 class LongPlayBosses : public ::testing::TestWithParam<int> {};
 
@@ -91,8 +87,12 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   for (const std::string& line : r.trace)
     if (line.find(" music ogg_boss") != std::string::npos && bossMusic < 0) bossMusic = std::stoi(line);
   ASSERT_GE(bossMusic, 0) << "the boss never came";
+  // A drawn frame is 17 world steps: the entry, the fight, the last form
+  // and the explosion (about 14 drawn frames before the stage's end).
+  const Scene scenes[] = {{2, "entry"}, {20, "arrived"}, {60, "fight"}, {140, "fight"}, {-90, "lastform"},
+                          {-40, "lastform"}, {-12, "explosion"}};
   fs::create_directories(shotsFolder());
-  for (const Scene& s : scenesOf(stage))
+  for (const Scene& s : stage == 4 ? std::span<const Scene>(kStage4Scenes) : std::span<const Scene>(scenes))
     keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) fs::remove(g.root / ("f" + std::to_string(f) + ".bmp"));
 }
