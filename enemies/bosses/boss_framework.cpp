@@ -41,16 +41,17 @@ int scatter(int half) {
   return half > 0 ? (r % half * 2 - half) * 2 : 0;
 }
 
-void vanishAllBullets() {
+}  // namespace
+
+void vanishEnemyBullets(int frame, bool keepVanishing) {
   for (int s = 0; s < bulletPool.slotsInUse(); ++s) {
     if (bullets.state[s] == bulletState::free) continue;
+    if (keepVanishing && bullets.state[s] == bulletState::vanishing) continue;
     bullets.state[s] = bulletState::vanishing;
-    bullets.frame[s] = 5;
+    bullets.frame[s] = frame;
     bullets.frameTick[s] = 0;
   }
 }
-
-}  // namespace
 
 const BossRosterEntry* bossRosterFor(int type) {
   for (const BossRosterEntry& b : kBossRoster)
@@ -105,7 +106,7 @@ void bossExplosion(int slot) {
   if (t == 1) {
     playSe(se::kBom4);
     killGroup(slot);
-    vanishAllBullets();
+    vanishEnemyBullets(5, false);
   }
   if (t == kBlastFrame) {
     playSe(e.deathSound[slot]);

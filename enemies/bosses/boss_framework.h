@@ -49,6 +49,10 @@ void setUpBoss(int slot);
 // (stageState 99). Keeps the point where it died in work5 and work6.
 void bossExplosion(int slot);
 
+// Every enemy bullet on the screen starts vanishing at animation frame
+// `frame`; with `keepVanishing` those already vanishing go on undisturbed.
+void vanishEnemyBullets(int frame, bool keepVanishing);
+
 // ---- Parts -------------------------------------------------------------------
 
 constexpr int kBossPartDeathFrames = 90;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ struct Scene {
   const char* what;
 };
 
+// The stage-4 boss in each phase of its body and of its second form (drawn
+// frames after the boss music, found by playing the run; negative: before
+// the stage's end). Its phase 2 lasts a second, between two pictures.
+const Scene kStage4Scenes[] = {
+    {2, "phase0_entry"},       {20, "phase1_arrival"},      {60, "phase3_shield"},    {140, "phase4_turrets"},
+    {295, "phase5_withdraw"},  {315, "phase6_core"},        {325, "phase7_gantry"},   {340, "phase8_spire"},
+    {350, "phase9_return"},    {400, "phase10_innerworks"}, {560, "phase10_rose"},    {700, "phase11_hull"},
+    {755, "form_phase0_rise"}, {820, "form_phase1_fin"},    {940, "form_phase2_wing"}, {-90, "form_phase3"},
+    {-40, "form_phase3"},      {-12, "explosion"}};
+
 class LongPlayBosses : public ::testing::TestWithParam<int> {};
 
 TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
@@ -81,7 +92,8 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   const Scene scenes[] = {{2, "entry"}, {20, "arrived"}, {60, "fight"}, {140, "fight"}, {-90, "lastform"},
                           {-40, "lastform"}, {-12, "explosion"}};
   fs::create_directories(shotsFolder());
-  for (const Scene& s : scenes) keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
+  for (const Scene& s : stage == 4 ? std::span<const Scene>(kStage4Scenes) : std::span<const Scene>(scenes))
+    keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) fs::remove(g.root / ("f" + std::to_string(f) + ".bmp"));
 }
 

@@ -35,6 +35,11 @@ void drawMachine(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed
 // The stage-2 boss, the iron strider, seen from above: a torso on four
 // bent legs with a blade at each shoulder, about 2r across.
 void drawStrider(cairo_t* cr, double cx, double cy, double r);
+// The stage-4 boss, the storm bastion: a crenellated keep with its spire,
+// turrets on a rail, a shield plate and a ring of pods; and its spire torn
+// free, on a swept wing with a tail fin (ui_bastion.cpp). About 2r across.
+void drawBastion(cairo_t* cr, double cx, double cy, double r);
+void drawBastionSpire(cairo_t* cr, double cx, double cy, double r);
 
 enum class Sky { Night, Dusk, Dawn };
 // A fen landscape of w x h: sky, moon or sun, far hills and towers, still
