@@ -6,18 +6,24 @@
 #include "enemies/armoured_carrier.h"
 #include "enemies/armoured_ground_carriers.h"
 #include "enemies/armoured_guns.h"
+#include "enemies/battleship.h"
 #include "enemies/behaviour_table.h"
 #include "enemies/catalogue_parts.h"
+#include "enemies/crusher.h"
+#include "enemies/dreadnought.h"
 #include "enemies/escort_leader.h"
 #include "enemies/fortress.h"
 #include "enemies/ground_emplacements.h"
 #include "enemies/ground_turret.h"
 #include "enemies/ground_vehicles.h"
+#include "enemies/interceptor.h"
 #include "enemies/large_air_carriers.h"
 #include "enemies/large_aircraft.h"
 #include "enemies/orbiter.h"
 #include "enemies/projectiles.h"
 #include "enemies/road_convoy.h"
+#include "enemies/spinning_core.h"
+#include "enemies/warship.h"
 #include "enemies/weaving_squadron.h"
 
 void registerAllBehaviours() {
@@ -42,4 +48,10 @@ void registerAllBehaviours() {
   registerOrbiter();
   registerLargeAircraft();
   registerEscortLeader();
+  registerDreadnought();
+  registerBattleship();
+  registerInterceptor();
+  registerCrusher();
+  registerWarship();
+  registerSpinningCore();
 }
