@@ -22,8 +22,9 @@ namespace t = enemyType;
 
 constexpr int kFacingUp = 768;
 constexpr int kStartY = -1100 * kPixel;  // out of sight above, where its first waypoint lies
-constexpr int kBridge = 0, kKeel = 1, kForeDeck = 2, kLeftSponson = 3, kRightSponson = 4;
-constexpr int kLeftLaunch = 5, kRightLaunch = 6, kLaunchSearchFrom = 10;
+// Part 3 is the sponson on the right (it is the first of the pair: mirror 0), part 4 the one on the left.
+constexpr int kBridge = 0, kKeel = 1, kForeDeck = 2, kRightSponson = 3, kLeftSponson = 4;
+constexpr int kRightLaunch = 5, kLeftLaunch = 6, kLaunchSearchFrom = 10;
 constexpr int kMainParts = 5;
 
 enum Phase { kEnter, kSweep, kLeave };
@@ -64,8 +65,8 @@ void setUp(int slot, int) {
   spawnChild(+1, slot, t::battleshipBridge, kBridge, 0);
   spawnChild(+1, slot, t::battleshipKeel, kKeel, 0);
   spawnChild(+1, slot, t::battleshipWing, kForeDeck, 0);
-  spawnChild(+1, slot, t::battleshipStern, kLeftSponson, 0);
   spawnChild(+1, slot, t::battleshipStern, kRightSponson, 0);
+  spawnChild(+1, slot, t::battleshipStern, kLeftSponson, 0);
 }
 
 // Bit k: main part k is no longer active.
@@ -81,8 +82,8 @@ void sweep(int slot) {
   const Waypoint& w = kWaypoints[e.spin[slot] & 7];
   int tx = w.x, ty = w.y;
   if (lost & (1 << kKeel)) ty = std::max(ty, kLowestWithoutKeel);
-  if (lost & (1 << kLeftSponson)) tx = std::min(tx, kSideLimit);
-  if (lost & (1 << kRightSponson)) tx = std::max(tx, -kSideLimit);
+  if (lost & (1 << kRightSponson)) tx = std::min(tx, kSideLimit);
+  if (lost & (1 << kLeftSponson)) tx = std::max(tx, -kSideLimit);
   easeTowardX(slot, tx * kPixel, w.maxX, kWaypointAccel);
   easeTowardY(slot, ty * kPixel, w.maxY, kWaypointAccel);
   if (near(slot, tx * kPixel, ty * kPixel, kReachedWithin)) e.spin[slot] = (e.spin[slot] + 1) % 8;
@@ -97,8 +98,8 @@ void launchFrom(int slot, int side, int index) {
 void fire(int slot) {
   const int ft = stepFireTimer(slot, kCycle);
   const int lost = e.work6[slot];
-  if (lost & (1 << kLeftSponson) && ft % kLaunchEvery == 0) launchFrom(slot, -1, kLeftLaunch);
-  if (lost & (1 << kRightSponson) && ft % kLaunchEvery == kLaunchEvery / 2) launchFrom(slot, 1, kRightLaunch);
+  if (lost & (1 << kRightSponson) && ft % kLaunchEvery == 0) launchFrom(slot, 1, kRightLaunch);
+  if (lost & (1 << kLeftSponson) && ft % kLaunchEvery == kLaunchEvery / 2) launchFrom(slot, -1, kLeftLaunch);
   if (e.y[slot] <= kFiresBelow * kPixel) return;
   const FieldPoint bow[2] = {offsetFrom(slot, kBowX, kBowY), offsetFrom(slot, -kBowX, kBowY)};
   if (ft % kFanEvery == 0 && ft % kFanPeriod < kFanBurst) {
@@ -160,7 +161,7 @@ constexpr Place kPlaces[] = {
 void placed(int slot, int, int) {
   for (const Place& p : kPlaces)
     if (p.type == e.type[slot]) {
-      e.anchorX[slot] = p.x * pairSide(slot);
+      e.anchorX[slot] = -p.x * pairSide(slot);  // the first of a pair on the right
       e.anchorY[slot] = p.y;
     }
 }
@@ -299,7 +300,7 @@ void broadsideActs(int slot, int) {
   if (!sweeping(slot)) return;
   const int ft = stepFireTimer(slot, kBroadsideCycle);
   if (ft % kBroadsideEvery != 0 || ft >= kBroadsideBurst) return;
-  const int s = pairSide(parentOf(slot));
+  const int s = sign(e.anchorX[parentOf(slot)]);
   const int out = s < 0 ? 512 - 64 : 64;  // down and outward
   const int sweepBy = -s * 4 * ft;
   for (int k = -1; k <= 1; ++k)
@@ -335,17 +336,14 @@ constexpr PartType kParts[] = {
      placed},
     {t::wingBattery, hull(1800, 128, 128, 20000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}, placed},
     {t::wingGun, hull(800, 48, 96, 20000, 4), kSingle, {nullptr, longGunActs, partFalls, kGoes}, placed},
-    {t::battleshipStern, hull(3000, 144, 192, 20000, 8), pairFrom(kLeftSponson),
+    {t::battleshipStern, hull(3000, 144, 192, 20000, 8), pairFrom(kRightSponson),
      {sponsonSetUp, sponsonActs, partFalls, kGoes}, placed},
     {t::sternDeck, hull(2200, 96, 192, 20000, 4), kParentsSide, {deckSetUp, deckActs, partFalls, kGoes}, placed},
     {t::deckGun, hull(1800, 128, 64, 20000, 4), kParentsSide, {nullptr, broadsideActs, partFalls, kGoes}, placed},
     // The turret and the hangar door carry no points of their own: 100 each.
     {t::deckTurret, hull(1200, 128, 128, 100, 2), kParentsSide, {nullptr, deckTurretActs, partFalls, kGoes},
      placed},
-    // The door has no picture of its own: it shows as a second deck plate.
-    {t::deckPlate, {.hp = 1800, .halfWidth = 128, .halfHeight = 192, .hitClass = hitClass::untouchable,
-                    .score = 100, .dropCount = 2, .heading = kFacingUp, .deathSound = 13, .imageRow = t::sternDeck},
-     kParentsSide, {nullptr, plateActs, partFalls, kGoes}, placed},
+    {t::deckPlate, hull(1800, 128, 192, 100, 2), kParentsSide, {nullptr, plateActs, partFalls, kGoes}, placed},
 };
 
 }  // namespace

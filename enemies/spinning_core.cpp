@@ -34,8 +34,15 @@ enum PodPhase { kPodOut, kPodArm, kPodCircle, kPodIn, kPodDocked };
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 32, .halfHeight = 32, .hitClass = hitClass::untouchable,
                             .score = 0, .dropCount = 0, .deathSound = 14};
 
+void holdPlace(int slot) {
+  e.x[slot] = clamp(e.x[slot], kHoldX * kPixel, -kHoldX * kPixel);
+  e.y[slot] = kHoldY * kPixel;
+  e.vx[slot] = e.vy[slot] = 0;
+}
+
 void setUp(int slot, int) {
   startRoot(slot, kStart);
+  holdPlace(slot);
   stageState = 1;
   talk(kTalkFromLeft, 24);
   for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::corePod, i, 0);
@@ -47,12 +54,6 @@ bool podsReached(int slot, int phase) {
   for (int i = 0; i < kPods; ++i)
     if (!partFallen(slot, i) && !partReachedPhase(slot, i, phase)) return false;
   return true;
-}
-
-void holdPlace(int slot) {
-  e.x[slot] = clamp(e.x[slot], kHoldX * kPixel, -kHoldX * kPixel);
-  e.y[slot] = kHoldY * kPixel;
-  e.vx[slot] = e.vy[slot] = 0;
 }
 
 void acts(int slot, int) {

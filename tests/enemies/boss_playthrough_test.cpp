@@ -13,33 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "records/replay/replay_record.h"
+#include "tests/enemies/rapid_fire_replay.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint8_t kRapidFire = 64;
-constexpr int kFirstLogFrame = 33;
-
-// F2 (no hit) once the stage runs (a fresh save folder shows its notices
-// first), then the fast-forward key Y held.
-const std::string kScript = "0 0\n700 0 F2\n703 0 Y\n";
 constexpr int kLastFrame = 4000;
 // Pictures are taken through the part of the stage where the bosses fight.
 constexpr int kShotsFrom = 700, kShotsTo = 2900, kShotEvery = 5;
 
 fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "bosses"; }
-
-void writeReplay(const fs::path& file, int stage) {
-  auto record = std::make_unique<ReplayRecord>(emptyReplay());
-  record->gameMode = stage + 2;
-  for (size_t f = kFirstLogFrame; f < kReplayLogBytes; ++f) record->inputLog[f] = kRapidFire;
-  record->checksum = replayChecksum(*record);
-  const std::vector<uint8_t> bytes = encodeReplay(*record);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // Keeps the picture taken nearest to drawn frame `frame` as `name`.
 void keep(const fs::path& root, int stage, int frame, const std::string& what) {
@@ -71,13 +56,13 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   const int stage = GetParam();
   harness::GameFolder g("boss_playthrough_" + std::to_string(stage));
   harness::switchStoryOff(g);
-  writeReplay(g.save() / "boss.dat", stage);
+  rapidFireReplay::write(g.save() / "boss.dat", stage);
   std::vector<std::string> args = {"--replay", "save\\boss.dat", "--debug", "--frames", std::to_string(kLastFrame)};
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) {
     args.push_back("--shot");
     args.push_back(std::to_string(f) + ":" + (g.root / ("f" + std::to_string(f) + ".bmp")).string());
   }
-  const auto r = harness::runGame(g, args, kScript);
+  const auto r = harness::runGame(g, args, rapidFireReplay::kScript);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const harness::StageEnd end = harness::onlyStageEnd(r);
   EXPECT_EQ(end.id, stage);

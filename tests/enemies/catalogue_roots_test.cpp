@@ -252,7 +252,8 @@ TEST_F(CatalogueRoots, EveryRootLeavesTheField) {
       EXPECT_EQ(stageState, 1) << type;
     }
     int frames = 0;
-    while (activeEnemies() > 0 && frames < 6000) {
+    // The battleship sweeps for 5100 frames before it sails off.
+    while (activeEnemies() > 0 && frames < 9000) {
       updateEnemies(0);
       ++frames;
     }
