@@ -21,6 +21,8 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kFacingUp = 768;
+// The pictures face down at angle 0: drawn turned half round, the bow is up.
+constexpr int kBowUp = 512;
 constexpr int kStartY = -1100 * kPixel;  // out of sight above, where its first waypoint lies
 // Part 3 is the sponson on the right (it is the first of the pair: mirror 0), part 4 the one on the left.
 constexpr int kBridge = 0, kKeel = 1, kForeDeck = 2, kRightSponson = 3, kLeftSponson = 4;
@@ -52,7 +54,7 @@ constexpr int kRingEvery = 128, kRingCount = 16, kRingSpeed = 24, kRingKind = 10
 constexpr int kLaunchEvery = 512, kLaunchX = 120;
 
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 96, .halfHeight = 384, .hitClass = hitClass::untouchable,
-                            .score = 1000000, .dropCount = 32, .heading = kFacingUp, .drawAngle = 0,
+                            .score = 1000000, .dropCount = 32, .heading = kFacingUp, .drawAngle = kBowUp,
                             .deathSound = 14};
 
 void setUp(int slot, int) {
@@ -115,7 +117,7 @@ void fire(int slot) {
 }
 
 void acts(int slot, int ship) {
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   switch (e.phase[slot]) {
     case kEnter:
       e.vx[slot] = e.vy[slot] = 0;
@@ -169,7 +171,7 @@ void placed(int slot, int, int) {
 // Sits at its place on its carrier.
 void ride(int slot) {
   followParent(slot, e.anchorX[slot] * kPixel, e.anchorY[slot] * kPixel);
-  e.drawAngle[slot] = 0;
+  e.drawAngle[slot] = kBowUp;
 }
 
 int shipOf(int slot) {
@@ -253,7 +255,7 @@ void longGunActs(int slot, int ship) {
   const FieldPoint back = pointFrom(slot, -tableUnits(e.work1[slot] * kGunKickPixels), e.heading[slot]);
   e.x[slot] = back.x;
   e.y[slot] = back.y;
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   openWhen(slot, sweeping(slot));
   if (!sweeping(slot) || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
@@ -313,7 +315,7 @@ constexpr int kTurretCycle = 128, kTurretKind = 3;
 void deckTurretActs(int slot, int ship) {
   ride(slot);
   e.heading[slot] = aimAtShip(slot, ship);
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   openWhen(slot, sweeping(slot));
   if (!sweeping(slot) || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);

@@ -137,7 +137,7 @@ void gunActs(int slot, int ship) {
     followParent(slot, 0, kGunBelow * kPixel);
   const int aim = aimAtShip(slot, ship);
   e.heading[slot] = aim;
-  e.drawAngle[slot] = normAngle(aim + 256);
+  e.drawAngle[slot] = normAngle(aim - 256);
   if (++e.timer[slot] == kGunArmsAfter) e.hitClass[slot] = hitClass::shootable;
   if (e.hitClass[slot] == hitClass::untouchable || shipWithin(slot, kHoldFire, ship)) return;
   const FieldPoint at{e.x[slot], e.y[slot]};

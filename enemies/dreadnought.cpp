@@ -17,6 +17,7 @@
 
 namespace {
 
+// The pictures face down at angle 0, so an enemy is drawn at its heading - 256.
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
@@ -45,7 +46,7 @@ constexpr EnemyStart kStart{.hp = 15000, .halfWidth = 96, .halfHeight = 64, .hit
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  e.drawAngle[slot] = normAngle(kFacingUp + 256);
+  e.drawAngle[slot] = normAngle(kFacingUp - 256);
   spawnChild(+1, slot, t::dreadnoughtPod, kFrontDome, 0);
   spawnChild(+1, slot, t::dreadnoughtGun, kMainGun, 0);
   spawnChild(+1, slot, t::dreadnoughtTower, kTower, 0);
@@ -132,7 +133,7 @@ void acts(int slot, int ship) {
       easeTowardY(slot, kLeaveToY, 2048, 64);
       break;
   }
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   edgeTurn(slot, kEdgeMargin);
   rideCameraLayer(slot);
   if (e.phase[slot] == kLeave && e.y[slot] > (fieldMaxY + kGoneBelow) * kPixel) leaveWithGroup(slot);
@@ -215,7 +216,7 @@ void gunActs(int slot, int ship) {
   const int aim = aimAtShip(slot, ship);
   const int off = angleDiff(aim, e.heading[slot]);
   if (off > kGunSlack || off < -kGunSlack) e.heading[slot] = normAngle(e.heading[slot] + kGunTurn * sign(off));
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   // Bare of its barrels, the turret itself opens and keeps up short bursts.
   openWhen(slot, hullHunting(slot) && partFallen(slot, 0) && partFallen(slot, 1));
   if (e.hitClass[slot] == hitClass::untouchable) return;
@@ -235,7 +236,7 @@ void barrelActs(int slot, int ship) {
   const int gun = parentOf(slot);
   const int h = normAngle(e.heading[gun]);
   e.heading[slot] = h;
-  e.drawAngle[slot] = normAngle(h + 256);
+  e.drawAngle[slot] = normAngle(h - 256);
   const FieldPoint root = pointFrom(gun, kBarrelApart, h + 256 * pairSide(slot));
   const FieldPoint at = pointAt(root.x, root.y, kBarrelBase + e.started[slot], h);
   e.x[slot] = at.x;
@@ -347,7 +348,7 @@ constexpr Programme kDreadnought{setUp, acts, falls};
 
 constexpr EnemyStart deck(int hp, int half, int score, int drops) {
   return {.hp = hp, .halfWidth = half, .halfHeight = half, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingUp, .drawAngle = 0, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = 12};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr Programme kBarrel{nullptr, barrelActs, deckPartFalls, kGoes};

@@ -143,7 +143,7 @@ void circle(int slot, int radius) {
   e.x[slot] = at.x;
   e.y[slot] = at.y;
   e.heading[slot] = a;
-  e.drawAngle[slot] = normAngle(a + 256);
+  e.drawAngle[slot] = normAngle(a - 256);
 }
 
 void podActs(int slot, int ship) {
@@ -254,7 +254,7 @@ void shellGunActs(int slot, int ship) {
   followParent(slot, 0, kGunBelow * kPixel);
   turnToward(slot, aimAtShip(slot, ship));
   turnToward(slot, aimAtShip(slot, ship));
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   if (++e.timer[slot] == kGunArmsAfter) e.hitClass[slot] = hitClass::harmful;
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kGunCycle);
@@ -270,7 +270,7 @@ constexpr Programme kSpinningCore{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int halfWidth, int halfHeight, int hitClass, int score, int drops) {
   return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass, .score = score,
-          .dropCount = drops, .heading = 256, .drawAngle = 512, .deathSound = 13};
+          .dropCount = drops, .heading = 256, .drawAngle = 0, .deathSound = 13};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

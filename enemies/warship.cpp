@@ -19,6 +19,7 @@
 
 namespace {
 
+// The pictures face down at angle 0, so an enemy is drawn at its heading - 256.
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
@@ -41,7 +42,7 @@ constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 
 constexpr int kBow = 380;  // table units: 47.5 pixels ahead
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
-                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .drawAngle = 512,
+                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .drawAngle = 0,
                             .deathSound = 14};
 
 void setUp(int slot, int) {
@@ -84,7 +85,7 @@ bool beyondLimits(int slot) {
 void acts(int slot, int ship) {
   const int aim = aimAtShip(slot, ship);
   if (std::abs(angleDiff(aim, e.heading[slot])) > kTurnSlack) turnToward(slot, aim);
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   const int t = e.timer[slot];
   switch (e.phase[slot]) {
     case kAnnounce:
@@ -168,7 +169,7 @@ void turretActs(int slot, int ship) {
   const int aim = aimAtShip(slot, ship);
   const int off = angleDiff(aim, e.heading[slot]);
   if (std::abs(off) > kTurretTurn) e.heading[slot] = normAngle(e.heading[slot] + kTurretTurn * sign(off));
-  e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   openWhen(slot, fighting(slot) && partFallen(slot, 0));
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);
@@ -184,7 +185,7 @@ void bowGunActs(int slot, int) {
   const int turret = parentOf(slot);
   const int h = normAngle(e.heading[turret]);
   e.heading[slot] = h;
-  e.drawAngle[slot] = normAngle(h + 256);
+  e.drawAngle[slot] = normAngle(h - 256);
   const FieldPoint at = pointFrom(turret, kGunBase + e.started[slot], h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
@@ -247,7 +248,7 @@ constexpr Programme kWarship{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
   return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingDown, .drawAngle = 512, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = 12};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
@@ -257,7 +258,7 @@ constexpr PartType kParts[] = {
     {t::warshipBattery, piece(1500, 30000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}},
     // The plate has no worth of its own in the tables: 5000 points, a 32-pixel box.
     {t::hulk, {.hp = 800, .hitClass = hitClass::untouchable, .score = 5000, .dropCount = 2, .heading = kFacingDown,
-               .drawAngle = 512, .deathSound = 12},
+               .drawAngle = 0, .deathSound = 12},
      kSingle, {nullptr, plateActs, partFalls, kGoes}},
 };
 
