@@ -47,7 +47,7 @@ const StagePlay kPlays[] = {
       {940, "spinning_core_pods_circling_streams"},
       {1020, "spinning_core_shell_let_go"}}},
     {5, {}, {{880, "dreadnought_hunting_with_its_deck"}, {920, "dreadnought_deck_shot_away"}}},
-    {6, {}, {{960, "battleship_sweeping"}, {1000, "battleship_sweeping_interceptors"}}},
+    {6, {}, {{984, "battleship_bridge_fore_deck_and_interceptors"}, {1000, "battleship_sweeping_out_on_the_left"}}},
 };
 
 class LongPlayLargeEnemies : public ::testing::TestWithParam<StagePlay> {};
