@@ -60,10 +60,7 @@ constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 96, .halfHeight = 384, .hi
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  showBanner(0, 0);
-  showBanner(1, 5);
-  showBanner(2, 6);
-  showBanner(3, 0);
+  warnOfLargeEnemy();
   spawnChild(+1, slot, t::battleshipBridge, kBridge, 0);
   spawnChild(+1, slot, t::battleshipKeel, kKeel, 0);
   spawnChild(+1, slot, t::battleshipWing, kForeDeck, 0);
@@ -181,9 +178,6 @@ int shipOf(int slot) {
 }
 bool sweeping(int slot) { return e.phase[shipOf(slot)] >= kSweep; }
 
-void openWhen(int slot, bool open) {
-  if (open && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::shootable;
-}
 bool allFallen(int owner, int from, int to) {
   for (int k = from; k <= to; ++k)
     if (!partFallen(owner, k)) return false;
@@ -196,7 +190,7 @@ constexpr int kBridgeCycle = 128, kBridgeEvery = 16, kBridgeBurst = 48, kBridgeS
 void bridgeActs(int slot, int ship) {
   ride(slot);
   const int hull = parentOf(slot);
-  openWhen(slot, sweeping(slot) && partFallen(hull, kForeDeck));
+  openWhen(slot, sweeping(slot) && partFallen(hull, kForeDeck), hitClass::shootable);
   if (!sweeping(slot)) return;
   const int ft = stepFireTimer(slot, kBridgeCycle);
   if (ft % kBridgeEvery != 0 || ft >= kBridgeBurst) return;
@@ -210,7 +204,7 @@ constexpr int kKeelCycle = 192, kKeelStern = 360, kKeelFan = 7, kKeelStep = 32, 
 
 void keelActs(int slot, int ship) {
   ride(slot);
-  openWhen(slot, sweeping(slot) && partFallen(parentOf(slot), kBridge));
+  openWhen(slot, sweeping(slot) && partFallen(parentOf(slot), kBridge), hitClass::shootable);
   if (!sweeping(slot) || stepFireTimer(slot, kKeelCycle) != 0) return;
   const FieldPoint stern = offsetFrom(parentOf(slot), 0, kKeelStern);
   const int aim = aimFrom(stern, ship);
@@ -227,7 +221,7 @@ void foreDeckSetUp(int slot, int) {
 // The fore deck is armour: it opens once its battery and its gun are gone.
 void foreDeckActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot) && allFallen(slot, 0, 1));
+  openWhen(slot, sweeping(slot) && allFallen(slot, 0, 1), hitClass::shootable);
 }
 
 // The battery: a four-armed spiral in bursts.
@@ -235,7 +229,7 @@ constexpr int kBatteryCycle = 256, kBatteryEvery = 6, kBatteryBurst = 128, kBatt
 
 void batteryActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot));
+  openWhen(slot, sweeping(slot), hitClass::shootable);
   if (!sweeping(slot)) return;
   const int ft = stepFireTimer(slot, kBatteryCycle);
   if (ft % kBatteryEvery != 0 || ft >= kBatteryBurst) return;
@@ -256,7 +250,7 @@ void longGunActs(int slot, int ship) {
   e.x[slot] = back.x;
   e.y[slot] = back.y;
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
-  openWhen(slot, sweeping(slot));
+  openWhen(slot, sweeping(slot), hitClass::shootable);
   if (!sweeping(slot) || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
   fireFrom(pointFrom(slot, kGunMuzzle, e.heading[slot]), e.heading[slot], kGunSpeed, kGunKind, 0, true);
@@ -273,7 +267,7 @@ void sponsonSetUp(int slot, int) {
 // A sponson is armour over its deck, gun and turret.
 void sponsonActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot) && allFallen(slot, 0, 2));
+  openWhen(slot, sweeping(slot) && allFallen(slot, 0, 2), hitClass::shootable);
 }
 
 void deckSetUp(int slot, int) {
@@ -284,12 +278,12 @@ void deckSetUp(int slot, int) {
 // The hangar deck opens when its armoured door (the plate) is shot away.
 void deckActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot) && partFallen(slot, 0));
+  openWhen(slot, sweeping(slot) && partFallen(slot, 0), hitClass::shootable);
 }
 
 void plateActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot));
+  openWhen(slot, sweeping(slot), hitClass::shootable);
 }
 
 // The broadside gun: streams down and outward on its own side.
@@ -298,7 +292,7 @@ constexpr int kBroadsideKind = 8;
 
 void broadsideActs(int slot, int) {
   ride(slot);
-  openWhen(slot, sweeping(slot));
+  openWhen(slot, sweeping(slot), hitClass::shootable);
   if (!sweeping(slot)) return;
   const int ft = stepFireTimer(slot, kBroadsideCycle);
   if (ft % kBroadsideEvery != 0 || ft >= kBroadsideBurst) return;
@@ -316,7 +310,7 @@ void deckTurretActs(int slot, int ship) {
   ride(slot);
   e.heading[slot] = aimAtShip(slot, ship);
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
-  openWhen(slot, sweeping(slot));
+  openWhen(slot, sweeping(slot), hitClass::shootable);
   if (!sweeping(slot) || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);
   for (int k = 0; k < 4; ++k) fireFrom({e.x[slot], e.y[slot]}, e.heading[slot], 16 + 4 * k, kTurretKind, 0, true);

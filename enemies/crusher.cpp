@@ -81,10 +81,6 @@ void falls(int slot, int) {
 
 constexpr int kHoldFire = 128;
 
-void openWhen(int slot, bool open) {
-  if (open && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::shootable;
-}
-
 void withGun(int slot, int) {
   spawnChild(+1, slot, t::crusherGun, 0, 0);
   activate(slot);
@@ -99,14 +95,14 @@ void jawActs(int slot, int) {
   ++e.timer[slot];
   const int out = kJawMid + kJawSwing * cos128[phase] / 128;
   followParent(slot, pairSide(slot) * out * kPixel, 0);
-  openWhen(slot, partFallen(slot, 0));
+  openWhen(slot, partFallen(slot, 0), hitClass::shootable);
 }
 
 // The engine opens once its piston is gone; the piston pumps up and down
 // under it and opens once its gun is gone.
 void engineActs(int slot, int) {
   followParent(slot, 0, 64 * kPixel);
-  openWhen(slot, partFallen(slot, 0));
+  openWhen(slot, partFallen(slot, 0), hitClass::shootable);
 }
 
 constexpr int kPistonReach = 48, kPistonStroke = 16, kPistonStep = 16;
@@ -115,7 +111,7 @@ void pistonActs(int slot, int) {
   const int phase = (e.timer[slot] * kPistonStep) % 1024;
   ++e.timer[slot];
   followParent(slot, 0, (kPistonReach + kPistonStroke * sin128[phase] / 128) * kPixel);
-  openWhen(slot, partFallen(slot, 0));
+  openWhen(slot, partFallen(slot, 0), hitClass::shootable);
 }
 
 void engineSetUp(int slot, int) {

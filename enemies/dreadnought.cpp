@@ -52,13 +52,6 @@ void setUp(int slot, int) {
   spawnChild(+1, slot, t::dreadnoughtTower, kTower, 0);
 }
 
-void warn() {
-  showBanner(0, 0);
-  showBanner(1, 5);
-  showBanner(2, 6);
-  showBanner(3, 0);
-}
-
 void fire(int slot) {
   const int ft = stepFireTimer(slot, kCycle);
   const int h = e.heading[slot];
@@ -107,7 +100,7 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kHuntFrames)) {
         startPhase(slot, kCentre);
         stageState = 1;  // it takes the screen: the camera stops
-        warn();
+        warnOfLargeEnemy();
       }
       break;
     case kCentre:
@@ -177,10 +170,6 @@ void sitOnHull(int slot, int pixels, int angle) {
 bool hullHunting(int slot) { return e.phase[ancestor(slot, 1)] >= kHunt; }
 
 // A part of class 1 that opens when `open` and its own parts are gone.
-void openWhen(int slot, bool open) {
-  if (open && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::shootable;
-}
-
 // The dome fires double rings of slow shells.
 constexpr int kDomeCycle = 160, kDomeRing = 16, kDomeSpeed = 20, kDomeKind = 4, kDomeLag = 8;
 
@@ -189,7 +178,7 @@ void domeActs(int slot, int ship) {
   const int hull = parentOf(slot);
   e.heading[slot] = e.heading[hull];
   e.drawAngle[slot] = e.drawAngle[hull];
-  openWhen(slot, hullHunting(slot));
+  openWhen(slot, hullHunting(slot), hitClass::shootable);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   if (stepFireTimer(slot, kDomeCycle) != 0 || shipWithin(slot, kHoldFire, ship)) return;
   playShot(2);
@@ -218,7 +207,7 @@ void gunActs(int slot, int ship) {
   if (off > kGunSlack || off < -kGunSlack) e.heading[slot] = normAngle(e.heading[slot] + kGunTurn * sign(off));
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   // Bare of its barrels, the turret itself opens and keeps up short bursts.
-  openWhen(slot, hullHunting(slot) && partFallen(slot, 0) && partFallen(slot, 1));
+  openWhen(slot, hullHunting(slot) && partFallen(slot, 0) && partFallen(slot, 1), hitClass::shootable);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   if (stepFireTimer(slot, kBareCycle) != 0 || shipWithin(slot, kHoldFire, ship)) return;
   playShot(5);
@@ -247,7 +236,7 @@ void barrelActs(int slot, int ship) {
     e.started[slot] = kFullOut;
     e.work1[slot] = 0;
   }
-  openWhen(slot, hullHunting(gun));
+  openWhen(slot, hullHunting(gun), hitClass::shootable);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kBarrelCycle);
   if (ft != e.mirror[slot] * (kBarrelCycle / 2) || shipWithin(slot, kBarrelHold, ship)) return;
@@ -276,7 +265,7 @@ void towerActs(int slot, int ship) {
   e.drawAngle[slot] = e.drawAngle[hull];
   if (!hullHunting(slot)) return;
   const bool blind = partFallen(slot, 0);
-  openWhen(slot, blind);
+  openWhen(slot, blind, hitClass::shootable);
   if (!blind) {
     if (stepFireTimer(slot, kMissileCycle) != 0 || shipWithin(slot, kHoldFire, ship)) return;
     playShot(3);
@@ -307,7 +296,7 @@ constexpr int kRadarSpin = 8;
 void radarActs(int slot, int) {
   followParent(slot, 0, 0);
   e.drawAngle[slot] = normAngle(e.drawAngle[slot] + kRadarSpin);
-  openWhen(slot, hullHunting(parentOf(slot)));
+  openWhen(slot, hullHunting(parentOf(slot)), hitClass::shootable);
 }
 
 // A mine flies out from the wreck, slows, arms, and bursts into a small ring.

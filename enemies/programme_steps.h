@@ -78,3 +78,10 @@ void talk(int position, int key);
 // gives each copy what it carries (nullptr: nothing). Copies that find no
 // free slot are left out.
 void cloneColumn(int slot, int count, int spacing, int extra, void (*fitOut)(int copy));
+
+// The four warning banners of a large enemy that takes the screen.
+void warnOfLargeEnemy();
+
+// Armour that opens: a part of class 1 (untouchable) turns `openClass` once
+// `open` holds; any other class is left alone.
+void openWhen(int slot, bool open, int openClass);

@@ -88,10 +88,7 @@ void acts(int slot, int) {
         if (t == 60 * (k + 1)) talk(kTalkFromLeft, kSettleTalkFirst + k);
       if (phaseTimeUp(slot, kSettleFrames)) {
         startPhase(slot, kRecall);
-        showBanner(0, 0);
-        showBanner(1, 5);
-        showBanner(2, 6);
-        showBanner(3, 0);
+        warnOfLargeEnemy();
       }
       break;
     case kRecall:

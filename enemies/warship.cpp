@@ -92,10 +92,7 @@ void acts(int slot, int ship) {
       holdHp(slot);
       if (t == kFirstTalkAt) talk(kTalkFromLeft, 16);
       if (t == kBannersAt) {
-        showBanner(0, 0);
-        showBanner(1, 5);
-        showBanner(2, 6);
-        showBanner(3, 0);
+        warnOfLargeEnemy();
       }
       if (phaseTimeUp(slot, kAnnounceFrames)) startPhase(slot, kEnter);
       break;
@@ -152,10 +149,6 @@ bool fighting(int slot) {
   return e.phase[s] >= kWeave;
 }
 
-void openWhen(int slot, bool open) {
-  if (open && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
-}
-
 void turretSetUp(int slot, int) {
   spawnChild(+1, slot, t::bowGun, 0, 0);
   activate(slot);
@@ -170,7 +163,7 @@ void turretActs(int slot, int ship) {
   const int off = angleDiff(aim, e.heading[slot]);
   if (std::abs(off) > kTurretTurn) e.heading[slot] = normAngle(e.heading[slot] + kTurretTurn * sign(off));
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
-  openWhen(slot, fighting(slot) && partFallen(slot, 0));
+  openWhen(slot, fighting(slot) && partFallen(slot, 0), hitClass::harmful);
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);
   for (int k = -(kTurretFan / 2); k <= kTurretFan / 2; ++k)
@@ -195,7 +188,7 @@ void bowGunActs(int slot, int) {
     e.started[slot] = kFullOut;
     e.work1[slot] = 0;
   }
-  openWhen(slot, fighting(slot));
+  openWhen(slot, fighting(slot), hitClass::harmful);
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
   fireFrom(pointFrom(slot, kGunMuzzle, h), h, kGunSpeed, kGunKind, 0, true);
@@ -210,7 +203,7 @@ void podActs(int slot, int) {
   const int carrier = parentOf(slot);
   e.heading[slot] = e.heading[carrier];
   e.drawAngle[slot] = e.drawAngle[carrier];
-  openWhen(slot, fighting(slot));
+  openWhen(slot, fighting(slot), hitClass::harmful);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, 2 * kPodCycle);
   if (ft % kPodCycle != 0) return;
@@ -227,7 +220,7 @@ void batteryActs(int slot, int) {
   const int carrier = parentOf(slot);
   e.heading[slot] = e.heading[carrier];
   e.drawAngle[slot] = e.drawAngle[carrier];
-  openWhen(slot, fighting(slot) && partFallen(carrier, kPlate));
+  openWhen(slot, fighting(slot) && partFallen(carrier, kPlate), hitClass::harmful);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kSpiralCycle);
   if (ft % kSpiralEvery != 0 || ft >= kSpiralBurst) return;
@@ -239,7 +232,7 @@ void plateActs(int slot, int) {
   const int carrier = parentOf(slot);
   e.heading[slot] = e.heading[carrier];
   e.drawAngle[slot] = e.drawAngle[carrier];
-  openWhen(slot, fighting(slot));
+  openWhen(slot, fighting(slot), hitClass::harmful);
 }
 
 void partFalls(int slot, int) { airPartDeath(slot, false); }
