@@ -91,6 +91,25 @@ TEST_F(LargeProgrammes, EntriesAndPhaseEnds) {
   }
 }
 
+// An interceptor from the map waits (p / 16) * 30 frames, falling two
+// pixels a frame beside the field, before it slides in toward the far side.
+TEST_F(LargeProgrammes, InterceptorWaitsOutItsMapByteDelay) {
+  struct Case {
+    int spawnParam, x, slideInAt, anchorX;
+  } const cases[] = {{0, -64, 2, 100}, {32, 64, 62, -100}, {16 + 3, 40, 32, -100}};
+  for (const Case& c : cases) {
+    SetUp();
+    enter(0, t::interceptor, px(c.x), 0);
+    enemies.spawnParam[0] = c.spawnParam;
+    step();
+    EXPECT_EQ(enemies.anchorX[0], c.anchorX) << "map byte " << c.spawnParam;
+    const std::map<int, int> got = phaseStarts(0, 100);
+    ASSERT_TRUE(got.contains(1)) << "map byte " << c.spawnParam;
+    EXPECT_EQ(got.at(1) + 1, c.slideInAt) << "map byte " << c.spawnParam;
+    EXPECT_GE(enemies.y[0], px(2 * (c.slideInAt - 2))) << "it fell two pixels a frame during its delay";
+  }
+}
+
 // The rising crusher shoots up past the top, then sinks slowly back: it
 // turns back above -160 pixels and is still on the screen's upper half
 // after its slow sinking has run 600 frames.
