@@ -22,28 +22,10 @@ namespace {
 // Stage 1 and 2 enemies are the first a new player meets: short bursts, slow
 // bullets and long pauses. Later stages fire denser patterns.
 
-constexpr Volley kSpinnerCross[] = {spiral(4, 24, 7).every(128).bursts(8, 48).withSound(4)};
-constexpr Volley kGunship[] = {
-    fan(5, 32, 32, 0).every(128).bursts(30, 64).withSound(4),
-    aimed(40, 0).every(128).bursts(4, 16).after(64).stretching(2),
-    ring(16, 20, 1).every(256).after(128).withSound(1),
-};
-constexpr Volley kTwinSpiral[] = {spiral(6, 32, 1).every(256).bursts(4, 128)};
-constexpr Volley kLancer[] = {aimed(48, 6).every(256).bursts(16, 128).holding(64).withSound(5)};
 constexpr Volley kInterceptor[] = {
     fan(5, 8, 48, 7).every(128).bursts(8, 32).withSound(1),
     aimed(32, 0).every(128).bursts(16, 32).after(64),
 };
-constexpr Volley kMineLayer[] = {
-    downFan(5, 48, 20, 4).every(128).holding(64).withSound(3),
-    ring(32, 18, 1).every(256).after(64).holding(128).withSound(1),
-};
-constexpr Volley kSprinkler[] = {downFan(2, 64, 16, 0).every(256).bursts(4, 128)};
-constexpr Volley kWingGunner[] = {
-    fan(5, 48, 32, 1).every(64).holding(64).withSound(3),
-    ring(16, 16, 1).every(256).after(128).holding(128),
-};
-constexpr Volley kFanShip[] = {downFan(3, 32, 32, 8).every(256).bursts(8, 96)};
 
 constexpr Volley kDreadnought[] = {
     downFan(5, 16, 16, 7).every(64).bursts(12, 36).withSound(1),
@@ -54,19 +36,13 @@ constexpr Volley kBattleship[] = {
     downFan(5, 16, 40, 8).every(128).bursts(8, 32).withSound(5),
     ring(16, 24, 10).every(256).after(64).withSound(1),
 };
-constexpr Volley kMissileCarrier[] = {
-    fan(3, 48, 24, 1).every(128).holding(64).withSound(3),
-    aimed(16, 10).every(256).bursts(8, 32).after(64),
-};
 constexpr Volley kWarship[] = {spiral(32, 16, 10).every(256).holding(64).withSound(3)};
 
 // Part weapons.
 constexpr Volley kSmallGun[] = {aimed(16, 0).every(128).bursts(8, 16).holding(128)};
 constexpr Volley kTurretGun[] = {aimed(20, 1).every(192).bursts(8, 24).holding(96)};
-constexpr Volley kPodFan[] = {fan(3, 32, 24, 1).every(160).bursts(10, 30)};
 constexpr Volley kPodRing[] = {ring(8, 16, 4).every(256)};
 constexpr Volley kHeavyGun[] = {aimed(32, 9).every(96).bursts(6, 18)};
-constexpr Volley kWingShot[] = {aimed(24, 0).every(192).bursts(12, 36).after(96)};
 constexpr Volley kSideSpray[] = {downFan(4, 40, 20, 8).every(192).bursts(16, 32).after(48)};
 constexpr Volley kCoreRing[] = {spiral(12, 16, 10).every(192).bursts(16, 48)};
 
@@ -74,22 +50,17 @@ constexpr Volley kCoreRing[] = {spiral(12, 16, 10).every(192).bursts(16, 48)};
 
 namespace t = enemyType;
 
-constexpr PartLink kSnakePods[] = {{t::snakePod, -24, 0}, {t::snakePod, 24, 0}, {t::snakePod, 0, 24}};
 constexpr PartLink kDreadnoughtParts[] = {{t::dreadnoughtPod, 0, -96}, {t::dreadnoughtGun, 0, 96}, {t::dreadnoughtTower, -128, 0}, {t::dreadnoughtMine, 128, 0}};
 constexpr PartLink kDreadnoughtCore[] = {{t::dreadnoughtCore, 0, 0}};
-constexpr PartLink kTwinSpiralPods[] = {{t::twinSpiralPod, -56, 0}, {t::twinSpiralPod, 56, 0}};
 constexpr PartLink kBattleshipParts[] = {{t::battleshipBridge, 0, -256}, {t::battleshipKeel, 0, 96}, {t::battleshipWing, -176, 64}, {t::battleshipStern, 176, 64}, {t::battleshipStern, 0, 352}};
 constexpr PartLink kBattleshipWing[] = {{t::wingBattery, 0, -96}, {t::wingGun, 0, 136}};
 constexpr PartLink kBattleshipStern[] = {{t::sternDeck, 0, 0}};
 constexpr PartLink kSternDeck[] = {{t::deckPlate, 0, 0}, {t::deckGun, 0, -128}, {t::deckTurret, 0, 128}};
-constexpr PartLink kMissileCarrierParts[] = {{t::missilePod, -56, 0}, {t::missileTurret, 56, 0}};
 constexpr PartLink kCrusherParts[] = {{t::crusherFoot, -72, 0}, {t::crusherFoot, 72, 0}, {t::crusherBody, 0, 64}, {t::crusherGun, 0, -56, 300}};
 constexpr PartLink kCrusherFoot[] = {{t::crusherGun, 0, 40}};
 constexpr PartLink kCrusherBody[] = {{t::crusherLeg, 0, 48}};
 constexpr PartLink kWarshipParts[] = {{t::warshipGun, -64, 0}, {t::warshipPod, 64, 0}, {t::warshipBattery, 0, 64}, {t::hulk, 0, -64}};
 constexpr PartLink kWarshipBow[] = {{t::bowGun, -48, 0}};
-constexpr PartLink kSprinklerPods[] = {{t::sprinklerPod, -48, 8}, {t::sprinklerPod, 48, 8}};
-constexpr PartLink kFanShipPods[] = {{t::fanShipPod, -48, -16}, {t::fanShipPod, 48, -16}};
 constexpr PartLink kCoreParts[] = {{t::corePod, 0, -80}, {t::corePod, -70, 40}, {t::corePod, 70, 40}, {t::coreShell, 0, 112}};
 constexpr PartLink kCoreShell[] = {{t::coreShellGun, 0, 72}};
 
@@ -101,7 +72,6 @@ constexpr DeathSpec groundWreck(int margin, int frames) { return {Death::GroundW
 constexpr DeathSpec groundWreckGroup(int margin, int frames) { return {Death::GroundWreckGroup, margin, frames}; }
 
 constexpr Movement weave(int holdY, int frames) { return {Motion::Weave, holdY, frames}; }
-constexpr Movement swoop(int holdY, int frames) { return {Motion::Swoop, holdY, frames, true}; }
 constexpr Movement hover(int holdY, int frames) { return {Motion::Hover, holdY, frames}; }
 constexpr Movement kRide{Motion::Ride};
 constexpr Movement drive(int speed, int frames) { return {Motion::Drive, 0, 0, false, speed, frames}; }
@@ -111,24 +81,10 @@ constexpr auto kGround = Family::GroundTurret;
 constexpr auto kArmoured = Family::ArmouredCarrier;
 constexpr auto kLarge = Family::LargeCarrier;
 
-// Types 1..3 have no pictures of their own: they borrow the fighter's (row 0).
 constexpr RootEntry kRootRows[] = {
     // type      family  hp  box      layer class score drops death         row frames sound movement
-    {t::snake, kAir, 10, 32, 32, 4, 1, 500, 1, kPartExplosion, t::squadron, 4, 11, swoop(160, 240), kSnakePods, {}},
-    {t::spinner, kAir, 100, 32, 32, 4, 10, 500, 4, kFall, t::squadron, 4, 11, weave(128, 720), {}, kSpinnerCross},
-    {t::gunship, kAir, 400, 64, 64, 4, 10, 5000, 1, kFall, kOwnRow, 4, 13, hover(120, 360), {}, kGunship, false, false, true},
-    {t::twinSpiral, kAir, 500, 32, 64, 4, 10, 50000, 2, kPartExplosion, kOwnRow, 2, 13, hover(100, 600), kTwinSpiralPods,
-     kTwinSpiral},
-    {t::lancer, kAir, 50, 32, 64, 4, 10, 3000, 1, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kLancer, false, false, true},
     {t::interceptor, kAir, 800, 64, 64, 4, 10, 20000, 1, kFall, kOwnRow, 4, 13, weave(144, 480), {}, kInterceptor, false, false,
      true},
-    {t::mineLayer, kAir, 400, 32, 64, 4, 10, 5000, 2, kFall, kOwnRow, 4, 13, hover(128, 300), {}, kMineLayer},
-    {t::sprinkler, kAir, 600, 32, 64, 4, 10, 35000, 10, kPartExplosion, kOwnRow, 4, 13, hover(114, 360), kSprinklerPods,
-     kSprinkler},
-    {t::wingGunner, kAir, 300, 32, 64, 4, 10, 5000, 8, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kWingGunner},
-    {t::fanShip, kAir, 1200, 32, 64, 4, 10, 40000, 10, kPartExplosion, kOwnRow, 2, 13, hover(160, 480), kFanShipPods,
-     kFanShip},
-
 
     {t::dreadnought, kArmoured, 15000, 96, 64, 3, 1, 300000, 32, groundWreckGroup(400, 90), kOwnRow, 1, 14, kRide,
      kDreadnoughtParts, kDreadnought},
@@ -138,8 +94,6 @@ constexpr RootEntry kRootRows[] = {
     // The hangar sits on the ground but draws in the air pass above the tanks.
     {t::battleship, kLarge, 10000, 96, 384, 4, 1, 1000000, 32, kPartExplosion, kOwnRow, 1, 14, hover(96, 1800),
      kBattleshipParts, kBattleship},
-    {t::missileCarrier, kLarge, 500, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 2, 13, hover(128, 480),
-     kMissileCarrierParts, kMissileCarrier, false, false, true},
     {t::warship, kLarge, 3000, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 1, 14, weave(144, 1800), kWarshipParts,
      kWarship, true},
     {t::spinningCore, kLarge, 10000, 32, 32, 4, 1, 0, 0, {Death::None, 0, 0}, kOwnRow, 1, 14, hover(240, 2100), kCoreParts, {},
@@ -162,13 +116,11 @@ constexpr auto kRoots = completeRows(kRootRows);
 
 constexpr PartEntry kParts[] = {
     // type hp  box       class score  parts  volleys
-    {t::snakePod, 32, 32, 32, 10, 500, {}, kPodFan},
     {t::dreadnoughtPod, 2000, 96, 96, 1, 20000, {}, kPodRing},
     {t::dreadnoughtGun, 2000, 64, 64, 1, 20000, {}, kHeavyGun, true},
     {t::dreadnoughtTower, 2000, 48, 48, 1, 50000, kDreadnoughtCore, kTurretGun, true},
     {t::dreadnoughtCore, 0, 32, 32, 1, 10000, {}, {}},
     {t::dreadnoughtMine, 120, 8, 8, 1, 20000, {}, kSmallGun},
-    {t::twinSpiralPod, 300, 48, 48, 10, 50000, {}, kPodFan},
     {t::battleshipBridge, 2000, 192, 256, 1, 100000, {}, kPodRing},
     {t::battleshipKeel, 2000, 96, 384, 1, 20000, {}, {}},
     {t::battleshipWing, 1800, 96, 256, 1, 20000, kBattleshipWing, {}},
@@ -179,8 +131,6 @@ constexpr PartEntry kParts[] = {
     {t::deckGun, 1800, 128, 64, 1, 20000, {}, kSideSpray},
     {t::deckTurret, 1200, 128, 128, 1, 100, {}, {}},
     {t::deckPlate, 1800, 128, 192, 1, 100, {}, {}},
-    {t::missilePod, 300, 32, 32, 10, 10000, {}, kPodFan},
-    {t::missileTurret, 600, 48, 48, 10, 5000, {}, kPodRing},
     {t::crusherFoot, 200, 48, 48, 1, 100000, kCrusherFoot, {}},
     {t::crusherBody, 700, 48, 48, 1, 10000, kCrusherBody, {}},
     {t::crusherLeg, 100, 48, 48, 1, 20000, kCrusherFoot, {}},
@@ -190,8 +140,6 @@ constexpr PartEntry kParts[] = {
     {t::bowGun, 2000, 48, 48, 1, 10000, {}, {}},
     {t::warshipBattery, 1500, 48, 48, 1, 30000, {}, kSideSpray},
     {t::hulk, 800, 32, 32, 1, 100, {}, {}},
-    {t::sprinklerPod, 400, 48, 48, 10, 30000, {}, kPodFan},
-    {t::fanShipPod, 500, 48, 48, 10, 50000, {}, kWingShot},
     {t::corePod, 4000, 28, 28, 10, 70000, {}, kCoreRing},
     {t::coreShell, 7000, 64, 64, 1, 20000, kCoreShell, {}},
     {t::coreShellGun, 6000, 64, 48, 1, 10000, {}, kHeavyGun},

@@ -56,8 +56,9 @@ int enterRoot(int type, int x) {
 }
 int enterRoot(const RootEntry& root, int x) { return enterRoot(root.type, x); }
 
-// The roots of the first two stages, which have programmes of their own.
-constexpr int kOwnProgrammes[] = {8, 10, 12, 13, 18, 24, 25, 27, 29, 32, 42, 88, 91, 97};
+// The roots with programmes of their own.
+constexpr int kOwnProgrammes[] = {1,  3,  8,  10, 12, 13, 18, 24, 25,  27,  29,  32,  42,
+                                  51, 52, 54, 88, 91, 97, 102, 103, 122, 124, 129};
 
 // Every root that enters from the schedule, apart from the bosses.
 std::vector<int> scheduledRoots() {
@@ -116,11 +117,9 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
   struct Root {
     int type, hp, halfWidth, halfHeight, layer, hitClass, score, drops;
   } const roots[] = {
-      {1, 10, 32, 32, 4, 1, 500, 1},          {3, 100, 32, 32, 4, 10, 500, 4},
       {43, 15000, 96, 64, 3, 1, 300000, 32},  {55, 10000, 96, 384, 4, 1, 1000000, 32},
-      {52, 500, 32, 64, 4, 10, 50000, 2},     {110, 400, 64, 64, 3, 1, 20000, 10},
-      {115, 3000, 48, 48, 4, 1, 15000, 8},    {129, 1200, 32, 64, 4, 10, 40000, 10},
-      {131, 10000, 32, 32, 4, 1, 0, 0},       {122, 600, 32, 64, 4, 10, 35000, 10},
+      {110, 400, 64, 64, 3, 1, 20000, 10},    {115, 3000, 48, 48, 4, 1, 15000, 8},
+      {131, 10000, 32, 32, 4, 1, 0, 0},
   };
   for (const Root& r : roots) {
     const RootEntry* entry = rootEntryFor(r.type);
@@ -131,8 +130,8 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
         << "type " << r.type;
   }
   const Constants parts[] = {
-      {53, 300, 48, 48, 10, 50000}, {112, 700, 48, 48, 1, 10000},   {119, 1500, 48, 48, 1, 30000},
-      {130, 500, 48, 48, 10, 50000}, {132, 4000, 28, 28, 10, 70000}, {61, 3000, 144, 192, 1, 20000},
+      {112, 700, 48, 48, 1, 10000},   {119, 1500, 48, 48, 1, 30000},
+      {132, 4000, 28, 28, 10, 70000}, {61, 3000, 144, 192, 1, 20000},
   };
   for (const Constants& c : parts) {
     const PartEntry* entry = partEntryFor(std::get<0>(c));
@@ -141,7 +140,8 @@ TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
               c);
   }
   // Types whose programmes live elsewhere are not in these tables.
-  for (int type : {0, 8, 9, 11, 25, 35, 36, 42, 88, 91, 97, 200, 212, 232, 250, 270, 290, 300, 480})
+  for (int type : {0, 1, 2, 3, 8, 9, 11, 25, 35, 36, 42, 51, 52, 53, 54, 88, 91, 97, 102, 103, 104, 105, 122,
+                   123, 124, 129, 130, 200, 212, 232, 250, 270, 290, 300, 480})
     EXPECT_TRUE(rootEntryFor(type) == nullptr && partEntryFor(type) == nullptr) << type;
 }
 

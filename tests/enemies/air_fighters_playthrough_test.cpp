@@ -1,0 +1,82 @@
+// The air fighters of stages 3, 4 and 5 at work: a score-attack replay of
+// each stage whose log holds rapid fire and nothing else, played with
+// --replay, the ship made invulnerable by the debug key and the world
+// fast-forwarded (16 of 17 world steps undrawn), as the boss play-throughs
+// do. Pictures of the fighters go to <build>/shots/programmes/, named by
+// stage, what they show and the drawn frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/replay/replay_record.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kRapidFire = 64;
+constexpr int kFirstLogFrame = 33;
+
+// F2 (no hit) once the stage runs (a fresh save folder shows its notices
+// first), then the fast-forward key Y held.
+const std::string kScript = "0 0\n700 0 F2\n703 0 Y\n";
+
+fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "programmes"; }
+
+void writeReplay(const fs::path& file, int stage) {
+  auto record = std::make_unique<ReplayRecord>(emptyReplay());
+  record->gameMode = stage + 2;
+  for (size_t f = kFirstLogFrame; f < kReplayLogBytes; ++f) record->inputLog[f] = kRapidFire;
+  record->checksum = replayChecksum(*record);
+  const std::vector<uint8_t> bytes = encodeReplay(*record);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+struct Shot {
+  int frame;
+  const char* what;
+};
+struct StageShots {
+  int stage;
+  std::vector<Shot> shots;
+};
+
+class LongPlayAirFighters : public ::testing::TestWithParam<StageShots> {};
+
+TEST_P(LongPlayAirFighters, FightersOfTheStageAtWork) {
+  const StageShots& p = GetParam();
+  harness::GameFolder g("air_fighters_" + std::to_string(p.stage));
+  harness::switchStoryOff(g);
+  writeReplay(g.save() / "air.dat", p.stage);
+  int last = 0;
+  std::vector<std::string> args = {"--replay", "save\\air.dat", "--debug"};
+  auto nameOf = [&](const Shot& s) {
+    return "stage" + std::to_string(p.stage) + "_" + s.what + "_f" + std::to_string(s.frame);
+  };
+  for (const Shot& s : p.shots) {
+    args.insert(args.end(), {"--shot", std::to_string(s.frame) + ":" + (g.root / (nameOf(s) + ".bmp")).string()});
+    last = std::max(last, s.frame);
+  }
+  args.insert(args.end(), {"--frames", std::to_string(last + 1)});
+  const auto r = harness::runGame(g, args, kScript);
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_TRUE(harness::stageEnds(r).empty()) << "the stage still runs when the pictures are taken";
+  fs::create_directories(shotsFolder());
+  for (const Shot& s : p.shots) {
+    const fs::path from = g.root / (nameOf(s) + ".bmp");
+    ASSERT_TRUE(fs::exists(from)) << nameOf(s);
+    fs::copy_file(from, shotsFolder() / (nameOf(s) + ".bmp"), fs::copy_options::overwrite_existing);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayAirFighters,
+                         ::testing::Values(StageShots{3, {{760, "explore"}}}, StageShots{4, {{760, "explore"}}},
+                                           StageShots{5, {{760, "explore"}}}),
+                         [](const auto& info) { return "stage" + std::to_string(info.param.stage); });
+
+}  // namespace
