@@ -1,9 +1,10 @@
 // The air fighters of stages 3, 4 and 5 at work: a score-attack replay of
-// each stage whose log holds rapid fire and nothing else, played with
-// --replay, the ship made invulnerable by the debug key and the world
-// fast-forwarded (16 of 17 world steps undrawn), as the boss play-throughs
-// do. Pictures of the fighters go to <build>/shots/programmes/, named by
-// stage, what they show and the drawn frame.
+// each stage whose log holds no input at all (the ship holds its fire, so
+// the fighters live to show what they do), played with --replay, the ship
+// made invulnerable by the debug key and the world fast-forwarded (16 of 17
+// world steps undrawn), as the boss play-throughs do. Pictures of the
+// fighters go to <build>/shots/programmes/, named by stage, what they show
+// and the drawn frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint8_t kRapidFire = 64;
-constexpr int kFirstLogFrame = 33;
-
 // F2 (no hit) once the stage runs (a fresh save folder shows its notices
 // first), then the fast-forward key Y held.
 const std::string kScript = "0 0\n700 0 F2\n703 0 Y\n";
@@ -31,7 +29,6 @@ fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_
 void writeReplay(const fs::path& file, int stage) {
   auto record = std::make_unique<ReplayRecord>(emptyReplay());
   record->gameMode = stage + 2;
-  for (size_t f = kFirstLogFrame; f < kReplayLogBytes; ++f) record->inputLog[f] = kRapidFire;
   record->checksum = replayChecksum(*record);
   const std::vector<uint8_t> bytes = encodeReplay(*record);
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -75,8 +72,17 @@ TEST_P(LongPlayAirFighters, FightersOfTheStageAtWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayAirFighters,
-                         ::testing::Values(StageShots{3, {{760, "explore"}}}, StageShots{4, {{760, "explore"}}},
-                                           StageShots{5, {{760, "explore"}}}),
+                         ::testing::Values(StageShots{3,
+                                                      {{740, "gunship_turning_on_the_ship"},
+                                                       {764, "mine_layer_arriving_beside_a_gunship"},
+                                                       {784, "mine_layer_climbing_with_rings_its_mines_below"},
+                                                       {812, "missile_carrier_with_its_turret"}}},
+                                           StageShots{4,
+                                                      {{732, "lancers_turned_on_the_ship"},
+                                                       {772, "sprinkler_streams_and_pods"},
+                                                       {804, "wing_gunner_fans_beside_lancers"},
+                                                       {832, "fan_ship_fans_and_pods"}}},
+                                           StageShots{5, {{760, "twin_spiral_spirals_and_pods"}}}),
                          [](const auto& info) { return "stage" + std::to_string(info.param.stage); });
 
 }  // namespace
