@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct StageShots {
   int stage;
   std::vector<Shot> shots;
 };
+void PrintTo(const StageShots& s, std::ostream* os) { *os << "stage " << s.stage; }
 
 class LongPlayAirFighters : public ::testing::TestWithParam<StageShots> {};
 
