@@ -187,6 +187,21 @@ TEST_F(AirFighterProgrammes, SpinnerThrowsATurningCross) {
   EXPECT_EQ(next[0], normAngle(first[0] + 12)) << "four frames later, 3 units a frame further round";
 }
 
+// The spinner weaves about 128 pixels above the ship's height, wherever the
+// ship is, until it dives away after 720 frames.
+TEST_F(AirFighterProgrammes, SpinnerKeepsAboveTheShipThenDives) {
+  for (int shipY : {300, 400}) {
+    SetUp();
+    player.y[0] = px(shipY);
+    enter(0, t::spinner, px(-100), 0);
+    enemies.spawnParam[0] = 255;
+    step(400);
+    EXPECT_NEAR(enemies.y[0], px(shipY - 128), px(40)) << "ship at " << shipY;
+    step(400);
+    EXPECT_GT(enemies.vy[0], 1024) << "ship at " << shipY << ": diving";
+  }
+}
+
 // The mine layer scatters eight mines (projectile enemies that shots can
 // bring down) over the lower half turn, then climbs away throwing rings.
 TEST_F(AirFighterProgrammes, MineLayerScattersMinesThenThrowsRings) {
