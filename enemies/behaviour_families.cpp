@@ -12,19 +12,29 @@
 #include "enemies/crusher.h"
 #include "enemies/dreadnought.h"
 #include "enemies/escort_leader.h"
+#include "enemies/fan_ship.h"
 #include "enemies/fortress.h"
 #include "enemies/ground_emplacements.h"
 #include "enemies/ground_turret.h"
 #include "enemies/ground_vehicles.h"
 #include "enemies/interceptor.h"
+#include "enemies/gunship.h"
+#include "enemies/lancer.h"
 #include "enemies/large_air_carriers.h"
 #include "enemies/large_aircraft.h"
+#include "enemies/mine_layer.h"
+#include "enemies/missile_carrier.h"
 #include "enemies/orbiter.h"
 #include "enemies/projectiles.h"
 #include "enemies/road_convoy.h"
 #include "enemies/spinning_core.h"
 #include "enemies/warship.h"
+#include "enemies/snake.h"
+#include "enemies/spinner.h"
+#include "enemies/sprinkler.h"
+#include "enemies/twin_spiral.h"
 #include "enemies/weaving_squadron.h"
+#include "enemies/wing_gunner.h"
 
 void registerAllBehaviours() {
   static bool done = false;
@@ -54,4 +64,14 @@ void registerAllBehaviours() {
   registerCrusher();
   registerWarship();
   registerSpinningCore();
+  registerSnake();
+  registerSpinner();
+  registerGunship();
+  registerTwinSpiral();
+  registerLancer();
+  registerMineLayer();
+  registerMissileCarrier();
+  registerSprinkler();
+  registerWingGunner();
+  registerFanShip();
 }

@@ -69,6 +69,12 @@ int startDelayFromMapByte(int p) {
   return (p / 16) * kFramesPerDelayStep;
 }
 
+int airStartDelayFromMapByte(int p) {
+  constexpr int kFramesPerAirStep = 30;
+  if (p == kEmptyMapByte) p = kEmptyByteMeans;
+  return (p / 16) * kFramesPerAirStep;
+}
+
 void driveAlong(int slot, int speed, int heading) {
   const int h = normAngle(heading);
   e.vx[slot] = speed * cos128[h];

@@ -44,6 +44,10 @@ void fireFrom(FieldPoint at, int angle, int speed, int kind, int delay, bool ign
 int headingFromMapByte(int p);
 int startDelayFromMapByte(int p);
 
+// The start delay an air enemy's map byte gives: half a second for each
+// step of its high four bits (an empty byte, 255, none).
+int airStartDelayFromMapByte(int p);
+
 // Velocity `speed` * (cos128, sin128)[heading].
 void driveAlong(int slot, int speed, int heading);
 

@@ -18,111 +18,11 @@
 
 namespace {
 
-// --- Volleys -------------------------------------------------------------------
-// Stage 1 and 2 enemies are the first a new player meets: short bursts, slow
-// bullets and long pauses. Later stages fire denser patterns.
+// Every root of the maps now runs a programme of its own: the table is kept,
+// empty, for a type added later before its programme is written.
+constexpr std::array<RootEntry, 0> kRoots{};
 
-constexpr Volley kSpinnerCross[] = {spiral(4, 24, 7).every(128).bursts(8, 48).withSound(4)};
-constexpr Volley kGunship[] = {
-    fan(5, 32, 32, 0).every(128).bursts(30, 64).withSound(4),
-    aimed(40, 0).every(128).bursts(4, 16).after(64).stretching(2),
-    ring(16, 20, 1).every(256).after(128).withSound(1),
-};
-constexpr Volley kTwinSpiral[] = {spiral(6, 32, 1).every(256).bursts(4, 128)};
-constexpr Volley kLancer[] = {aimed(48, 6).every(256).bursts(16, 128).holding(64).withSound(5)};
-constexpr Volley kMineLayer[] = {
-    downFan(5, 48, 20, 4).every(128).holding(64).withSound(3),
-    ring(32, 18, 1).every(256).after(64).holding(128).withSound(1),
-};
-constexpr Volley kSprinkler[] = {downFan(2, 64, 16, 0).every(256).bursts(4, 128)};
-constexpr Volley kWingGunner[] = {
-    fan(5, 48, 32, 1).every(64).holding(64).withSound(3),
-    ring(16, 16, 1).every(256).after(128).holding(128),
-};
-constexpr Volley kFanShip[] = {downFan(3, 32, 32, 8).every(256).bursts(8, 96)};
-
-constexpr Volley kMissileCarrier[] = {
-    fan(3, 48, 24, 1).every(128).holding(64).withSound(3),
-    aimed(16, 10).every(256).bursts(8, 32).after(64),
-};
-
-// Part weapons.
-constexpr Volley kPodFan[] = {fan(3, 32, 24, 1).every(160).bursts(10, 30)};
-constexpr Volley kPodRing[] = {ring(8, 16, 4).every(256)};
-constexpr Volley kWingShot[] = {aimed(24, 0).every(192).bursts(12, 36).after(96)};
-
-// --- Part trees ----------------------------------------------------------------
-
-namespace t = enemyType;
-
-constexpr PartLink kSnakePods[] = {{t::snakePod, -24, 0}, {t::snakePod, 24, 0}, {t::snakePod, 0, 24}};
-constexpr PartLink kTwinSpiralPods[] = {{t::twinSpiralPod, -56, 0}, {t::twinSpiralPod, 56, 0}};
-constexpr PartLink kMissileCarrierParts[] = {{t::missilePod, -56, 0}, {t::missileTurret, 56, 0}};
-constexpr PartLink kSprinklerPods[] = {{t::sprinklerPod, -48, 8}, {t::sprinklerPod, 48, 8}};
-constexpr PartLink kFanShipPods[] = {{t::fanShipPod, -48, -16}, {t::fanShipPod, 48, -16}};
-
-// --- Roots ---------------------------------------------------------------------
-
-constexpr DeathSpec kFall{Death::Fall, 0, 40};
-constexpr DeathSpec kPartExplosion{Death::PartExplosion, 0, 0};
-constexpr DeathSpec groundWreck(int margin, int frames) { return {Death::GroundWreck, margin, frames}; }
-constexpr DeathSpec groundWreckGroup(int margin, int frames) { return {Death::GroundWreckGroup, margin, frames}; }
-
-constexpr Movement weave(int holdY, int frames) { return {Motion::Weave, holdY, frames}; }
-constexpr Movement swoop(int holdY, int frames) { return {Motion::Swoop, holdY, frames, true}; }
-constexpr Movement hover(int holdY, int frames) { return {Motion::Hover, holdY, frames}; }
-constexpr Movement kRide{Motion::Ride};
-constexpr Movement drive(int speed, int frames) { return {Motion::Drive, 0, 0, false, speed, frames}; }
-
-constexpr auto kAir = Family::AirFighter;
-constexpr auto kGround = Family::GroundTurret;
-constexpr auto kArmoured = Family::ArmouredCarrier;
-constexpr auto kLarge = Family::LargeCarrier;
-
-// Types 1..3 have no pictures of their own: they borrow the fighter's (row 0).
-constexpr RootEntry kRootRows[] = {
-    // type      family  hp  box      layer class score drops death         row frames sound movement
-    {t::snake, kAir, 10, 32, 32, 4, 1, 500, 1, kPartExplosion, t::squadron, 4, 11, swoop(160, 240), kSnakePods, {}},
-    {t::spinner, kAir, 100, 32, 32, 4, 10, 500, 4, kFall, t::squadron, 4, 11, weave(128, 720), {}, kSpinnerCross},
-    {t::gunship, kAir, 400, 64, 64, 4, 10, 5000, 1, kFall, kOwnRow, 4, 13, hover(120, 360), {}, kGunship, false, false, true},
-    {t::twinSpiral, kAir, 500, 32, 64, 4, 10, 50000, 2, kPartExplosion, kOwnRow, 2, 13, hover(100, 600), kTwinSpiralPods,
-     kTwinSpiral},
-    {t::lancer, kAir, 50, 32, 64, 4, 10, 3000, 1, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kLancer, false, false, true},
-    {t::mineLayer, kAir, 400, 32, 64, 4, 10, 5000, 2, kFall, kOwnRow, 4, 13, hover(128, 300), {}, kMineLayer},
-    {t::sprinkler, kAir, 600, 32, 64, 4, 10, 35000, 10, kPartExplosion, kOwnRow, 4, 13, hover(114, 360), kSprinklerPods,
-     kSprinkler},
-    {t::wingGunner, kAir, 300, 32, 64, 4, 10, 5000, 8, kFall, kOwnRow, 4, 11, weave(128, 480), {}, kWingGunner},
-    {t::fanShip, kAir, 1200, 32, 64, 4, 10, 40000, 10, kPartExplosion, kOwnRow, 2, 13, hover(160, 480), kFanShipPods,
-     kFanShip},
-
-    // The hangar sits on the ground but draws in the air pass above the tanks.
-    {t::missileCarrier, kLarge, 500, 48, 48, 4, 1, 15000, 8, kPartExplosion, kOwnRow, 2, 13, hover(128, 480),
-     kMissileCarrierParts, kMissileCarrier, false, false, true},
-};
-
-// The rows as the game reads them: each root's schedule type from the enemy
-// types table, and its own image row where the table says kOwnRow.
-template <size_t N>
-constexpr std::array<RootEntry, N> completeRows(const RootEntry (&rows)[N]) {
-  std::array<RootEntry, N> out{};
-  for (size_t i = 0; i < N; ++i) {
-    out[i] = rows[i];
-    out[i].scheduleType = scheduleTypeOf(rows[i].type);
-    if (out[i].imageRow == kOwnRow) out[i].imageRow = rows[i].type;
-  }
-  return out;
-}
-constexpr auto kRoots = completeRows(kRootRows);
-
-constexpr PartEntry kParts[] = {
-    // type hp  box       class score  parts  volleys
-    {t::snakePod, 32, 32, 32, 10, 500, {}, kPodFan},
-    {t::twinSpiralPod, 300, 48, 48, 10, 50000, {}, kPodFan},
-    {t::missilePod, 300, 32, 32, 10, 10000, {}, kPodFan},
-    {t::missileTurret, 600, 48, 48, 10, 5000, {}, kPodRing},
-    {t::sprinklerPod, 400, 48, 48, 10, 30000, {}, kPodFan},
-    {t::fanShipPod, 500, 48, 48, 10, 50000, {}, kWingShot},
-};
+constexpr std::array<PartEntry, 0> kParts{};
 
 }  // namespace
 

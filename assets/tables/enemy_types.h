@@ -141,7 +141,7 @@ inline constexpr EnemyTypeInfo kRows[] = {
     root(t::wingGunner, "wing_gunner", 22, 128, Fighter),
     root(t::fanShip, "fan_ship", 23, 128, Gunship),
     made(t::fanShipPod, "fan_ship_pod", Turret),
-    root(t::gunship, "gunship", 36, 0, Fighter),
+    root(t::gunship, "gunship", 36, 0, Gunship),  // a muzzle on each wing
     root(t::twinSpiral, "twin_spiral", 37, 0, Gunship),
     made(t::twinSpiralPod, "twin_spiral_pod", Pod),
     root(t::lancer, "lancer", 38, 128, Fighter),

@@ -56,9 +56,9 @@ int enterRoot(int type, int x) {
 }
 int enterRoot(const RootEntry& root, int x) { return enterRoot(root.type, x); }
 
-// The roots with programmes of their own: those of the first two stages and
-// the large enemies of the later ones.
-constexpr int kOwnProgrammes[] = {8, 10, 12, 13, 18, 24, 25, 27, 29, 32, 42, 43, 55, 66, 88, 91, 97, 110, 115, 131};
+// The roots with programmes of their own: every root of the maps.
+constexpr int kOwnProgrammes[] = {1,  3,  8,  10, 12, 13,  18,  24,  25,  27,  29,  32,  42, 43, 51,
+                                  52, 54, 55, 66, 88, 91, 97, 102, 103, 110, 115, 122, 124, 129, 131};
 
 // Every root that enters from the schedule, apart from the bosses.
 std::vector<int> scheduledRoots() {
@@ -111,36 +111,12 @@ TEST_F(CatalogueRoots, EveryRootSetsUpWithItsConstantsAndParts) {
   }
 }
 
-// The values as the catalogue prints them, for a sample of roots and parts,
-// so that a slip in the tables shows.
-TEST_F(CatalogueRoots, TablesHoldThePrintedValues) {
-  struct Root {
-    int type, hp, halfWidth, halfHeight, layer, hitClass, score, drops;
-  } const roots[] = {
-      {1, 10, 32, 32, 4, 1, 500, 1},          {3, 100, 32, 32, 4, 10, 500, 4},
-      {52, 500, 32, 64, 4, 10, 50000, 2},     {129, 1200, 32, 64, 4, 10, 40000, 10},
-      {122, 600, 32, 64, 4, 10, 35000, 10},
-  };
-  for (const Root& r : roots) {
-    const RootEntry* entry = rootEntryFor(r.type);
-    ASSERT_NE(entry, nullptr) << r.type;
-    EXPECT_EQ(std::make_tuple(entry->hp, entry->halfWidth, entry->halfHeight, entry->drawLayer, entry->hitClass,
-                              entry->score, entry->dropCount),
-              std::make_tuple(r.hp, r.halfWidth, r.halfHeight, r.layer, r.hitClass, r.score, r.drops))
-        << "type " << r.type;
-  }
-  const Constants parts[] = {
-      {53, 300, 48, 48, 10, 50000}, {130, 500, 48, 48, 10, 50000},
-  };
-  for (const Constants& c : parts) {
-    const PartEntry* entry = partEntryFor(std::get<0>(c));
-    ASSERT_NE(entry, nullptr) << std::get<0>(c);
-    EXPECT_EQ(Constants(entry->type, entry->hp, entry->halfWidth, entry->halfHeight, entry->hitClass, entry->score),
-              c);
-  }
-  // Types whose programmes live elsewhere are not in these tables.
-  for (int type : {0, 8, 9, 11, 25, 35, 36, 42, 43, 44, 55, 61, 66, 88, 91, 97, 110, 112, 115, 119, 131, 132, 200,
-                   212, 232, 250, 270, 290, 300, 480})
+// Every root of the maps and every part it makes runs a programme of its own,
+// so the catalogue's tables hold none of them.
+TEST_F(CatalogueRoots, NoRootOrPartOfTheMapsIsLeftToTheTables) {
+  for (int type : kOwnProgrammes) EXPECT_TRUE(rootEntryFor(type) == nullptr) << type;
+  for (int type : {0, 2, 9, 11, 35, 36, 44, 53, 61, 104, 105, 112, 119, 123, 130, 132, 200, 212, 232, 250, 270, 290,
+                   300, 480})
     EXPECT_TRUE(rootEntryFor(type) == nullptr && partEntryFor(type) == nullptr) << type;
 }
 

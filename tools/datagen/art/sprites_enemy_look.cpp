@@ -503,6 +503,11 @@ int firstWreckFrame(int type) {
   }
 }
 
+// The lancer and the missile carrier point their pictures half a turn away
+// from their heading: they are drawn nose up, so that they face the way they
+// turn and fire.
+bool drawnNoseUp(int type) { return type == enemyType::lancer || type == enemyType::missileCarrier; }
+
 }  // namespace
 
 Body bodyOf(int type) {
@@ -525,6 +530,11 @@ Colours coloursOf(int stageId) {
 
 void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   if (paintBossPart(cr, w, h, type, frame, colours)) return;
+  cairo_save(cr);
+  if (drawnNoseUp(type)) {
+    cairo_translate(cr, w, h);
+    cairo_rotate(cr, kPi);
+  }
   switch (bodyOf(type)) {
     case Body::Fighter: fighter(cr, w, h, frame, colours, type); break;
     case Body::Gunship: gunship(cr, w, h, frame, colours); break;
@@ -540,6 +550,7 @@ void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colo
     case Body::Hangar: hangar(cr, w, h, frame, colours); break;
     case Body::Depot: depot(cr, w, h, frame, colours); break;
   }
+  cairo_restore(cr);
   const int wreck = firstWreckFrame(type);
   if (wreck > 0 && frame >= wreck) scorch(cr, w, h, frame);
 }

@@ -1,0 +1,83 @@
+#include "enemies/fan_ship.h"
+
+#include "assets/tables/enemy_types.h"
+#include "enemies/air_pod_guns.h"
+#include "enemies/death_sequences.h"
+#include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
+#include "enemies/parts.h"
+#include "enemies/programme.h"
+#include "enemies/programme_steps.h"
+#include "world/object_pool.h"
+#include "world/playfield.h"
+
+namespace {
+
+const EnemyView& e = enemies;
+namespace t = enemyType;
+
+constexpr int kStartY = -128 * kPixel;
+constexpr int kFacingDown = 256;
+constexpr int kPods = 2;
+
+enum Phase { kEnter, kFans, kLeave };
+constexpr int kEnterFrames = 180, kFanFrames = 480;
+constexpr int kWorkY = 160 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = -320 * kPixel, kGoneAbove = 256;
+constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32, kKind = 8;
+constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its centre
+
+constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
+                            .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
+
+void setUp(int slot, int) {
+  startRoot(slot, kStart);
+  e.y[slot] = kStartY;
+  for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::fanShipPod, i, 0);
+}
+
+void acts(int slot, int) {
+  switch (e.phase[slot]) {
+    case kEnter:
+      easeTowardX(slot, e.x[slot], 16, 8);
+      easeTowardY(slot, kWorkY, 3072, 128);
+      if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kFans);
+      break;
+    case kFans: {
+      easeTowardY(slot, kWorkY, 1024, 16);
+      const int ft = stepFireTimer(slot, kCycle);
+      if (ft % kEvery == 0)
+        for (int s = -1; s <= 1; s += 2)
+          for (int i = 0; i < kFan; ++i)
+            fireFrom(offsetFrom(slot, 0, kNose), kFanFrom + kFanStep * i + kTurn * s * ft, kSpeed, kKind, 0, true);
+      if (phaseTimeUp(slot, kFanFrames)) startPhase(slot, kLeave);
+      break;
+    }
+    default:
+      easeTowardX(slot, kLeaveX * sign(e.x[slot]), 512, 16);
+      easeTowardY(slot, kLeaveY, 1024, 16);
+      break;
+  }
+  moveByVelocity(slot);
+  if (e.phase[slot] == kLeave && e.y[slot] < (fieldMinY - kGoneAbove) * kPixel) leaveWithGroup(slot);
+}
+
+void falls(int slot, int) { partExplosionDeath(slot); }
+
+// ---- 130: its side pods -----------------------------------------------------------------
+// 48 pixels out on either side; once it has settled they turn slowly on
+// the ship and take turns firing short aimed streams (walls stop them).
+constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 1, .readyAfter = 180,
+                      .cycle = 128, .every = 6, .burst = 30, .start = 0, .sideOffset = 64,
+                      .count = 1, .spread = 0, .speed = 36, .speedStep = 0, .kind = 3, .muzzle = 24,
+                      .hold = 128, .sound = 3};
+
+constexpr Programme kFanShip{setUp, acts, falls};
+
+constexpr PartType kParts[] = {podPart<kPod>(t::fanShipPod, podStart(500, 48, 50000), pairFrom(0))};
+
+}  // namespace
+
+void registerFanShip() {
+  registerProgramme(t::fanShip, kFanShip);
+  registerParts(kParts);
+}
