@@ -29,7 +29,7 @@ const EnemyView& e = enemies;
 constexpr int kWaitFrames = 60, kFlyOutFrames = 300;
 constexpr int kDockDebris = 32;
 // A blade or fin flying out stays where a player sees it whole.
-constexpr int kPartReach = 40;
+constexpr int kPartReach = 72;
 
 struct Flight {
   int outX, outY, outSpeed, outAccel;    // the fly-out point from the body (pixels) and its easing

@@ -43,10 +43,10 @@ struct Scene {
 // The stage-3 boss in each phase of its body and of its heart (drawn
 // frames after the boss music, found by playing the run; negative: before
 // the stage's end).
-const Scene kStage3Scenes[] = {{2, "phase0_entry"},          {70, "phase3_shells"},
-                               {141, "phase4_arming"},       {266, "phase5_blades"},
-                               {378, "heart_phase0_rise"},   {426, "heart_phase1_armgun"},
-                               {511, "heart_phase2_arm"},    {-90, "heart_phase3_laststand"},
+const Scene kStage3Scenes[] = {{9, "phase0_entry"},        {66, "phase3_shells"},
+                               {126, "phase4_arming"},     {236, "phase5_blades"},
+                               {377, "heart_phase0_rise"}, {426, "heart_phase1_armgun"},
+                               {476, "heart_phase2_arm"},  {-75, "heart_phase3_laststand"},
                                {-12, "explosion"}};
 
 // The stage-4 boss in each phase of its body and of its second form (drawn
