@@ -43,7 +43,7 @@ struct Scene {
 // The stage-3 boss in each phase of its body and of its heart (drawn
 // frames after the boss music, found by playing the run; negative: before
 // the stage's end).
-const Scene kStage3Scenes[] = {{9, "phase0_entry"},        {66, "phase3_shells"},
+const Scene kStage3Scenes[] = {{13, "phase0_entry"},       {66, "phase3_shells"},
                                {126, "phase4_arming"},     {236, "phase5_blades"},
                                {377, "heart_phase0_rise"}, {426, "heart_phase1_armgun"},
                                {476, "heart_phase2_arm"},  {-75, "heart_phase3_laststand"},
