@@ -166,6 +166,8 @@ void finGunActive(int slot, int ship) {
 using namespace stage3Part;
 constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
+// A blade gun has 600 hit points. Blades and fins take hits from the moment they
+// leave, but lose nothing until they dock.
 constexpr PartType kBladeParts[] = {
     //       type      hp    box     class       score  side          set-up         act
     bossPart(blade,    1500, 32, 64, kShotProof, 50000, pairFrom(3),  bladeSetUp,    bladeActive),

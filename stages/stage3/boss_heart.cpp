@@ -201,6 +201,8 @@ void armGunActive(int slot, int ship) {
 using namespace stage3Part;
 constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
+// The arm's gun has 1500 hit points and scores little: it is worth its
+// while as the key to the arm, as the arm is to the heart.
 constexpr PartType kHeartParts[] = {
     // It rises out of the wreck on its own: it does not go with the body
     // it came from, whose group it keeps.
