@@ -73,6 +73,21 @@ constexpr PartType bossPart(int type, int hp, int halfWidth, int halfHeight, int
           {setUp, act, bossPartDeath, ParentRule::diesWhenParentStops}};
 }
 
+// What every second form starts with as it rises out of its dying body:
+// `hp` hit points, a 64 x 64 box, shot-proof, 100000 points, five drops
+// and the bonus, heading down.
+constexpr EnemyStart secondFormStart(int hp) {
+  return {.hp = hp,
+          .halfWidth = 64,
+          .halfHeight = 64,
+          .hitClass = hitClass::untouchable,
+          .score = 100000,
+          .dropCount = 5,
+          .dropBonus = 1,
+          .heading = 256,
+          .deathSound = se::kBom4};
+}
+
 // ---- Staying in view -------------------------------------------------------------
 
 // The playfield is wider than the window onto it: the view pans with the

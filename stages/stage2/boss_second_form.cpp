@@ -155,16 +155,7 @@ constexpr int kShotProof = hitClass::untouchable;
 constexpr PartType kSecondFormParts[] = {
     // It rises out of the wreck on its own: it does not go with the body
     // it came from, whose group it keeps.
-    {secondForm,
-     {.hp = 5000,
-      .halfWidth = 64,
-      .halfHeight = 64,
-      .hitClass = kShotProof,
-      .score = 100000,
-      .dropCount = 5,
-      .dropBonus = 1,
-      .heading = 256,
-      .deathSound = se::kBom4},
+    {secondForm, secondFormStart(5000),
      kSingle,
      {formSetUp, formActive, formDying}},
     bossPart(lowerBody, 4000, 64, 48, kShotProof, 10000, kSingle, lowerBodySetUp, lowerBodyActive),

@@ -198,16 +198,7 @@ constexpr int kShotProof = hitClass::untouchable;
 constexpr PartType kSecondFormParts[] = {
     // It rises out of the wreck on its own: it does not go with the hull it
     // came from, whose group it keeps.
-    {secondForm,
-     {.hp = 4000,
-      .halfWidth = 64,
-      .halfHeight = 64,
-      .hitClass = kShotProof,
-      .score = 100000,
-      .dropCount = 5,
-      .dropBonus = 1,
-      .heading = 256,
-      .deathSound = se::kBom4},
+    {secondForm, secondFormStart(4000),
      kSingle,
      {formSetUp, formActive, formDying},
      [](int slot, int, int) { enemies.scale[slot] = kStartScale; }},

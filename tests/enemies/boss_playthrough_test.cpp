@@ -40,6 +40,15 @@ struct Scene {
   const char* what;
 };
 
+// The stage-3 boss in each phase of its body and of its heart (drawn
+// frames after the boss music, found by playing the run; negative: before
+// the stage's end).
+const Scene kStage3Scenes[] = {{13, "phase0_entry"},       {66, "phase3_shells"},
+                               {126, "phase4_arming"},     {236, "phase5_blades"},
+                               {377, "heart_phase0_rise"}, {426, "heart_phase1_armgun"},
+                               {476, "heart_phase2_arm"},  {-75, "heart_phase3_laststand"},
+                               {-12, "explosion"}};
+
 // The stage-4 boss in each phase of its body and of its second form (drawn
 // frames after the boss music, found by playing the run; negative: before
 // the stage's end). Its phase 2 lasts a second, between two pictures.
@@ -77,7 +86,10 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   const Scene scenes[] = {{2, "entry"}, {20, "arrived"}, {60, "fight"}, {140, "fight"}, {-90, "lastform"},
                           {-40, "lastform"}, {-12, "explosion"}};
   fs::create_directories(shotsFolder());
-  for (const Scene& s : stage == 4 ? std::span<const Scene>(kStage4Scenes) : std::span<const Scene>(scenes))
+  std::span<const Scene> list = scenes;
+  if (stage == 3) list = kStage3Scenes;
+  if (stage == 4) list = kStage4Scenes;
+  for (const Scene& s : list)
     keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) fs::remove(g.root / ("f" + std::to_string(f) + ".bmp"));
 }

@@ -9,6 +9,7 @@
 // left when it falls is its core pod with a keel and a rotary gun below.
 #include <cmath>
 
+#include "tools/datagen/art/sprites_boss3.h"
 #include "tools/datagen/art/sprites_boss4.h"
 #include "tools/datagen/art/sprites_enemy_look.h"
 #include "tools/datagen/common/draw.h"
@@ -257,6 +258,7 @@ void striderRotaryGun(cairo_t* cr, double w, double h, int f, const Colours& k) 
 
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   if (w < 4 || h < 4) return false;  // a cut that is not meant to be seen
+  if (paintHalberdPart(cr, w, h, type, frame, colours)) return true;
   if (paintStage4BossPart(cr, w, h, type, frame, colours)) return true;
   using namespace enemyType;
   switch (type) {

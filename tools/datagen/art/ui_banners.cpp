@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datagen/art/sprites_boss3.h"
 #include "tools/datagen/art/ui_art_parts.h"
 #include "tools/datagen/art/ui_draw.h"
 #include "tools/datagen/art/ui_figures.h"
@@ -229,7 +230,7 @@ const StageFoes kStageFoes[] = {
     {1, {{"GALE CARRIER", "MID-STAGE THREAT", 11}, {"GRANITE WYVERN", "STAGE 1 BOSS", 12},
          {"WYVERN CORE", "FINAL FORM", 13}, {"SKY CORSAIR", "ESCORT", 14}}},
     {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21}, {"IRON STRIDER", "STAGE 2 BOSS", 22, drawStrider}}},
-    {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31}, {"TWIN HALBERD", "STAGE 3 BOSS", 32},
+    {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31}, {"TWIN HALBERD", "STAGE 3 BOSS", 32, drawHalberd},
          {"HALBERD HEART", "FINAL FORM", 33}}},
     {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41}, {"STORM BASTION", "STAGE 4 BOSS", 42, drawBastion},
          {"BASTION SPIRE", "FINAL FORM", 43, drawBastionSpire}}},
