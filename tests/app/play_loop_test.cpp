@@ -12,19 +12,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::frameOf;
 using harness::traceOf;
 
 // Decides through the title, the mode select (Normal) and the character
 // select; stage 1 plays from about frame 860.
-const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+const std::string& kToStageOne = harness::kNewGameScript;
 
 void writeSettings(const harness::GameFolder& g, int screenshotSetting) {
   SaveData d = defaultSaveData();
   d.screenshotSetting = screenshotSetting;
   d.storyEnabled = 0;  // straight into stage 1
-  const auto bytes = encodeSaveData(d);
-  std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  harness::writeSaveData(g, d);
 }
 
 std::vector<fs::path> screenshots(const harness::GameFolder& g) {
@@ -35,7 +34,6 @@ std::vector<fs::path> screenshots(const harness::GameFolder& g) {
   return out;
 }
 
-int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
 TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   struct Case {

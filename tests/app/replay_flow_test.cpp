@@ -47,20 +47,9 @@ Script& openSlot(Script& s, int at, int slot, bool holdOk = false) {
   return holdOk ? s.hold(decide, kOk) : s.press(decide, kOk);
 }
 
-fs::path shotFolder() {
-  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "replays";
-  fs::create_directories(folder);
-  return folder;
-}
-
+fs::path shotFolder() { return harness::shotFolder("replays"); }
 std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>& pictures) {
-  std::vector<std::string> args;
-  for (const auto& [frame, name] : pictures) {
-    const fs::path file = shotFolder() / (name + ".bmp");
-    fs::remove(file);
-    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
-  }
-  return args;
+  return harness::shotArgs("replays", pictures);
 }
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
