@@ -6,8 +6,10 @@
 #include <regex>
 #include <sstream>
 
+#include "app/play_loop.h"
 #include "records/save_data.h"
 #include "tests/support/harness.h"
+#include "world/run_state.h"
 
 namespace {
 
@@ -106,6 +108,18 @@ TEST(PlayLoop, QuittingWithRSkipsTheAfterRunSteps) {
   EXPECT_TRUE(traceOf(r, "gameOver").empty());
   EXPECT_TRUE(traceOf(r, "menu_replay_save").empty());
   EXPECT_EQ(traceOf(r, "menuTitle").size(), 2u);  // straight back to the title
+}
+
+// A stage that ended in the frame its talk balloon began to wait leaves the
+// gate shut; the next stage's set-up opens it, so its first frames run.
+TEST(PlayLoop, AStageStartsWithTheTalkGateOpen) {
+  run.waitGate = 1;
+  run.waitGateDelay = 6;
+  run.waitGateLatch = 1;
+  resetPlayLoopFlags();
+  EXPECT_EQ(run.waitGate, 0);
+  EXPECT_EQ(run.waitGateDelay, 0);
+  EXPECT_EQ(run.waitGateLatch, 0);
 }
 
 }  // namespace
