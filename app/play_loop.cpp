@@ -151,10 +151,19 @@ int32_t buildActionFlags(int32_t raw, const int32_t (&slots)[8]) {
   return flags;
 }
 
+void openWaitGate() {
+  run.waitGate = 0;
+  run.waitGateDelay = 0;
+  run.waitGateLatch = 0;
+}
+
 void resetPlayLoopFlags() {
   stageOver = 0;
   pauseCooldown = 0;
   screenshotLatch = 0;
+  // A balloon that began to wait in the last frame of the stage before has
+  // nothing left to hold: the new stage starts without waiting for a press.
+  openWaitGate();
 }
 
 void playLoop() {
@@ -212,6 +221,9 @@ void playLoop() {
       run.goldBonus = 0;
       run.score = 0;
       replayPlayback = 0;
+      // Playback never waits on a balloon, so the gate a balloon shut while
+      // the replay ran is still shut: live play takes over with it open.
+      openWaitGate();
     }
   }
   traceStageEnd();

@@ -16,5 +16,9 @@ extern int32_t pauseCooldown;
 // key-configuration slot k whose mask shares a bit with the word.
 int32_t buildActionFlags(int32_t raw, const int32_t (&keyConfig)[8]);
 
-// Clears the stage-over flag and the pause and screenshot bookkeeping (stage set-up).
+// Opens the talk balloon's button-wait gate: live play runs on without a press.
+void openWaitGate();
+
+// Clears the stage-over flag, the pause and screenshot bookkeeping and the
+// button-wait gate (stage set-up).
 void resetPlayLoopFlags();

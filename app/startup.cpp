@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/combat_hooks.h"
+#include "app/play_loop.h"
 #include "app/scene_flow.h"
 #include "app/scenes.h"
 #include "assets/bitmap_font.h"
@@ -165,9 +166,7 @@ void initRun() {
   run.score = 0;
   run.extendAccumulator = 0;
   run.killCount = 0;
-  run.waitGate = 0;
-  run.waitGateDelay = 0;
-  run.waitGateLatch = 0;
+  openWaitGate();
   run.magicCount = run.missCount = run.magicBonusCount = run.crabMedalCount = 0;
   run.stageGold = 0;
   run.goldBonus = 0;

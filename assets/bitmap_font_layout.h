@@ -2,6 +2,8 @@
 // drawing so the layout rules can be checked without a screen.
 #pragma once
 
+#include <string_view>
+
 namespace font {
 
 struct Metrics {
@@ -20,6 +22,13 @@ constexpr Metrics metricsOf(int type) {
 
 // The half-width voiced marks sit over the previous character without moving the pen.
 constexpr bool isVoicedMark(unsigned char b) { return b == 0xDE || b == 0xDF; }
+
+// How far the pen travels over a text: where a text drawn after it would start.
+constexpr int textAdvance(int type, std::string_view text) {
+  int x = 0;
+  for (const char c : text) x += isVoicedMark(static_cast<unsigned char>(c)) ? 0 : metricsOf(type).advance;
+  return x;
+}
 
 // Calls fn(centreX, centreY, byte) for each byte of a zero-terminated text.
 // scale255 scales the pen advance (255 = 1.0).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/bitmap_font_layout.h"
 #include "assets/language.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
@@ -72,4 +73,11 @@ std::string fixedLabel(std::string_view utf8) {
   // Padded labels stay padded to the same column.
   if (out.size() < builtIn.size() && key.size() < builtIn.size()) out.resize(builtIn.size(), ' ');
   return out;
+}
+
+int placeFont(const labels::Place& place) {
+  if (place.smallerFont < 0) return place.font;
+  for (const char* label : place.labels)
+    if (font::textAdvance(place.font, fixedLabel(label)) > place.width) return place.smallerFont;
+  return place.font;
 }

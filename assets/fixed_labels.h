@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "assets/bitmap_font.h"
+
 namespace labels {
 // The title menu, in item-id order.
 inline constexpr const char* kTitle[] = {"ｽﾀｰﾄ", "ｼｮｯﾌﾟ", "ﾘﾌﾟﾚｲ", "ｺﾝﾌｨｸﾞ", "ｹﾞｰﾑﾃﾞｰﾀ", "ﾗﾝｷﾝｸﾞ", "ﾗﾝｷﾝｸﾞ",
@@ -47,6 +49,53 @@ inline constexpr const char* kHeadings[] = {kSoundMode, kHighScores, kNameEntry,
 // Every table above, for the label file's check.
 inline constexpr std::span<const char* const> kAll[] = {kTitle,  kGameModes,   kCharacters, kRankingBoards,
                                                         kGameData, kConfig, kHeadings};
+
+// Where a screen draws a table of labels: the font, the smaller font the
+// screen takes for the whole table when one of its labels is wider than its
+// room in the font (-1: none), and that room, from a label's x to where the
+// next thing drawn on its line begins, less a gap that keeps them apart.
+struct Place {
+  std::span<const char* const> labels;
+  int font;
+  int smallerFont;
+  int width;
+};
+constexpr int kPictureWidth = 640;
+constexpr int kGap = 8;
+// The room of a label that has the rest of its line to the picture's edge.
+constexpr int roomToEdge(int x) { return kPictureWidth - x - kGap; }
+
+// The title's rows stand at x 32; the logo's left edge is at x 384.
+inline constexpr Place kTitlePlace{kTitle, font::kLarge, -1, 384 - 32 - kGap};
+// The mode and character selects' names stand in a row 96 pixels apart.
+inline constexpr Place kGameModePlace{kGameModes, font::kMedium, font::kSmall, 96 - kGap};
+inline constexpr Place kCharacterPlace{kCharacters, font::kMedium, font::kSmall, 96 - kGap};
+// The local ranking: a character in columns 24..33 (12 pixels each) before
+// the frame rate; the board's name from x 194 after the heading at x 12.
+inline constexpr Place kRankingCharacterPlace{kCharacters, font::kMedium, -1, 10 * 12 - kGap};
+inline constexpr Place kRankingBoardPlace{kRankingBoards, font::kMedium, -1, roomToEdge(194)};
+inline constexpr Place kHighScoresPlace{{&kHighScores, 1}, font::kMedium, -1, 194 - 12 - kGap};
+// The configuration's debug panel: unlock flags at x 532, their values at x 592.
+inline constexpr Place kDebugFlagPlace{kCharacters, font::kTiny, -1, 592 - 532 - kGap};
+// Menu rows stand at x 132 with their values from x 292.
+inline constexpr Place kGameDataPlace{kGameData, font::kMedium, -1, 292 - 132 - kGap};
+inline constexpr Place kConfigPlace{kConfig, font::kMedium, -1, 292 - 132 - kGap};
+// Headings and notices, each with the rest of its line.
+inline constexpr Place kSoundModePlace{{&kSoundMode, 1}, font::kLarge, -1, roomToEdge(146)};
+inline constexpr Place kNameEntryPlace{{&kNameEntry, 1}, font::kLarge, -1, roomToEdge(64)};
+inline constexpr Place kKeyConfigPlace{{&kKeyConfig, 1}, font::kLarge, -1, roomToEdge(32)};
+inline constexpr Place kGameDataResetPlace{{&kGameDataReset, 1}, font::kLarge, -1, roomToEdge(132)};
+inline constexpr Place kGameOverPlace{{&kGameOver, 1}, font::kLarge, -1, roomToEdge(152)};
+inline constexpr Place kAllClearPlace{{&kAllClear, 1}, font::kLarge, -1, roomToEdge(152)};
+inline constexpr const char* kNotices[] = {kCannotOpen, kDamaged, kCreatingNew};
+inline constexpr Place kNoticePlace{kNotices, font::kMedium, -1, roomToEdge(16)};
+
+// Every place a label is drawn, for the check that each fits.
+inline constexpr Place kPlaces[] = {
+    kTitlePlace,     kGameModePlace,      kCharacterPlace,     kRankingCharacterPlace, kRankingBoardPlace,
+    kHighScoresPlace, kDebugFlagPlace,    kGameDataPlace,      kConfigPlace,           kSoundModePlace,
+    kNameEntryPlace, kKeyConfigPlace,     kGameDataResetPlace, kGameOverPlace,         kAllClearPlace,
+    kNoticePlace};
 }  // namespace labels
 
 constexpr int kMaxLabelBytes = 63;     // a longer line side is not a label
@@ -67,3 +116,8 @@ void setFixedLabels(std::map<std::string, std::string> table);
 // The CP932 text to draw for the built-in label `utf8`: its translation, or
 // the built-in text itself. Trailing spaces (column padding) are kept.
 std::string fixedLabel(std::string_view utf8);
+
+// The font a place's labels are drawn in: its own font when every label of
+// the table, as `fixedLabel` gives it, fits its room; otherwise the smaller
+// font, for the whole table so that a row of names stays alike.
+int placeFont(const labels::Place& place);

@@ -6,6 +6,7 @@
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "assets/fixed_labels.h"
+#include "frontend/scene_loop.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 
@@ -44,11 +45,21 @@ ReplaySlotLines replaySlotLines(const ReplaySummary& s) {
   return {score, nameOf(kCharacterNames, s.character, "????????"), date, nameOf(kModeNames, s.gameMode, "??????")};
 }
 
-menu_replay::menu_replay() : record(std::make_unique<ReplayRecord>()) {}
+menu_replay::menu_replay(const char* scene, const char* leave)
+    : scene_name(scene), leave_label(leave), record(std::make_unique<ReplayRecord>()) {}
 
 menu_replay::~menu_replay() = default;
 
-void menu_replay::set_up(const char* leave) {
+int menu_replay::run() {
+  enter_scene(scene_name);
+  set_up();
+  for (const ReplayNotice& notice : slots.notices) showReplayNotice(notice);
+  runSceneFrames(*this);
+  showReplayNotice(closing_notice);
+  return result;
+}
+
+void menu_replay::set_up() {
   key_latch = 1;
   cursor = 0;
   done = 0;
@@ -57,7 +68,7 @@ void menu_replay::set_up(const char* leave) {
   list_y = kFirstRowY;
   row_pitch = kRowHeight;
   make_items(kItems);
-  items[0].label = leave;
+  items[0].label = leave_label;
   visible_ids.clear();
   for (int id = 0; id < kItems; ++id) visible_ids.push_back(id);
   item_count = kItems;

@@ -33,14 +33,25 @@ class menu_replay : public game_menu {
   // written), or none.
   ReplayNotice closing_notice;
 
-  // Reads the slot list and lays the list out; item 0 is labelled `leave`.
-  void set_up(const char* leave);
-  // The screen under its heading: "REPLAY LOAD" or "REPLAY SAVE".
-  void draw_list(const char* heading) const;
+  // Enters the scene, tells each damaged slot, runs the list until a choice
+  // or cancel, then shows the closing notice; the result is the screen's.
+  int run() final;
+
+  // Reads the slot list and lays the list out; item 0 is labelled with the
+  // screen's way out.
+  void set_up();
+  // The frame's logic on the input word, and the screen's drawing.
+  virtual void update(int bits) = 0;
+  virtual void draw() const = 0;
 
  protected:
-  menu_replay();
+  // `scene` names the screen in the trace; `leave` labels item 0.
+  menu_replay(const char* scene, const char* leave);
   ~menu_replay() override;
+  // The screen under its heading: "REPLAY LOAD" or "REPLAY SAVE".
+  void draw_list(const char* heading) const;
+  const char* scene_name;
+  const char* leave_label;
   // One replay in memory (216 KB: never on the stack).
   std::unique_ptr<ReplayRecord> record;
 };

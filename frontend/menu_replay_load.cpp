@@ -1,6 +1,5 @@
 #include "frontend/menu_replay_load.h"
 
-#include "frontend/scene_loop.h"
 #include "frontend/sub_scenes.h"
 #include "records/replay/replay_run.h"
 
@@ -8,7 +7,7 @@ namespace {
 constexpr int kPlay = 2;
 }  // namespace
 
-void menu_replay_load::set_up() { menu_replay::set_up("Back"); }
+menu_replay_load::menu_replay_load() : menu_replay("menu_replay_load", "Back") {}
 
 void menu_replay_load::update(int bits) {
   const MenuKey key = standard_keys(bits, MenuAxis::kVertical);
@@ -28,15 +27,6 @@ void menu_replay_load::update(int bits) {
 }
 
 void menu_replay_load::draw() const { draw_list("REPLAY LOAD"); }
-
-int menu_replay_load::run() {
-  enter_scene("menu_replay_load");
-  set_up();
-  for (const ReplayNotice& notice : slots.notices) showReplayNotice(notice);
-  runSceneFrames(*this);
-  showReplayNotice(closing_notice);
-  return result;
-}
 
 int runReplayLoadScene() {
   menu_replay_load scene;

@@ -6,11 +6,10 @@
 
 class menu_replay_load : public menu_replay {
  public:
-  // 2 = the chosen replay is loaded for playing; 0 = back, or a replay that
-  // cannot be played (nothing is loaded).
-  int run() override;
+  // Its run gives 2 = the chosen replay is loaded for playing; 0 = back, or
+  // a replay that cannot be played (nothing is loaded).
+  menu_replay_load();
 
-  void set_up();
-  void update(int bits);
-  void draw() const;
+  void update(int bits) override;
+  void draw() const override;
 };

@@ -1,10 +1,9 @@
 #include "frontend/menu_replay_save.h"
 
-#include "frontend/scene_loop.h"
 #include "frontend/scenes.h"
 #include "records/replay/replay_run.h"
 
-void menu_replay_save::set_up() { menu_replay::set_up("Cancel"); }
+menu_replay_save::menu_replay_save() : menu_replay("menu_replay_save", "Cancel") {}
 
 void menu_replay_save::update(int bits) {
   const MenuKey key = standard_keys(bits, MenuAxis::kVertical);
@@ -21,15 +20,6 @@ void menu_replay_save::update(int bits) {
 }
 
 void menu_replay_save::draw() const { draw_list("REPLAY SAVE"); }
-
-int menu_replay_save::run() {
-  enter_scene("menu_replay_save");
-  set_up();
-  for (const ReplayNotice& notice : slots.notices) showReplayNotice(notice);
-  runSceneFrames(*this);
-  showReplayNotice(closing_notice);
-  return result;
-}
 
 void runReplaySave() {
   menu_replay_save scene;

@@ -6,10 +6,9 @@
 
 class menu_replay_save : public menu_replay {
  public:
-  // 1 = saved; 0 = cancelled, or the file could not be written.
-  int run() override;
+  // Its run gives 1 = saved; 0 = cancelled, or the file could not be written.
+  menu_replay_save();
 
-  void set_up();
-  void update(int bits);
-  void draw() const;
+  void update(int bits) override;
+  void draw() const override;
 };

@@ -15,7 +15,8 @@
 
 namespace {
 constexpr int kItems = 8;
-constexpr auto& kNames = labels::kCharacters;
+constexpr const labels::Place& kNamePlace = labels::kCharacterPlace;
+constexpr auto& kNames = kNamePlace.labels;
 constexpr int kCharacters = 6;
 // Characters 2..5 are listed once their unlock flag (0..3) is set; only the
 // first two have a portrait.
@@ -36,6 +37,7 @@ void select_chara::set_up() {
   load_item_texts("list_chara.txt");
   chara_names.clear();
   for (const char* name : kNames) chara_names.push_back(fixedLabel(name));
+  name_font = placeFont(kNamePlace);
   visible_ids.clear();
   for (int id = 0; id < kCharacters; ++id)
     if (id < kFirstLocked || saveData.unlockFlags[id - kFirstLocked] == 1) visible_ids.push_back(id);
@@ -72,7 +74,7 @@ void select_chara::draw() {
   for (int row = 0; row < rows; ++row) {
     const bool highlighted = row == cursor;
     const std::string& name = chara_names[visible_ids[row]];
-    drawTextFaded(font::kMedium, 64 + 96 * row, 64, name.c_str(), highlighted ? 255 : 224, highlighted ? 255 : 128);
+    drawTextFaded(name_font, 64 + 96 * row, 64, name.c_str(), highlighted ? 255 : 224, highlighted ? 255 : 128);
     int& fade = fade_levels()[row];
     fade = std::clamp(fade + (highlighted ? kFadeStep : -kFadeStep), 0, kFadeFull);
   }

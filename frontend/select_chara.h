@@ -13,6 +13,7 @@ class select_chara : public game_menu {
   int run() override;
 
   std::vector<std::string> chara_names;  // names of characters 0..5
+  int name_font = 0;                     // the font every name is drawn in
 
   void set_up();
   // Loads the portraits; a missing one ends the game.

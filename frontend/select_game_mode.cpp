@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kItems = 8;
+constexpr const labels::Place& kLabelPlace = labels::kGameModePlace;
 constexpr auto& kLabels = labels::kGameModes;
 constexpr int kScoreAttack = 3;
 constexpr int kGeneralCard = 4;  // never listed: its card stands above the list
@@ -24,6 +25,7 @@ void select_game_mode::set_up() {
   cursor = 1;
   make_items(kItems);
   for (int id = 0; id < static_cast<int>(std::size(kLabels)); ++id) items[id].label = fixedLabel(kLabels[id]);
+  label_font = placeFont(kLabelPlace);
   load_item_texts("list_game_mode.txt");
   visible_ids = {0, 1, 2};
   if (saveData.unlockFlags[0] == 1) visible_ids.push_back(kScoreAttack);
@@ -67,7 +69,7 @@ void select_game_mode::draw() {
   drawCentred(items[kGeneralCard].card_image, 320, 192);
   for (int row = 0; row < static_cast<int>(visible_ids.size()); ++row) {
     const cMenu& item = items[visible_ids[row]];
-    drawTextFaded(font::kMedium, 48 + 96 * row, 64, item.label.c_str(), 255, item.brightness);
+    drawTextFaded(label_font, 48 + 96 * row, 64, item.label.c_str(), 255, item.brightness);
     drawCentred(item.card_image, 320, 384 + (255 - item.brightness) * 15 / 10, item.brightness);
   }
   plat::setBlendMode(plat::kBlendAlpha, 255);

@@ -9,6 +9,8 @@ class select_game_mode : public game_menu {
   // The mode 0..3; cancel gives 0.
   int run() override;
 
+  int label_font = 0;  // the font every mode's label is drawn in
+
   void set_up();
   // Draws the description cards of items 0..4 (needs the platform started).
   void make_cards();

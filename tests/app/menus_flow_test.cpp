@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::frameOf;
 using harness::onlyStageEnd;
 using harness::StageEnd;
 using harness::traceOf;
@@ -24,32 +25,13 @@ constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kShot = 16;
 
 // Title (start), mode select (Normal) and character select, each a fresh
 // press: stage 1 is drawn from frame 801.
-const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+const std::string& kToStageOne = harness::kNewGameScript;
 
-fs::path shotFolder() {
-  // The game runs from <build>/game/, so the build folder is two levels up.
-  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "menus";
-  fs::create_directories(folder);
-  return folder;
-}
-
-// --shot arguments for the pictures `frame -> name`, kept in the shot folder.
+// Pictures of the screens are kept in <build>/shots/menus/.
+fs::path shotFolder() { return harness::shotFolder("menus"); }
 std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>& pictures) {
-  std::vector<std::string> args;
-  for (const auto& [frame, name] : pictures) {
-    const fs::path file = shotFolder() / (name + ".bmp");
-    fs::remove(file);
-    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
-  }
-  return args;
+  return harness::shotArgs("menus", pictures);
 }
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
 // The scene names of the trace after the first line of scene `name`, in
 // order (the music lines left out); the last line "exit FRAME" gives "exit".
@@ -67,11 +49,7 @@ std::vector<std::string> scenesAfter(const harness::RunResult& r, const std::str
   return out;
 }
 
-void writeSettings(const harness::GameFolder& g, const SaveData& d) {
-  const auto bytes = encodeSaveData(d);
-  std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+void writeSettings(const harness::GameFolder& g, const SaveData& d) { harness::writeSaveData(g, d); }
 
 void writeItems(const harness::GameFolder& g, const ItemSave& items) {
   const auto bytes = encodeOwnedItems(items);
@@ -80,7 +58,7 @@ void writeItems(const harness::GameFolder& g, const ItemSave& items) {
 }
 
 ItemSave readItems(const harness::GameFolder& g) {
-  const std::string bytes = readBytes(g.save() / "item.dat");
+  const std::string bytes = harness::readFile(g.save() / "item.dat");
   ItemSave items;
   EXPECT_TRUE(decodeOwnedItems(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), items).ok);
   return items;
@@ -111,12 +89,12 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
   ASSERT_EQ(traceOf(b, "menu_pause").size(), 1u);
   EXPECT_EQ(frameOf(traceOf(b, "menu_pause")[0]), 950);
   const fs::path shots = shotFolder();
-  EXPECT_EQ(readBytes(shots / "pause_0_before.bmp"), readBytes(straight.root / "949.bmp"));
-  EXPECT_NE(readBytes(shots / "pause_1_menu.bmp"), readBytes(straight.root / "950.bmp"));
-  EXPECT_EQ(readBytes(shots / "pause_2_resumed.bmp"), readBytes(straight.root / "950.bmp"));
-  EXPECT_EQ(readBytes(paused.root / "1101.bmp"), readBytes(straight.root / "1050.bmp"));
+  EXPECT_EQ(harness::readFile(shots / "pause_0_before.bmp"), harness::readFile(straight.root / "949.bmp"));
+  EXPECT_NE(harness::readFile(shots / "pause_1_menu.bmp"), harness::readFile(straight.root / "950.bmp"));
+  EXPECT_EQ(harness::readFile(shots / "pause_2_resumed.bmp"), harness::readFile(straight.root / "950.bmp"));
+  EXPECT_EQ(harness::readFile(paused.root / "1101.bmp"), harness::readFile(straight.root / "1050.bmp"));
   // The same world frames, one by one, and the same end.
-  EXPECT_EQ(readBytes(paused.save() / "input.log"), readBytes(straight.save() / "input.log"));
+  EXPECT_EQ(harness::readFile(paused.save() / "input.log"), harness::readFile(straight.save() / "input.log"));
   StageEnd endA = onlyStageEnd(a), endB = onlyStageEnd(b);
   EXPECT_EQ(endB.frame, endA.frame + kPauseFrames);
   endB.frame = endA.frame;
@@ -258,14 +236,14 @@ TEST(LongPlayShop, MoneyEarnedInARunBuysAProductThatIsStillThereAfterARestart) {
   EXPECT_EQ(bought.wallet[0], earned - kWindArrowheadPrice);
   EXPECT_EQ(bought.ownedItems[kWindArrowhead], (OwnedItem{kOnSale, 1}));
   EXPECT_EQ(bought.ownedItems[kSpareWings], (OwnedItem{kOnSale, 0}));
-  const std::string file = readBytes(g.save() / "item.dat");
+  const std::string file = harness::readFile(g.save() / "item.dat");
 
   // 3. Another restart: the shop shows the level bought and the money left.
   args = shotArgs({{240, "shop_4_after_restart"}});
   args.insert(args.end(), {"--frames", "400"});
   const auto again = harness::runGame(g, args, kToTheShop + "300 32\n301 0\n");
   ASSERT_EQ(traceOf(again, "shopLoop").size(), 1u);
-  EXPECT_EQ(readBytes(g.save() / "item.dat"), file);
+  EXPECT_EQ(harness::readFile(g.save() / "item.dat"), file);
 }
 
 }  // namespace

@@ -6,25 +6,26 @@
 #include <regex>
 #include <sstream>
 
+#include "app/play_loop.h"
 #include "records/save_data.h"
 #include "tests/support/harness.h"
+#include "world/run_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::frameOf;
 using harness::traceOf;
 
 // Decides through the title, the mode select (Normal) and the character
 // select; stage 1 plays from about frame 860.
-const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+const std::string& kToStageOne = harness::kNewGameScript;
 
 void writeSettings(const harness::GameFolder& g, int screenshotSetting) {
   SaveData d = defaultSaveData();
   d.screenshotSetting = screenshotSetting;
   d.storyEnabled = 0;  // straight into stage 1
-  const auto bytes = encodeSaveData(d);
-  std::ofstream(g.save() / "config_v111.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  harness::writeSaveData(g, d);
 }
 
 std::vector<fs::path> screenshots(const harness::GameFolder& g) {
@@ -35,7 +36,6 @@ std::vector<fs::path> screenshots(const harness::GameFolder& g) {
   return out;
 }
 
-int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
 TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   struct Case {
@@ -108,6 +108,18 @@ TEST(PlayLoop, QuittingWithRSkipsTheAfterRunSteps) {
   EXPECT_TRUE(traceOf(r, "gameOver").empty());
   EXPECT_TRUE(traceOf(r, "menu_replay_save").empty());
   EXPECT_EQ(traceOf(r, "menuTitle").size(), 2u);  // straight back to the title
+}
+
+// A stage that ended in the frame its talk balloon began to wait leaves the
+// gate shut; the next stage's set-up opens it, so its first frames run.
+TEST(PlayLoop, AStageStartsWithTheTalkGateOpen) {
+  run.waitGate = 1;
+  run.waitGateDelay = 6;
+  run.waitGateLatch = 1;
+  resetPlayLoopFlags();
+  EXPECT_EQ(run.waitGate, 0);
+  EXPECT_EQ(run.waitGateDelay, 0);
+  EXPECT_EQ(run.waitGateLatch, 0);
 }
 
 }  // namespace

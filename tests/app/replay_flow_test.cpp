@@ -47,20 +47,9 @@ Script& openSlot(Script& s, int at, int slot, bool holdOk = false) {
   return holdOk ? s.hold(decide, kOk) : s.press(decide, kOk);
 }
 
-fs::path shotFolder() {
-  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "replays";
-  fs::create_directories(folder);
-  return folder;
-}
-
+fs::path shotFolder() { return harness::shotFolder("replays"); }
 std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>& pictures) {
-  std::vector<std::string> args;
-  for (const auto& [frame, name] : pictures) {
-    const fs::path file = shotFolder() / (name + ".bmp");
-    fs::remove(file);
-    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
-  }
-  return args;
+  return harness::shotArgs("replays", pictures);
 }
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
@@ -187,6 +176,34 @@ TEST(ReplayScreens, RWhileMovingRightEndsTheStageWithTheScoreKept) {
   const auto all = scenes(r);
   EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
             (std::vector<std::string>{"stageEnd", "menuTitle", "exit"}));
+}
+
+// The attract demo's replay played from the command line with the story on,
+// fast-forwarded with Q to just past stage 1's third talk balloon, which shut
+// the button-wait gate while the replay ran on through it. R there ends the
+// stage in one run; in the other a direction takes over first and R follows
+// 100 frames later: those frames are live play, each one a world step,
+// without any button pressed to let a balloon go.
+TEST(ReplayScreens, ATakeoverAfterATalkBalloonPlaysOnWithoutAPress) {
+  // The stage begins at frame end 360 (after the notices of a fresh save
+  // folder); with Q the third balloon opens at 637 and stands a few frames on.
+  constexpr int kLetGoOfQ = 660, kTakeover = 680, kQuit = kTakeover + 100;
+  auto play = [](const std::string& name, const Script& s) {
+    harness::GameFolder g(name);
+    fs::copy_file(kDemo, g.save() / "replay_00.dat");
+    const auto r = harness::runGame(g, {"--replay", "save\\replay_00.dat", "--input-log", "save\\log.dat", "--frames",
+                                        std::to_string(kQuit + 10)},
+                                    s.text());
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(traceOf(r, "talk").size(), 3u) << "the balloons up to the takeover";
+    return fs::file_size(g.save() / "log.dat");
+  };
+  Script ended;
+  ended.hold(1, 0, "Q").hold(kLetGoOfQ, 0).press(kTakeover, 0, "R");
+  Script taken;
+  taken.hold(1, 0, "Q").hold(kLetGoOfQ, 0).press(kTakeover, kRight).press(kQuit, 0, "R");
+  const auto replayed = play("talk-gate-ended", ended), played = play("talk-gate-taken", taken);
+  EXPECT_GE(played, replayed + 95) << "live frames after the takeover held";
 }
 
 // The attract demo runs first and is ended by a key (it fills the input log).

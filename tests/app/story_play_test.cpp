@@ -17,36 +17,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using harness::frameOf;
 using harness::traceOf;
 
 constexpr int kOk = 16, kCancel = 32;
 
 // Title (start), mode select (Normal) and character select, each a fresh
 // press; the character is chosen at frame 800 and OK is let go at 810.
-const std::string kToCharacter = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+const std::string& kToCharacter = harness::kNewGameScript;
 
-fs::path shotFolder() {
-  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "story";
-  fs::create_directories(folder);
-  return folder;
-}
-
+fs::path shotFolder() { return harness::shotFolder("story"); }
 std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>& pictures) {
-  std::vector<std::string> args;
-  for (const auto& [frame, name] : pictures) {
-    const fs::path file = shotFolder() / (name + ".bmp");
-    fs::remove(file);
-    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
-  }
-  return args;
+  return harness::shotArgs("story", pictures);
 }
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
 
 std::string press(int frame, int word) {
   return std::to_string(frame) + " " + std::to_string(word) + "\n" + std::to_string(frame + 5) + " 0\n";
@@ -54,9 +37,9 @@ std::string press(int frame, int word) {
 
 // The pages of the generated prologue in the test games' language.
 int prologuePages() {
-  std::string folder = readBytes(fs::path(VELKARO_GAME_DIR) / "save" / "lang.ini");
+  std::string folder = harness::readFile(fs::path(VELKARO_GAME_DIR) / "save" / "lang.ini");
   folder = folder.substr(0, folder.find_first_of("\r\n"));
-  const auto script = readStoryScript(readBytes(fs::path(VELKARO_GAME_DIR) / "lang" / folder / "demo_01_01.txt"));
+  const auto script = readStoryScript(harness::readFile(fs::path(VELKARO_GAME_DIR) / "lang" / folder / "demo_01_01.txt"));
   std::vector<std::string> display;
   wrap_script_lines(script, display);
   int pages = 0, start = 0, first = 0, shown = 0;
@@ -154,7 +137,7 @@ std::vector<std::pair<int, std::string>> talkLines(const harness::RunResult& r) 
 TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFalls) {
   harness::GameFolder g("story-talk");
   g.ownFolder("lang");
-  std::string folder = readBytes(g.save() / "lang.ini");
+  std::string folder = harness::readFile(g.save() / "lang.ini");
   folder = folder.substr(0, folder.find_first_of("\r\n"));
   const fs::path lang = g.root / "lang" / folder;
   const fs::path generated = fs::read_symlink(lang);
@@ -163,7 +146,7 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   for (const auto& entry : fs::directory_iterator(generated))
     fs::create_symlink(entry.path(), lang / entry.path().filename());
   const fs::path talkFile = lang / "text_talk_nokundhi.txt";
-  std::string talk = readBytes(talkFile);
+  std::string talk = harness::readFile(talkFile);
   const size_t line = talk.find("\n5|2|0|1|1|");
   ASSERT_NE(line, std::string::npos) << "the hero's line 5 has moved";
   talk.replace(line, 11, "\n5|2|0|-1|-1|");
@@ -196,10 +179,10 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   EXPECT_LT(lines[1].first, kBelow - 5) << "line 5 no longer opens in the quiet window";
 
   // Nothing moved while the balloon waited; a press set the world going.
-  const std::string heldA = readBytes(shotFolder() / "3_balloon_from_above.bmp");
+  const std::string heldA = harness::readFile(shotFolder() / "3_balloon_from_above.bmp");
   EXPECT_FALSE(heldA.empty());
-  EXPECT_TRUE(heldA == readBytes(g.root / (std::to_string(kHeldB) + ".bmp"))) << "the world moved under the balloon";
-  EXPECT_FALSE(heldA == readBytes(g.root / (std::to_string(kMoving) + ".bmp"))) << "the world did not resume";
+  EXPECT_TRUE(heldA == harness::readFile(g.root / (std::to_string(kHeldB) + ".bmp"))) << "the world moved under the balloon";
+  EXPECT_FALSE(heldA == harness::readFile(g.root / (std::to_string(kMoving) + ".bmp"))) << "the world did not resume";
 
   const auto ends = harness::stageEnds(r);
   ASSERT_FALSE(ends.empty()) << "stage 1 never ended";

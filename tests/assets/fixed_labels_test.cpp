@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 
+#include "assets/bitmap_font_layout.h"
 #include "platform/sjis.h"
+#include "tests/datagen/sprites_bmp.h"
 
 namespace {
 
@@ -93,6 +96,73 @@ TEST(FixedLabels, EnglishMenuRowsLeaveRoomForTheirValues) {
       if (found == english.end()) continue;
       EXPECT_LE(found->second.size(), 12u) << found->second;
     }
+}
+
+// A generated font sheet: 16 x 16 cells, the glyph of byte b in cell b.
+struct FontSheet {
+  datagen_test::Image image;
+  int cellW = 0, cellH = 0;
+  // The ink's right edge in the glyph's cell (0: the glyph has no ink).
+  int inkRight(unsigned char b) const {
+    const int x0 = (b % 16) * cellW, y0 = (b / 16) * cellH;
+    int right = 0;
+    for (int y = y0; y < y0 + cellH; ++y)
+      for (int x = x0; x < x0 + cellW; ++x)
+        if (image.alpha(x, y) > 32) right = std::max(right, x - x0 + 1);
+    return right;
+  }
+};
+
+FontSheet fontSheet(int type) {
+  struct File {
+    const char* name;
+    int cellW, cellH;
+  };
+  constexpr File kFiles[] = {{"font_08.bmp", 8, 16}, {"font_16.bmp", 16, 16}, {"font_32.bmp", 32, 32}, {"font_08_06.bmp", 6, 8}};
+  FontSheet sheet;
+  const File& f = kFiles[type];
+  sheet.cellW = f.cellW;
+  sheet.cellH = f.cellH;
+  EXPECT_TRUE(datagen_test::readBmp32(std::filesystem::path(VELKARO_GAME_DIR) / "data" / f.name, sheet.image)) << f.name;
+  return sheet;
+}
+
+// Every English label, drawn as its screen draws it (the place's font, or the
+// smaller one the screen falls back to), ends its ink within the room the
+// screen gives it: a name does not run into the next, nor a row into its value.
+TEST(FixedLabels, EveryEnglishLabelFitsItsPlaceOnTheScreen) {
+  FontSheet sheets[4];
+  for (int type = 0; type < 4; ++type) sheets[type] = fontSheet(type);
+  ASSERT_FALSE(sheets[font::kMedium].image.px.empty());
+  setFixedLabels(englishLabels());
+  for (const labels::Place& place : labels::kPlaces) {
+    const int type = placeFont(place);
+    const FontSheet& sheet = sheets[type];
+    for (const char* label : place.labels) {
+      const std::string text = fixedLabel(label);
+      int right = 0;
+      // Each glyph is drawn centred on the point the layout gives.
+      font::forEachTextGlyph(type, 0, 0, text.c_str(), 255, [&](int centreX, int, unsigned char b) {
+        if (const int ink = sheet.inkRight(b); ink > 0) right = std::max(right, centreX - sheet.cellW / 2 + ink);
+      });
+      EXPECT_LE(right, place.width) << "\"" << text << "\" in font " << type;
+    }
+  }
+  setFixedLabels({});
+}
+
+// The built-in labels keep each place's own font; a table falls back to the
+// smaller font as a whole.
+TEST(FixedLabels, TheSmallerFontServesAWholeTableOnlyWhenALabelIsTooWide) {
+  setFixedLabels({});
+  for (const labels::Place& place : labels::kPlaces) EXPECT_EQ(placeFont(place), place.font) << place.labels[0];
+  const labels::Place& names = labels::kCharacterPlace;
+  setFixedLabels({{plat::sjis(names.labels[0]), "Sevench"}});  // 7 x 12 pixels fit in 88
+  EXPECT_EQ(placeFont(names), font::kMedium);
+  setFixedLabels({{plat::sjis(names.labels[5]), "Eightchr"}});  // 8 x 12 do not
+  EXPECT_EQ(placeFont(names), font::kSmall);
+  EXPECT_EQ(placeFont(labels::kTitlePlace), font::kLarge);  // a place without a smaller font keeps its own
+  setFixedLabels({});
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "assets/tables/cuts.h"
 #include "enemies/enemy_schedule.h"
+#include "records/replay/replay_record.h"
+#include "tests/support/harness.h"
 #include "world/stage_map.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +153,40 @@ TEST_P(MapFile, GroundEnemiesStandOutsideWalls) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, MapFile, ::testing::ValuesIn(kStages),
                          [](const auto& info) { return "stage" + std::to_string(info.param.stage); });
+
+// One screen of each stage's ground as the game draws it, from a score-attack
+// replay of the stage in which the ship only waits, for a reviewer in
+// <build>/shots/ground/. The playfield (x 120..519) is ground everywhere: no
+// pure black shows through between tiles.
+TEST(StageGround, OneScreenOfEachStageIsGroundFromEdgeToEdge) {
+  constexpr int kShotFrame = 700;  // the stage begins at 360, after the notices of a fresh save folder
+  const fs::path shots = harness::shotFolder("ground");
+  for (int stage = 1; stage <= 6; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    harness::GameFolder g("ground_" + std::to_string(stage));
+    ReplayRecord record = emptyReplay();
+    record.gameMode = stage + 2;  // score attack of the stage
+    record.checksum = replayChecksum(record);
+    const std::vector<std::uint8_t> bytes = encodeReplay(record);
+    std::ofstream(g.save() / "wait.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const fs::path shot = shots / ("stage" + std::to_string(stage) + "_ground.bmp");
+    fs::remove(shot);
+    const auto r = harness::runGame(g, {"--replay", "save\\wait.dat", "--frames", std::to_string(kShotFrame + 1),
+                                        "--shot", std::to_string(kShotFrame) + ":" + shot.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::vector<std::uint8_t> picture = readAll(shot);
+    constexpr size_t kHeader = 54, kWidth = 640, kHeight = 480;
+    ASSERT_EQ(picture.size(), kHeader + 3 * kWidth * kHeight);
+    int black = 0;
+    for (size_t y = 0; y < kHeight; ++y)
+      for (size_t x = 120; x < 520; ++x) {
+        const std::uint8_t* px = &picture[kHeader + 3 * (y * kWidth + x)];
+        black += px[0] == 0 && px[1] == 0 && px[2] == 0;
+      }
+    EXPECT_LT(black, 400 * 480 / 100) << "pure black pixels in the playfield";
+  }
+}
 
 TEST(MapAndTextGeneration, OutputIsTheSameEveryRun) {
   const fs::path datagen = fs::path(VELKARO_GAME_DIR).parent_path() / "datagen";

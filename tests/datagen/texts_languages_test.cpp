@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/text.h"
+#include "records/save_data.h"
 #include "tests/support/harness.h"
 
 namespace fs = std::filesystem;
@@ -113,7 +114,11 @@ TEST(Languages, EnglishHoldsEveryJapaneseFileWithTheSameEntries) {
 
 TEST(Languages, GameRunsInEnglishFromTheTitleIntoStageOne) {
   harness::GameFolder g("english");
-  harness::switchStoryOff(g);
+  // Every mode and character unlocked, so that the pictures show them all.
+  SaveData data = defaultSaveData();
+  data.storyEnabled = 0;
+  for (int flag = 0; flag < 4; ++flag) data.unlockFlags[flag] = 1;
+  harness::writeSaveData(g, data);
   std::ofstream(g.save() / "lang.ini", std::ios::binary | std::ios::trunc) << "en\r\n";
   // Decide on the title, the mode and the character, as a player does.
   const std::string input =
@@ -121,16 +126,17 @@ TEST(Languages, GameRunsInEnglishFromTheTitleIntoStageOne) {
       "600 16\n610 0\n"
       "700 16\n710 0\n"
       "800 16\n810 0\n";
-  // The title and the character select in English, for a reviewer.
+  // The title, the mode select and the character select in English, for a reviewer.
   const fs::path shots = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "content";
   fs::create_directories(shots);
-  const fs::path title = shots / "title_in_english.bmp", chara = shots / "character_select_in_english.bmp";
-  fs::remove(title);
-  fs::remove(chara);
-  auto r = harness::runGame(
-      g, {"--frames", "1100", "--shot", "590:" + title.string(), "--shot", "790:" + chara.string()}, input);
-  EXPECT_TRUE(fs::exists(title));
-  EXPECT_TRUE(fs::exists(chara));
+  const fs::path title = shots / "title_in_english.bmp", mode = shots / "game_mode_select_in_english.bmp",
+                 chara = shots / "character_select_in_english.bmp";
+  for (const fs::path& shot : {title, mode, chara}) fs::remove(shot);
+  auto r = harness::runGame(g,
+                            {"--frames", "1100", "--shot", "590:" + title.string(), "--shot", "690:" + mode.string(),
+                             "--shot", "790:" + chara.string()},
+                            input);
+  for (const fs::path& shot : {title, mode, chara}) EXPECT_TRUE(fs::exists(shot)) << shot;
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.stderrText, "");
   EXPECT_EQ(harness::traceOf(r, "menuTitle").size(), 1u);

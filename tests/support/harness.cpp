@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "records/save_data.h"
@@ -32,12 +33,16 @@ void GameFolder::ownFolder(const std::string& folder) {
     fs::create_symlink(entry.path(), root / folder / entry.path().filename());
 }
 
+void writeSaveData(const GameFolder& folder, const SaveData& data) {
+  const auto bytes = encodeSaveData(data);
+  std::ofstream(folder.save() / "config_v111.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 void switchStoryOff(const GameFolder& folder) {
   SaveData d = defaultSaveData();
   d.storyEnabled = 0;
-  const auto bytes = encodeSaveData(d);
-  std::ofstream(folder.save() / "config_v111.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  writeSaveData(folder, d);
 }
 
 GameFolder::~GameFolder() {
@@ -103,6 +108,30 @@ std::vector<std::string> traceOf(const RunResult& r, const std::string& name) {
     if (scene == name) out.push_back(line);
   }
   return out;
+}
+
+int frameOf(const std::string& traceLine) { return std::stoi(traceLine); }
+
+fs::path shotFolder(const std::string& topic) {
+  // The game runs from <build>/game/, so the build folder is two levels up.
+  const fs::path folder = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / topic;
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::vector<std::string> shotArgs(const std::string& topic, const std::vector<std::pair<int, std::string>>& pictures) {
+  std::vector<std::string> args;
+  for (const auto& [frame, name] : pictures) {
+    const fs::path file = shotFolder(topic) / (name + ".bmp");
+    fs::remove(file);
+    args.insert(args.end(), {"--shot", std::to_string(frame) + ":" + file.string()});
+  }
+  return args;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<StageEnd> stageEnds(const RunResult& r) {

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct SaveData;
 
 namespace harness {
 
@@ -20,6 +23,9 @@ struct GameFolder {
   std::filesystem::path root;
   std::filesystem::path save() const { return root / "save"; }
 };
+
+// Writes `data` as the folder's save data (the configuration file).
+void writeSaveData(const GameFolder& folder, const SaveData& data);
 
 // Writes save data with the story scenes switched off (the other settings
 // their defaults), so that a new game goes straight from the character
@@ -44,6 +50,22 @@ RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
+// The frame of a trace line (its first word).
+int frameOf(const std::string& traceLine);
+
+// An input script that decides on the title's first item, the mode select's
+// Normal and the character select's first character, each a fresh press at
+// frame ends 600, 700 and 800 (let go 10 frames later).
+inline const std::string kNewGameScript = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+
+// The folder <build>/shots/<topic>/ (created if missing) where scripted runs
+// leave their pictures for a reviewer.
+std::filesystem::path shotFolder(const std::string& topic);
+// --shot arguments for the pictures `frame -> name`: each is kept as
+// <name>.bmp in shotFolder(topic), an older picture of the name removed first.
+std::vector<std::string> shotArgs(const std::string& topic, const std::vector<std::pair<int, std::string>>& pictures);
+// A file's bytes ("" when it cannot be read).
+std::string readFile(const std::filesystem::path& path);
 
 // The trace line of a stage's end: "FRAME stageEnd ID STAGESTATE SCORE LIVES".
 struct StageEnd {

@@ -71,6 +71,26 @@ void ground(cairo_t* cr, Rgb base, Rgb speck, std::uint32_t seed, double roughne
   }
 }
 
+// The seams of four 32-pixel plates, `offset` into each plate (stroked by the caller).
+void plateSeams(cairo_t* cr, double offset) {
+  for (double p : {offset, 32 + offset}) {
+    cairo_move_to(cr, 0, p);
+    cairo_line_to(cr, kT, p);
+    cairo_move_to(cr, p, 0);
+    cairo_line_to(cr, p, kT);
+  }
+}
+
+// A rivet in each corner of the four plates.
+void rivets(cairo_t* cr, double r, Rgb c, double alpha) {
+  for (double x : {5.0, 27.0, 37.0, 59.0})
+    for (double y : {5.0, 27.0, 37.0, 59.0}) {
+      cairo_arc(cr, x, y, r, 0, 2 * kPi);
+      set(cr, c, alpha);
+      cairo_fill(cr);
+    }
+}
+
 // The main ground: the base texture plus the stage's surface, seamless.
 void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
   ground(cr, th.groundA, th.speck, seed);
@@ -130,19 +150,9 @@ void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
     case Surface::Plating:
       set(cr, kInk, 0.55);
       cairo_set_line_width(cr, 1.5);
-      for (double p : {0.75, 32.75}) {
-        cairo_move_to(cr, 0, p);
-        cairo_line_to(cr, kT, p);
-        cairo_move_to(cr, p, 0);
-        cairo_line_to(cr, p, kT);
-      }
+      plateSeams(cr, 0.75);
       cairo_stroke(cr);
-      for (double x : {5.0, 27.0, 37.0, 59.0})
-        for (double y : {5.0, 27.0, 37.0, 59.0}) {
-          cairo_arc(cr, x, y, 1.3, 0, 2 * kPi);
-          set(cr, lighter(th.groundA, 0.4));
-          cairo_fill(cr);
-        }
+      rivets(cr, 1.3, lighter(th.groundA, 0.4), 1.0);
       break;
   }
 }
@@ -365,9 +375,9 @@ void water(cairo_t* cr, const Theme& th, int phase, std::uint32_t seed) {
   }
 }
 
-void cloud(cairo_t* cr, double x, double y, double s, double a) {
+void cloud(cairo_t* cr, double x, double y, double s, double a, Rgb colour = kIce) {
   for (auto [dx, dy, r] : {std::tuple{-0.5, 0.1, 0.45}, {0.0, -0.15, 0.55}, {0.5, 0.1, 0.42}, {0.1, 0.2, 0.5}})
-    draw::glow(cr, x + dx * s, y + dy * s, r * s * 1.4, kIce, a);
+    draw::glow(cr, x + dx * s, y + dy * s, r * s * 1.4, colour, a);
 }
 
 void tree(cairo_t* cr, const Theme& th, double x, double y, double s) {
@@ -467,7 +477,9 @@ void road(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
 }
 
 void pad(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
-  ground(cr, th.groundB, th.speck, seed);
+  // The sky corridor's landing pads and runway lights stand on its deck.
+  const bool onDeck = th.surface == Surface::Crystal && (variant == 0 || variant == 3);
+  if (!onDeck) ground(cr, th.groundB, th.speck, seed);
   switch (variant) {
     case 0:  // landing pad
       cairo_arc(cr, 32, 32, 26, 0, 2 * kPi);
@@ -496,6 +508,13 @@ void pad(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
       panelLines(cr, 8, 0, 56, kT, 8);
       break;
     default:  // runway lights
+      if (onDeck) {
+        for (double y = 8; y < kT; y += 16) {
+          draw::ball(cr, 32, y, 3, darker(th.metal, 0.3), 1.0);
+          draw::hotGlow(cr, 32, y, 6, th.light, 0.9);
+        }
+        break;
+      }
       set(cr, mix(th.metal, kStone0, 0.5));
       cairo_paint(cr);
       for (double y = 8; y < kT; y += 16)
@@ -555,22 +574,23 @@ void glowTile(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
 
 // The wavy shore line of an island edge piece, in the frame of a north edge
 // (water above): y = d + a sin(2 pi x / 32), so the line meets itself at
-// every tile border and neighbouring edge pieces join.
+// every tile border and neighbouring edge pieces join. A wave of 0 gives a
+// straight edge.
 constexpr double kShoreDepth = 14, kShoreWave = 3, kShoreCorner = 18;
-double shoreY(double x) { return kShoreDepth + kShoreWave * std::sin(x * kPi / 16); }
+double shoreY(double x, double wave = kShoreWave) { return kShoreDepth + wave * std::sin(x * kPi / 16); }
 
 // Appends the shore line of edge piece `v` (0 north, 1 east, 2 south, 3 west
 // edge; 4 north-west, 5 north-east, 6 south-east, 7 south-west corner), then
 // closes it round the island side when `closed`.
-void shorePath(cairo_t* cr, int v, bool closed) {
+void shorePath(cairo_t* cr, int v, bool closed, double wave = kShoreWave) {
   const int turn = v < 4 ? v : v - 4;
   cairo_save(cr);
   cairo_translate(cr, kT / 2, kT / 2);
   cairo_rotate(cr, turn * kPi / 2);
   cairo_translate(cr, -kT / 2, -kT / 2);
   if (v < 4) {
-    cairo_move_to(cr, 0, shoreY(0));
-    for (double x = 2; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x));
+    cairo_move_to(cr, 0, shoreY(0, wave));
+    for (double x = 2; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x, wave));
     if (closed) {
       cairo_line_to(cr, kT, kT);
       cairo_line_to(cr, 0, kT);
@@ -578,10 +598,10 @@ void shorePath(cairo_t* cr, int v, bool closed) {
     }
   } else {  // the island's outer corner: the west shore, a rounded turn, the north shore
     const double c = kShoreDepth + kShoreCorner;
-    cairo_move_to(cr, shoreY(kT), kT);
-    for (double y = kT - 2; y >= c; y -= 2) cairo_line_to(cr, shoreY(y), y);
+    cairo_move_to(cr, shoreY(kT, wave), kT);
+    for (double y = kT - 2; y >= c; y -= 2) cairo_line_to(cr, shoreY(y, wave), y);
     cairo_arc(cr, c, c, kShoreCorner, kPi, 1.5 * kPi);
-    for (double x = c; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x));
+    for (double x = c; x <= kT; x += 2) cairo_line_to(cr, x, shoreY(x, wave));
     if (closed) {
       cairo_line_to(cr, kT, kT);
       cairo_close_path(cr);
@@ -628,8 +648,144 @@ void grassEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   cairo_stroke(cr);
 }
 
+// ---- the sky corridor and the marsh pools ------------------------------------
+
+std::uint32_t tileSeed(int stageId, int t) { return std::uint32_t(stageId * 7919 + t * 104729 + 1); }
+
+// Open air far below the causeway: the night with soft cloud banks and a few
+// points of light, seamless; the variants differ in their clouds.
+void sky(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  set(cr, th.far);
+  cairo_paint(cr);
+  draw::Rng rng(seed);
+  const Rgb haze = mix(th.groundA, kIce, 0.25);
+  // Faint and alike from tile to tile, so that no tile stands out as a square.
+  for (int i = 0; i < 3 + v % 2; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), size = rng.uniform(12, 20), a = rng.uniform(0.05, 0.09);
+    wrapped(cr, [&] { cloud(cr, x, y, size, a, haze); });
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), a = rng.uniform(0.3, 0.7);
+    wrapped(cr, [&] { draw::glow(cr, x, y, 1.6, lighter(th.speck, 0.4), a); });
+  }
+}
+
+// The causeway's deck: plates on a 32-pixel pitch with faint seams, so that
+// its tiles join into one floor; each variant adds its own wear or fitting,
+// kept inside one plate.
+void deck(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  ground(cr, th.metal, lighter(th.metal, 0.15), seed, 0.35);
+  cairo_set_line_width(cr, 1);
+  for (auto [shade, offset] : {std::pair{darker(th.metal, 0.35), 0.5}, {lighter(th.metal, 0.15), 1.5}}) {
+    set(cr, shade, 0.6);
+    plateSeams(cr, offset);
+    cairo_stroke(cr);
+  }
+  rivets(cr, 1.0, lighter(th.metal, 0.3), 0.7);
+  draw::Rng rng(seed ^ 0x27d4eb2fu);
+  switch (v) {
+    case 2:  // oil stains
+      for (int i = 0; i < 2; ++i) {
+        const double x = rng.uniform(8, 56), y = rng.uniform(8, 56);
+        draw::glow(cr, x, y, rng.uniform(6, 10), darker(th.metal, 0.5), 0.5);
+      }
+      break;
+    case 3:  // scuffs where craft have set down
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int i = 0; i < 7; ++i) {
+        const double x = rng.uniform(6, 58), y = rng.uniform(6, 58), len = rng.uniform(4, 10);
+        set(cr, rng.below(2) ? lighter(th.metal, 0.25) : darker(th.metal, 0.3), 0.6);
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len * 0.3, y - len);
+        cairo_stroke(cr);
+      }
+      break;
+    case 4:  // a flush hatch
+      draw::roundRect(cr, 38, 38, 20, 20, 3);
+      draw::hull(cr, darker(th.metal, 0.15), 38, 58, 1.0);
+      set(cr, kInk, 0.5);
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, 42, 48);
+      cairo_line_to(cr, 54, 48);
+      cairo_stroke(cr);
+      break;
+    case 5:  // a vent grille
+      draw::roundRect(cr, 6, 38, 20, 20, 2);
+      draw::hull(cr, darker(th.metal, 0.4), 38, 58, 1.0);
+      set(cr, kInk, 0.7);
+      cairo_set_line_width(cr, 1.5);
+      for (double y = 42; y < 56; y += 4) {
+        cairo_move_to(cr, 9, y);
+        cairo_line_to(cr, 23, y);
+      }
+      cairo_stroke(cr);
+      break;
+    case 6:  // lane chevrons pointing the way
+      set(cr, th.light, 0.55);
+      cairo_set_line_width(cr, 3);
+      for (double y : {14.0, 38.0}) {
+        cairo_move_to(cr, 22, y + 10);
+        cairo_line_to(cr, 32, y);
+        cairo_line_to(cr, 42, y + 10);
+      }
+      cairo_stroke(cr);
+      break;
+    case 7:  // an inset light strip
+      draw::roundRect(cr, 8, 14, 48, 6, 3);
+      set(cr, darker(th.metal, 0.5));
+      cairo_fill(cr);
+      draw::hotGlow(cr, 20, 17, 6, th.light, 0.8);
+      draw::hotGlow(cr, 44, 17, 6, th.light, 0.8);
+      break;
+    default: break;  // plain plates
+  }
+}
+
+// The causeway's rim over the air: the deck inside a straight edge (rounded
+// at a corner), a bright lip along it and its shadow on the air below.
+void deckEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t skySeed, std::uint32_t deckSeed) {
+  sky(cr, th, 0, skySeed);
+  cairo_push_group(cr);
+  deck(cr, th, 0, deckSeed);
+  cairo_pattern_t* plates = cairo_pop_group(cr);
+  shorePath(cr, v, false, 0);
+  set(cr, kInk, 0.5);
+  cairo_set_line_width(cr, 12);
+  cairo_stroke(cr);
+  shorePath(cr, v, true, 0);
+  cairo_set_source(cr, plates);
+  cairo_fill(cr);
+  cairo_pattern_destroy(plates);
+  shorePath(cr, v, false, 0);
+  set(cr, lighter(th.metal, 0.5));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+// The edge of a pool in the marsh: the marsh reaches over the water along the
+// wavy line, with a dark bank and a glint on the water beside it.
+void poolEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t marshSeed, std::uint32_t waterSeed) {
+  ground(cr, th.far, darker(th.groundA, 0.3), marshSeed, 0.8);
+  cairo_push_group(cr);
+  water(cr, th, 0, waterSeed);
+  cairo_pattern_t* pool = cairo_pop_group(cr);
+  shorePath(cr, v, true);
+  cairo_set_source(cr, pool);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pool);
+  shorePath(cr, v, false);
+  set(cr, lighter(th.water, 0.35), 0.6);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  shorePath(cr, v, false);
+  set(cr, mix(th.far, th.water, 0.3));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
-  const std::uint32_t seed = std::uint32_t(stageId * 7919 + t * 104729 + 1);
+  const std::uint32_t seed = tileSeed(stageId, t);
   const int row = t / 16, v = t % 16;
   switch (row) {
     case 0:
@@ -662,6 +818,10 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
     case 5: overlay(cr, th, v, seed); break;
     case 6: water(cr, th, v < 4 ? v : 0, v < 4 ? std::uint32_t(stageId * 31 + 7) : seed); break;
     case 7:
+      if (th.surface == Surface::Crystal) {  // the sky corridor looks down on the air
+        sky(cr, th, v, seed);
+        break;
+      }
       ground(cr, th.far, darker(th.groundA, 0.3), seed, 0.8);
       if (v >= 4) {
         Theme dim = th;
@@ -675,6 +835,10 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
       break;
     case 9: metalFloor(cr, th, v, seed); break;
     case 10:
+      if (th.surface == Surface::Crystal) {  // the sky corridor has no shadows: its deck takes the row
+        deck(cr, th, v, seed);
+        break;
+      }
       ground(cr, darker(th.groundA, 0.35), darker(th.speck, 0.35), seed);
       if (v >= 4) {
         Theme shaded = th;
@@ -683,8 +847,12 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
         rocks(cr, shaded, seed);
       }
       break;
-    case 11:  // the ice stage has no roofs: its islands' shores take the row
+    case 11:  // stages without roofs: the edges of their islands, causeway or pools take the row
       if (th.surface == Surface::Ice) shore(cr, th, v, seed);
+      else if (th.surface == Surface::Crystal)
+        deckEdge(cr, th, v, tileSeed(stageId, cuts::tile::kFar), tileSeed(stageId, cuts::tile::kGroundShadow));
+      else if (th.surface == Surface::Plating)
+        poolEdge(cr, th, v, tileSeed(stageId, cuts::tile::kFar), tileSeed(stageId, cuts::tile::kWater));
       else roof(cr, th, v, seed);
       break;
     case 12: overlay(cr, th, v + 3, seed); break;
