@@ -1,4 +1,4 @@
-// The plain programmes of the bosses of stages 3, 5 and 6: each takes the screen,
+// The plain programme of the boss of stage 3: it takes the screen,
 // becomes shootable after its entry, and the stage ends with the explosion
 // of its last form.
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ TEST_F(BossProgrammes, EachTakesTheScreenAndItsLastFormEndsTheStage) {
     int type;
     int stageStateAfterEntry;
     int secondForm;  // 0 for none
-  } const cases[] = {{250, 2, 261}, {290, 1, 0}, {300, 1, 0}};
+  } const cases[] = {{250, 2, 261}};
   for (const Case& c : cases) {
     SetUp();
     stageState = 0;

@@ -258,6 +258,8 @@ void striderRotaryGun(cairo_t* cr, double w, double h, int f, const Colours& k) 
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   if (w < 4 || h < 4) return false;  // a cut that is not meant to be seen
   if (paintStage4BossPart(cr, w, h, type, frame, colours)) return true;
+  if (paintStage5BossPart(cr, w, h, type, frame)) return true;
+  if (paintStage6BossPart(cr, w, h, type, frame)) return true;
   using namespace enemyType;
   switch (type) {
     case boss2: striderBody(cr, w, h, frame, colours); return true;
