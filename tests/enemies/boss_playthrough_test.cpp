@@ -93,6 +93,11 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
     what = "boss" + what.replace(what.find(' '), 1, "_phase");
     phases.emplace_back(std::stoi(line), what);
   }
+  // The last boss goes through every phase to its final programme.
+  if (stage == 6) {
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.back().second, "boss300_phase6");
+  }
   for (size_t i = 0; i < phases.size(); ++i) {
     const int next = i + 1 < phases.size() ? phases[i + 1].first : end.frame;
     keep(g.root, stage, std::min(phases[i].first + kIntoPhase, std::max(phases[i].first, next - 1)), phases[i].second);
