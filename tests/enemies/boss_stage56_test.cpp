@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "combat/player_view.h"
+#include "enemies/screen_effects.h"
+#include "enemies/talk_balloon.h"
+#include "records/save_data.h"
 #include "enemies/bosses/boss_framework.h"
 #include "stages/stage5/boss.h"
 #include "stages/stage6/boss.h"
@@ -26,6 +30,7 @@ class BossFixture : public CatalogueState {
  protected:
   void enterBoss(int type) {
     decodeStageMap({}, stageMap);  // no walls
+    clearScreenEffects();          // as the stage set-up does
     stageState = 0;
     player.x[0] = px(40);
     enter(kSlot, type, 0, 0);
@@ -344,6 +349,62 @@ TEST_F(Stage6Boss, TheOptionsReturnBeforeTheFightExceptForTheCharacterWithout) {
       }
     }
   }
+}
+
+TEST_F(Stage6Boss, TalksWithThePilotBeforeTheFightAndAgainBeforeItsLastProgramme) {
+  // Every line of the dialogue in the talking character's table; the
+  // balloons are counted as they open (the effects are not advanced here,
+  // so each keeps its record).
+  saveData.storyEnabled = 1;
+  player.characterType[0] = 0;
+  for (int key = 40; key <= 56; ++key) talkTables[0].push_back({key, 8, 0, 0, 1, "line"});
+  struct Opened {
+    int key, phase, timer;
+    bool right;
+  };
+  std::vector<Opened> opened;
+  bool seen[kScreenEffects] = {};
+  const auto collect = [&] {
+    for (int i = 0; i < kScreenEffects; ++i) {
+      const ScreenEffect& r = screenEffects[i];
+      if (r.active == 0 || r.kind != effectKind::talk || seen[i]) continue;
+      seen[i] = true;
+      // The timer has counted past the frame the line opened on.
+      opened.push_back({talkTables[0][r.talkLine].talk_id, e.phase[kSlot], e.timer[kSlot] - 1, r.y > px(184)});
+    }
+  };
+  for (int f = 0; f < 700; ++f) {
+    step();
+    collect();
+  }
+  ASSERT_EQ(opened.size(), 14u);
+  for (int k = 0; k < 14; ++k) {
+    const int key = 40 + k;
+    const bool right = key == 40 || key == 42 || key == 45 || key == 48 || key == 51 || key == 52 || key == 53;
+    EXPECT_EQ(opened[k].key, key);
+    EXPECT_EQ(opened[k].phase, stage6Phase::dialogue) << key;
+    EXPECT_EQ(opened[k].timer, 320 + 20 * k) << key;
+    EXPECT_EQ(opened[k].right, right) << key;
+  }
+  opened.clear();
+  kill(carapace());
+  stepUntilPhase(kSlot, stage6Phase::hullFights, 10);
+  kill(hull());
+  stepUntilPhase(kSlot, stage6Phase::coreOpen, 10);
+  e.hp[kSlot] = 100;
+  for (int f = 0; f < 320; ++f) {
+    step();
+    collect();
+  }
+  ASSERT_EQ(opened.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(opened[k].key, 54 + k);
+    EXPECT_EQ(opened[k].phase, stage6Phase::lastWords);
+    EXPECT_EQ(opened[k].timer, 120 + 60 * k);
+    EXPECT_FALSE(opened[k].right);
+  }
+  talkTables = {};
+  saveData = defaultSaveData();
 }
 
 TEST_F(Stage6Boss, StaysInViewWhereverTheShipGoes) {
