@@ -117,12 +117,17 @@ void kingCarapace(cairo_t* cr, double w, double h, int f) {
 // 303 (64 x 64): a wing cannon, a swept blade mount of about 32 pixels.
 void kingWing(cairo_t* cr, double w, double h, int f) {
   const double c = w / 2, cy = h / 2;
-  draw::mirrored(cr, c, {Pt{6, cy - 28}, {24, cy - 12}, {28, cy + 8}, {14, cy + 24}, {0, cy + 28}});
-  draw::hullRadial(cr, kBlackIron, c - 6, cy - 8, 36, 1.6);
-  cairo_rectangle(cr, c - 22, cy - 4, 44, 4);
-  set(cr, kTrim);
+  // Swept blades to both sides, then the armoured mount.
+  for (int s : {-1, 1}) {
+    draw::polygon(cr, {Pt{c + s * 10, cy - 14}, {c + s * 31, cy - 26}, {c + s * 26, cy + 2}, {c + s * 10, cy + 10}});
+    draw::hull(cr, kTrim, cy - 26, cy + 10, 1.2);
+  }
+  draw::mirrored(cr, c, {Pt{6, cy - 28}, {18, cy - 14}, {20, cy + 8}, {10, cy + 24}, {0, cy + 28}});
+  draw::hullRadial(cr, kPlate, c - 6, cy - 8, 36, 1.6);
+  cairo_rectangle(cr, c - 16, cy - 4, 32, 4);
+  set(cr, kGold);
   cairo_fill(cr);
-  port(cr, c, cy + 20, 5, kViolet, 0.5 + 0.4 * pulse(f, 1));
+  port(cr, c, cy + 16, 5, kViolet, 0.5 + 0.4 * pulse(f, 1));
 }
 
 // 304 (64 x 64): a gun tip, a barrel pointing down from its pivot; the
