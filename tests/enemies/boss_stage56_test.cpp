@@ -194,7 +194,11 @@ TEST_F(Stage6Boss, BuildsItsMachineFarAboveTheScreen) {
 }
 
 TEST_F(Stage6Boss, CannotBeHitWhileItsHullLivesAndOpensFromTheOutsideIn) {
-  toFight();
+  // The entry's 60 frames (two went on set-up), then the dialogue's 600.
+  EXPECT_EQ(stepUntilPhase(kSlot, stage6Phase::dialogue, 100), 60 - 2 + 1);
+  EXPECT_EQ(stepUntilPhase(kSlot, stage6Phase::carapaceFights, 1000), 601);
+  EXPECT_EQ(e.hitClass[kSlot], 1);
+  EXPECT_EQ(e.hitClass[hull()], 1);
   EXPECT_EQ(e.phase[kSlot], stage6Phase::carapaceFights);
   step(130);
   EXPECT_EQ(e.phase[carapace()], stage6CarapacePhase::guarded);
