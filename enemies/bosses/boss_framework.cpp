@@ -1,12 +1,14 @@
 #include "enemies/bosses/boss_framework.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
+#include "platform/platform.h"
 #include "world/angles.h"
 #include "world/game_state.h"
 #include "world/object_pool.h"
@@ -126,6 +128,12 @@ void bossExplosion(int slot) {
     const int coin = game::rand();
     if (coin % 2 == 0) playSe(se::kBom6);
   }
+}
+
+void advanceBossPhase(int slot, int phaseAtStart) {
+  if (e.phase[slot] != phaseAtStart)
+    plat::trace("bossPhase " + std::to_string(e.type[slot]) + " " + std::to_string(e.phase[slot]));
+  advancePhaseTimer(slot, phaseAtStart);
 }
 
 void bossPartDeath(int slot, int) { blowApartDeath(slot, kBossPartDeathFrames); }

@@ -53,6 +53,11 @@ void bossExplosion(int slot);
 // `frame`; with `keepVanishing` those already vanishing go on undisturbed.
 void vanishEnemyBullets(int frame, bool keepVanishing);
 
+// Ends a boss's phased frame: the phase timer advances (parts.h), and a
+// phase change is noted in the test harness's trace as "bossPhase TYPE
+// PHASE", so that play-throughs can picture each phase.
+void advanceBossPhase(int slot, int phaseAtStart);
+
 // ---- Parts -------------------------------------------------------------------
 
 constexpr int kBossPartDeathFrames = 90;

@@ -1,16 +1,124 @@
-// Boss 290 (stage 5), in a plain programme until its full programme and
-// parts exist. It comes in shootable and explodes at the end.
-#include "assets/tables/enemy_types.h"
-#include "enemies/bosses/boss_programme.h"
-#include "stages/stages.h"
+// Boss 290: the stage-5 boss. It comes in open to shots (and deadly to
+// touch) and hangs above the screen while the banners run, drops to the top
+// edge, then weaves across the ship's line spraying a twin curtain from its
+// nose: first slow sweeping shells with a ring now and then, then a faster
+// curtain with aimed rings, and at last a dense ring every few frames. Its
+// two pods (boss_pods.cpp) fight beside it. It explodes at the end.
+#include "stages/stage5/boss.h"
+
+#include "assets/catalogue.h"
+#include "combat/enemy_bullets.h"
+#include "combat/player_view.h"
+#include "enemies/bosses/boss_framework.h"
+#include "enemies/enemy_movement.h"
+#include "enemies/screen_effects.h"
+#include "world/angles.h"
+#include "world/object_pool.h"
 
 namespace {
 
-constexpr BossProgramme kBody = {
-    enemyType::boss5, -192, 160, -1, -1, false, false, 720,
-    {{volleyShape::ring, 48, 16, 3, 28, 3}, {volleyShape::fan, 24, 3, 0, 44, 5}, {volleyShape::sweep, 128, 32, 4, 16, 1}},
-    0, bodyDeath::explosion};
+const EnemyView& e = enemies;
+
+constexpr int kRiseAbove = 192 * kPixel;
+constexpr int kEntryFrames = 180, kDescendFrames = 180, kCurtainFrames = 2520;
+constexpr int kTopEdgeY = 0;
+
+// The body with its swinging pods stays in view.
+constexpr int kReach = 156;
+constexpr int kEdgeMargin = 160;
+
+constexpr int kFireWrap = 1024;
+constexpr int kNoseBelow = 80 * kPixel, kRingBelow = 16 * kPixel;
+
+int shipX(int ship) { return player.x[ship]; }
+
+void setUp(int slot, int ship) {
+  const int y = e.y[slot];
+  setUpBoss(slot);
+  e.y[slot] = y - kRiseAbove;
+  e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
+  spawnChild(1, slot, stage5Part::pod, stage5Slot::leftPod, 0);
+  spawnChild(1, slot, stage5Part::pod, stage5Slot::rightPod, 0);
+  showBanner(0, 0);
+  showBanner(1, 7);
+  showBanner(2, 8);
+  showBanner(3, 0);
+}
+
+// Swings from one side of the ship to the other every `period` frames.
+void weave(int slot, int ship, int offset, int period, int height) {
+  const int side = (e.timer[slot] / period) % 2 == 0 ? offset : -offset;
+  easeToward(slot, xInView(shipX(ship) + side * kPixel, shipX(ship), kReach), height * kPixel, 1024, 32);
+  edgeTurn(slot, kEdgeMargin);
+}
+
+// The twin curtain from the nose: three shells a side, their angles
+// sweeping out from straight down and back as the fire timer runs.
+void noseCurtain(int slot, int f, int speed, int speedStep, int kind) {
+  for (int s = -1; s <= 1; s += 2)
+    for (int j = 0; j < 3; ++j)
+      fireBullet(normAngle(256 + 2 * s * (f + 8 * j)), e.x[slot], e.y[slot] + kNoseBelow, speed + speedStep * j, kind, 0,
+                 true);
+}
+
+void ring(int slot, int count, int from, int kind, int speed) {
+  for (int i = 0; i < count; ++i)
+    fireBullet(normAngle(from + 1024 * i / count), e.x[slot], e.y[slot] + kRingBelow, speed, kind, 0, true);
+}
+
+void curtain(int slot, int ship) {
+  weave(slot, ship, 128, 64, 128);
+  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  if (f % 16 == 0) noseCurtain(slot, f, 32, 2, 4);
+  if (f % 512 == 0 && e.timer[slot] > 600) {
+    playSe(se::shot(6));
+    ring(slot, 32, 0, 23, 48);
+  }
+  if (e.timer[slot] >= kCurtainFrames) e.phase[slot] = stage5Phase::lastRound;
+}
+
+void lastRound(int slot, int ship) {
+  weave(slot, ship, 64, 64, 160);
+  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int t = e.timer[slot];
+  if (f % 32 == 0) noseCurtain(slot, f, 40, 4, 24);
+  if (f % 256 == 0 && t > 180) {
+    playSe(se::shot(6));
+    ring(slot, 8, aimAtShip(slot, ship), 25, 16);
+  }
+  if (f % 16 == 0 && t > 2400) {
+    playSe(se::shot(5));
+    ring(slot, 32, 0, 0, 64);
+  }
+}
+
+void active(int slot, int ship) {
+  const int phaseAtStart = e.phase[slot];
+  e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
+  switch (phaseAtStart) {
+    case stage5Phase::entry:
+      if (e.timer[slot] >= kEntryFrames) e.phase[slot] = stage5Phase::descend;
+      break;
+    case stage5Phase::descend:
+      easeTowardX(slot, e.x[slot], 32, 8);  // it keeps its place
+      easeTowardY(slot, kTopEdgeY, 4096, 128);
+      if (e.timer[slot] >= kDescendFrames) e.phase[slot] = stage5Phase::curtain;
+      break;
+    case stage5Phase::curtain: curtain(slot, ship); break;
+    default: lastRound(slot, ship); break;
+  }
+  moveByVelocity(slot);
+  keepInView(slot, shipX(ship), kReach);
+  advanceBossPhase(slot, phaseAtStart);
+}
+
+void dying(int slot, int) { bossExplosion(slot); }
+
+constexpr Programme kBody{setUp, active, dying};
 
 }  // namespace
 
-void registerBossStage5() { registerBossProgramme<kBody>(); }
+void registerBossStage5() {
+  registerProgramme(stage5Part::body, kBody);
+  registerBossStage5Pods();
+}

@@ -6,11 +6,13 @@
 // by stage, what the fight shows then and the drawn frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/enemies/rapid_fire_replay.h"
@@ -23,6 +25,8 @@ namespace fs = std::filesystem;
 constexpr int kLastFrame = 4000;
 // Pictures are taken through the part of the stage where the bosses fight.
 constexpr int kShotsFrom = 700, kShotsTo = 2900, kShotEvery = 5;
+// Drawn frames into a boss phase at which its picture is kept.
+constexpr int kIntoPhase = 6;
 
 fs::path shotsFolder() { return fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "bosses"; }
 
@@ -91,6 +95,25 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   if (stage == 4) list = kStage4Scenes;
   for (const Scene& s : list)
     keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
+  // And each phase of the bosses that note their phases in the trace
+  // ("bossPhase TYPE PHASE"): a picture a few drawn frames into it.
+  std::vector<std::pair<int, std::string>> phases;
+  for (const std::string& line : r.trace) {
+    const size_t at = line.find(" bossPhase ");
+    if (at == std::string::npos) continue;
+    std::string what = line.substr(at + 11);
+    what = "boss" + what.replace(what.find(' '), 1, "_phase");
+    phases.emplace_back(std::stoi(line), what);
+  }
+  // The last boss goes through every phase to its final programme.
+  if (stage == 6) {
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.back().second, "boss300_phase6");
+  }
+  for (size_t i = 0; i < phases.size(); ++i) {
+    const int next = i + 1 < phases.size() ? phases[i + 1].first : end.frame;
+    keep(g.root, stage, std::min(phases[i].first + kIntoPhase, std::max(phases[i].first, next - 1)), phases[i].second);
+  }
   for (int f = kShotsFrom; f <= kShotsTo; f += kShotEvery) fs::remove(g.root / ("f" + std::to_string(f) + ".bmp"));
 }
 

@@ -260,6 +260,8 @@ bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const C
   if (w < 4 || h < 4) return false;  // a cut that is not meant to be seen
   if (paintHalberdPart(cr, w, h, type, frame, colours)) return true;
   if (paintStage4BossPart(cr, w, h, type, frame, colours)) return true;
+  if (paintStage5BossPart(cr, w, h, type, frame)) return true;
+  if (paintStage6BossPart(cr, w, h, type, frame)) return true;
   using namespace enemyType;
   switch (type) {
     case boss2: striderBody(cr, w, h, frame, colours); return true;

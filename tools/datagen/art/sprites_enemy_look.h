@@ -25,6 +25,10 @@ Colours coloursOf(int stageId);
 // Paints a boss or boss part drawn as its own machine (sprites_bosses.cpp);
 // false for the types drawn by their body plan.
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
+// The stage-5 and stage-6 bosses and their parts (sprites_boss5.cpp,
+// sprites_boss6.cpp): true when `type` is one of theirs and was painted.
+bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame);
+bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame);
 
 // Paints one enemy cell of w x h, animation frame `frame`.
 void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);

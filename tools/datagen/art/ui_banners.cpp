@@ -234,9 +234,9 @@ const StageFoes kStageFoes[] = {
          {"HALBERD HEART", "FINAL FORM", 33}}},
     {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41}, {"STORM BASTION", "STAGE 4 BOSS", 42, drawBastion},
          {"BASTION SPIRE", "FINAL FORM", 43, drawBastionSpire}}},
-    {5, {{"DREADNOUGHT", "MID-STAGE THREAT", 51}, {"PALE SERAPH", "STAGE 5 BOSS", 52},
+    {5, {{"DREADNOUGHT", "MID-STAGE THREAT", 51}, {"PALE SERAPH", "STAGE 5 BOSS", 52, drawSeraph},
          {"SERAPH AWAKE", "FINAL FORM", 53}}},
-    {6, {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61}, {"HOLLOW KING", "FINAL BOSS", 62}}},
+    {6, {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61}, {"HOLLOW KING", "FINAL BOSS", 62, drawHollowKing}}},
     {11, {{"PHANTOM FLEET", "EXTRA STAGE", 71}}},
 };
 

@@ -40,6 +40,12 @@ void drawStrider(cairo_t* cr, double cx, double cy, double r);
 // free, on a swept wing with a tail fin (ui_bastion.cpp). About 2r across.
 void drawBastion(cairo_t* cr, double cx, double cy, double r);
 void drawBastionSpire(cairo_t* cr, double cx, double cy, double r);
+// The stage-5 boss, the pale seraph: a spire under a halo with a pod and
+// its mine on each feathered pylon (sprites_boss5.cpp).
+void drawSeraph(cairo_t* cr, double cx, double cy, double r);
+// The last boss, the hollow king: a crowned core over its hull and
+// carapace, a wing cannon at each side (sprites_boss6.cpp).
+void drawHollowKing(cairo_t* cr, double cx, double cy, double r);
 
 enum class Sky { Night, Dusk, Dawn };
 // A fen landscape of w x h: sky, moon or sun, far hills and towers, still
