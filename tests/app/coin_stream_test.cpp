@@ -62,7 +62,7 @@ TEST(ItemPictures, ACoinStreamAmongBullets) {
   // Magenta, blue and violet orbs: nothing gold beside the coins.
   constexpr int kLineKind = 1, kDownRight = 200;
   for (int k = 0; k < 20; ++k) fireBullet(kDownRight, px(-150), px(40), 40, kLineKind, 4 * k, true);
-  for (const auto [x, y, first, kind] : {std::tuple{px(120), px(110), 0, 2}, {px(90), px(260), 21, 7}})
+  for (const auto& [x, y, first, kind] : {std::tuple{px(120), px(110), 0, 2}, {px(90), px(260), 21, 7}})
     for (int k = 0; k < 24; ++k) fireBullet(first + 1024 * k / 24, x, y, 8, kind, 0, true);
   for (int f = 0; f < 70; ++f) {
     updateEnemyBullets();

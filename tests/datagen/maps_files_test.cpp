@@ -111,10 +111,11 @@ TEST_P(MapFile, TilesHaveImagesAndTheLoopingLayerIsSeamless) {
   // Layer 0 is drawn full so the ground never shows through to black.
   for (int row = 0; row < kMapRows; ++row)
     for (int col = 1; col <= 11; ++col) EXPECT_NE(at(0, row, col), kMapEmpty) << row << "," << col;
-  if (GetParam().layer0Loops)
+  if (GetParam().layer0Loops) {
     for (int row = 0; row < 8; ++row)
       for (int col = 0; col < kMapColumns; ++col)
         EXPECT_EQ(at(0, row, col), at(0, row + 56, col)) << "row " << row << " col " << col;
+  }
 }
 
 TEST_P(MapFile, ScheduleHoldsVisibleEnemiesAndEndsWithTheBoss) {
@@ -136,9 +137,13 @@ TEST_P(MapFile, ScheduleHoldsVisibleEnemiesAndEndsWithTheBoss) {
     EXPECT_TRUE(e.type == 0 || behaviour != 0);
     EXPECT_TRUE(hasBehaviour(behaviour));
     EXPECT_TRUE(rows.count(behaviour)) << "no image row for behaviour " << behaviour << " on this stage";
-    if (bosses.count(e.type)) EXPECT_EQ(i, count - 1) << "the boss ends the stage";
+    if (bosses.count(e.type)) {
+      EXPECT_EQ(i, count - 1) << "the boss ends the stage";
+    }
   }
-  if (c.bossScheduleType >= 0) EXPECT_EQ(enemySchedule.entries[count - 1].type, c.bossScheduleType);
+  if (c.bossScheduleType >= 0) {
+    EXPECT_EQ(enemySchedule.entries[count - 1].type, c.bossScheduleType);
+  }
 }
 
 // Ground enemies stand in the open: a wall over one would shield it from
@@ -147,8 +152,9 @@ TEST_P(MapFile, GroundEnemiesStandOutsideWalls) {
   const std::set<int> ground{128, 129, 130, 131, 144, 161, 162, 163, 176, 177, 178};
   for (int row = 0; row < kMapRows; ++row)
     for (int col = 0; col < kMapColumns; ++col)
-      if (ground.count(at(3, row, col)))
+      if (ground.count(at(3, row, col))) {
         EXPECT_EQ(at(GetParam().wallLayer, row, col), kMapEmpty) << "row " << row << " col " << col;
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MapFile, ::testing::ValuesIn(kStages),
