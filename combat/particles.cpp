@@ -76,39 +76,50 @@ void sparkLike(int x, int y, bool debris) {
   setVelocity(i);
 }
 
-void updateLivePiece(int i) {
+// `fadeScale` is the alpha step's factor for the effect setting, read once a
+// frame by the caller.
+void updateLivePiece(int i, int fadeScale) {
   auto& p = particles;
-  const ParticleKind* k = particleKind(p.type[i]);
+  const int kind = p.type[i];
+  const ParticleKind* k = particleKind(kind);
   if (k == nullptr) {
     p.state[i] = particleState::free;
     return;
   }
-  p.age[i] = p.age[i] < 256 ? p.age[i] + 1 : 256;
-  setVelocity(i);
-  p.x[i] += p.vx[i];
-  p.y[i] += p.vy[i];
-  const int kind = p.type[i];
+  const int age = p.age[i] < 256 ? p.age[i] + 1 : 256;
+  p.age[i] = age;
+  const int heading = p.heading[i] & 1023;
+  int speed = p.speed[i];
+  int vx = cos128[heading] * speed;
+  int vy = sin128[heading] * speed;
+  p.x[i] += vx;
+  p.y[i] += vy;
   if (kind == 0) {
-    if (p.speed[i] > 0) {
-      p.speed[i] -= 1;
-      setVelocity(i);
+    if (speed > 0) {
+      speed -= 1;
+      vx = cos128[heading] * speed;
+      vy = sin128[heading] * speed;
     }
-    if (p.age[i] % 4 == 0) p.drawAngle[i] += p.turnRate[i];
+    if (age % 4 == 0) p.drawAngle[i] += p.turnRate[i];
   } else if (kind >= 2) {
     p.drawAngle[i] += p.turnRate[i];
   }
+  p.vx[i] = vx;
+  p.vy[i] = vy;
   if (kind == 1 || kind == 12) p.drawAngle[i] = 0;
-  if (k->growth != 0) p.scale[i] = clamp(p.scale[i] + p.age[i] * k->growth, 0x3FFFC, 0);
-  const int m = saveData.effectSetting != 0 ? 1 : 9;
-  p.alpha[i] = clamp(p.alpha[i] + m * k->fade, 255, 0);
-  p.frameTick[i] += 1;
+  if (k->growth != 0) p.scale[i] = clamp(p.scale[i] + age * k->growth, 0x3FFFC, 0);
+  p.alpha[i] = clamp(p.alpha[i] + fadeScale * k->fade, 255, 0);
+  const int tick = p.frameTick[i] + 1;
   const int tickLength = k->fixedTick ? k->tickExtra : p.startParam[i] + k->tickExtra;
-  if (p.frameTick[i] > tickLength) {
+  if (tick > tickLength) {
     p.lived[i] += 1;
-    p.speed[i] = clamp(p.speed[i] - 1, 0xFFFF, 1);
+    speed = clamp(speed - 1, 0xFFFF, 1);
     p.frameTick[i] = 0;
     p.frame[i] = k->frames > 0 ? (p.frame[i] + 1) % k->frames : 0;
+  } else {
+    p.frameTick[i] = tick;
   }
+  p.speed[i] = speed;
   if (p.lived[i] > k->life) p.state[i] = particleState::free;
 }
 
@@ -226,6 +237,7 @@ void startShake(int frames) {
 
 void updateParticles() {
   const int n = particlePool.slotsInUse();
+  const int fadeScale = saveData.effectSetting != 0 ? 1 : 9;
   for (int i = 0; i < n; ++i) {
     auto& p = particles;
     if (p.state[i] == particleState::waiting) {
@@ -240,7 +252,7 @@ void updateParticles() {
       if (p.type[i] == kPopupKind) {
         updatePopup(i);
       } else {
-        updateLivePiece(i);
+        updateLivePiece(i, fadeScale);
       }
     }
   }

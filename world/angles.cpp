@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "world/aim_units.h"
+
 std::array<int32_t, kAngleTurn> sin128;
 std::array<int32_t, kAngleTurn> cos128;
 
@@ -21,7 +23,7 @@ int aimAngle(int targetX, int targetY, int fromX, int fromY) {
   // (with dx taken as 1) would land one unit short of it.
   if (dx == 0 && dy != 0) return dy > 0 ? 256 : 768;
   if (dx == 0) dx = 1;
-  int a = static_cast<int>(std::atan(static_cast<double>(dy) / dx) * 162.974661726101);
+  int a = atanUnits(static_cast<double>(dy) / dx);
   if (dx < 0) a += 512;
   if (dx > 0 && dy < 0) a += 1024;
   a %= kAngleTurn;
