@@ -11,44 +11,22 @@
 #include "combat/particles.h"
 #include "enemies/bosses/boss_framework.h"
 #include "stages/stage2/boss.h"
-#include "world/map_file.h"
-#include "world/stage_map.h"
-#include "tests/enemies/catalogue_fixture.h"
+#include "tests/enemies/boss_fixture.h"
 
 namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kSlot = 128;
-
-class Stage2Boss : public CatalogueState {
+class Stage2Boss : public BossFixture {
  protected:
   void SetUp() override {
-    CatalogueState::SetUp();
-    decodeStageMap({}, stageMap);  // no walls
-    stageState = 0;
-    enter(kSlot, stage2Part::body, 0, 0);
-    step(3);  // the body, its parts and theirs set up
+    BossFixture::SetUp();
+    enterBoss(stage2Part::body);
   }
 
-  static int part(int owner, int index) { return e.partList(owner, index); }
   static int leg(int i) { return part(part(kSlot, stage2Slot::legFrame), i); }
   static int shin(int i) { return part(leg(i), 0); }
 
-  // What a shot's kill does to an enemy.
-  static void kill(int slot) {
-    e.state[slot] = 3;
-    e.deathTimer[slot] = 0;
-    e.timer[slot] = 0;
-  }
-  static int findType(int type) {
-    for (int s = 0; s < enemyPool.slotsInUse(); ++s)
-      if (e.state[s] != 0 && e.type[s] == type) return s;
-    return -1;
-  }
-  static void stepUntilPhase(int slot, int phase, int limit) {
-    for (int f = 0; f < limit && e.phase[slot] != phase; ++f) step();
-  }
 };
 
 TEST(KneeAngle, BendsTheKneeToTheChosenSideAndStretchesOutOfReach) {

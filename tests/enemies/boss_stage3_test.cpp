@@ -11,45 +11,19 @@
 #include "app/scene_flow.h"
 #include "enemies/bosses/boss_framework.h"
 #include "stages/stage3/boss.h"
-#include "world/map_file.h"
-#include "world/stage_map.h"
-#include "tests/enemies/catalogue_fixture.h"
+#include "tests/enemies/boss_fixture.h"
 
 namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kSlot = 128;
-
-class Stage3Boss : public CatalogueState {
+class Stage3Boss : public BossFixture {
  protected:
   void SetUp() override {
-    CatalogueState::SetUp();
-    decodeStageMap({}, stageMap);  // no walls
-    stageState = 0;
-    enter(kSlot, stage3Part::body, 0, 0);
-    step(4);  // the body, its parts and theirs set up
+    BossFixture::SetUp();
+    enterBoss(stage3Part::body, 4);
   }
 
-  static int part(int owner, int index) { return e.partList(owner, index); }
-
-  // What a shot's kill does to an enemy.
-  static void kill(int slot) {
-    e.state[slot] = 3;
-    e.deathTimer[slot] = 0;
-    e.timer[slot] = 0;
-  }
-  static int findType(int type) {
-    for (int s = 0; s < enemyPool.slotsInUse(); ++s)
-      if (e.state[s] != 0 && e.type[s] == type) return s;
-    return -1;
-  }
-  // Steps until `slot` reaches `phase`; the frames it took.
-  static int stepUntilPhase(int slot, int phase, int limit) {
-    int f = 0;
-    for (; f < limit && e.phase[slot] != phase; ++f) step();
-    return f;
-  }
   // Fights through the eye and docks the blades and fins: phase 5.
   static void reachBladeFight() {
     stepUntilPhase(kSlot, stage3Phase::shells, 600);

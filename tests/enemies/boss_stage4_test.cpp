@@ -15,45 +15,19 @@
 #include "enemies/enemy_hooks.h"
 #include "stages/stage4/boss.h"
 #include "world/game_state.h"
-#include "world/map_file.h"
-#include "world/stage_map.h"
-#include "tests/enemies/catalogue_fixture.h"
+#include "tests/enemies/boss_fixture.h"
 
 namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kSlot = 128;
-
-class Stage4Boss : public CatalogueState {
+class Stage4Boss : public BossFixture {
  protected:
   void SetUp() override {
-    CatalogueState::SetUp();
-    decodeStageMap({}, stageMap);  // no walls
-    stageState = 0;
-    enter(kSlot, stage4Part::body, 0, 0);
-    step(3);  // the body, its parts and theirs set up
+    BossFixture::SetUp();
+    enterBoss(stage4Part::body);
   }
 
-  static int part(int owner, int index) { return e.partList(owner, index); }
-
-  // What a shot's kill does to an enemy.
-  static void kill(int slot) {
-    e.state[slot] = 3;
-    e.deathTimer[slot] = 0;
-    e.timer[slot] = 0;
-  }
-  static int findType(int type) {
-    for (int s = 0; s < enemyPool.slotsInUse(); ++s)
-      if (e.state[s] != 0 && e.type[s] == type) return s;
-    return -1;
-  }
-  // Steps until the body is in `phase`; the frames it took.
-  static int stepUntilPhase(int slot, int phase, int limit) {
-    int f = 0;
-    for (; f < limit && e.phase[slot] != phase; ++f) step();
-    return f;
-  }
   // The body into its turret phase, its plate shot down.
   static void downToTurrets() {
     stepUntilPhase(kSlot, stage4Phase::shielded, 600);

@@ -15,54 +15,31 @@
 #include "enemies/bosses/boss_framework.h"
 #include "stages/stage5/boss.h"
 #include "stages/stage6/boss.h"
-#include "world/map_file.h"
 #include "world/run_state.h"
-#include "world/stage_map.h"
-#include "tests/enemies/catalogue_fixture.h"
+#include "tests/enemies/boss_fixture.h"
 
 namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kSlot = 128;
-
-class BossFixture : public CatalogueState {
+// The last bosses enter with the screen effects cleared, as the stage set-up
+// does, and the ship to the left of the middle.
+class LastBossFixture : public BossFixture {
  protected:
-  void enterBoss(int type) {
-    decodeStageMap({}, stageMap);  // no walls
-    clearScreenEffects();          // as the stage set-up does
-    stageState = 0;
+  static void enterLastBoss(int type) {
+    clearScreenEffects();
     player.x[0] = px(40);
-    enter(kSlot, type, 0, 0);
-    step(3);  // the body, its parts and theirs set up
-  }
-  static int part(int owner, int index) { return e.partList(owner, index); }
-  // What a shot's kill does to an enemy.
-  static void kill(int slot) {
-    e.state[slot] = 3;
-    e.deathTimer[slot] = 0;
-    e.timer[slot] = 0;
-  }
-  static int countType(int type, int state) {
-    int n = 0;
-    for (int s = 0; s < enemyPool.slotsInUse(); ++s) n += e.state[s] == state && e.type[s] == type;
-    return n;
-  }
-  // Steps until the body reaches `phase`; the frames it took.
-  static int stepUntilPhase(int slot, int phase, int limit) {
-    int f = 0;
-    for (; f < limit && e.phase[slot] != phase; ++f) step();
-    return f;
+    enterBoss(type);
   }
 };
 
 // ---- Stage 5 -------------------------------------------------------------------------------
 
-class Stage5Boss : public BossFixture {
+class Stage5Boss : public LastBossFixture {
  protected:
   void SetUp() override {
-    BossFixture::SetUp();
-    enterBoss(stage5Part::body);
+    LastBossFixture::SetUp();
+    enterLastBoss(stage5Part::body);
   }
   static int pod(int i) { return part(kSlot, i); }
   static int mine(int i) { return part(pod(i), 0); }
@@ -152,11 +129,11 @@ TEST_F(Stage5Boss, StaysInViewWhereverTheShipGoes) {
 
 // ---- Stage 6 -------------------------------------------------------------------------------
 
-class Stage6Boss : public BossFixture {
+class Stage6Boss : public LastBossFixture {
  protected:
   void SetUp() override {
-    BossFixture::SetUp();
-    enterBoss(stage6Part::body);
+    LastBossFixture::SetUp();
+    enterLastBoss(stage6Part::body);
   }
   static int hull() { return part(kSlot, stage6Slot::hull); }
   static int carapace() { return part(hull(), stage6HullSlot::carapace); }
