@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "enemies/enemy_movement.h"
+#include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
 #include "enemies/programme_steps.h"
 #include "world/object_pool.h"
+#include "world/units.h"
 
 namespace {
 const EnemyView& e = enemies;
@@ -35,3 +37,15 @@ void podActs(int slot, int ship, const PodGun& gun) {
 }
 
 void podFalls(int slot, int) { airPartDeath(slot, false); }
+
+void startPodCarrier(int slot, const EnemyStart& start, int podType) {
+  startRoot(slot, start);
+  e.y[slot] = -128 * kPixel;
+  for (int i = 0; i < 2; ++i) spawnChild(+1, slot, podType, i, 0);
+}
+
+void enterPodCarrier(int slot, int y, int maxSpeed, int frames, int next) {
+  easeTowardX(slot, e.x[slot], 16, 8);
+  easeTowardY(slot, y, maxSpeed, 128);
+  if (phaseTimeUp(slot, frames)) startPhase(slot, next);
+}

@@ -38,6 +38,13 @@ void podActs(int slot, int ship, const PodGun& gun);
 // A pod blows apart over 90 frames.
 void podFalls(int slot, int ship);
 
+// A carrier of two pods: it comes in from 128 pixels above the screen, its
+// pods of `podType` at part indices 0 (the left) and 1 (the right).
+void startPodCarrier(int slot, const EnemyStart& start, int podType);
+// A carrier's entry: it holds its column and eases down toward `y` (at most
+// `maxSpeed`); after `frames` frames it starts phase `next`.
+void enterPodCarrier(int slot, int y, int maxSpeed, int frames, int next);
+
 // The part row of a pod type that fires as `gun` says; it goes when its
 // carrier goes.
 template <const PodGun& gun>

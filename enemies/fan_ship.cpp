@@ -4,7 +4,6 @@
 #include "enemies/air_pod_guns.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
-#include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
 #include "enemies/programme_steps.h"
@@ -16,9 +15,7 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kStartY = -128 * kPixel;
 constexpr int kFacingDown = 256;
-constexpr int kPods = 2;
 
 enum Phase { kEnter, kFans, kLeave };
 constexpr int kEnterFrames = 180, kFanFrames = 480;
@@ -29,18 +26,12 @@ constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its c
 constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
                             .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
 
-void setUp(int slot, int) {
-  startRoot(slot, kStart);
-  e.y[slot] = kStartY;
-  for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::fanShipPod, i, 0);
-}
+void setUp(int slot, int) { startPodCarrier(slot, kStart, t::fanShipPod); }
 
 void acts(int slot, int) {
   switch (e.phase[slot]) {
     case kEnter:
-      easeTowardX(slot, e.x[slot], 16, 8);
-      easeTowardY(slot, kWorkY, 3072, 128);
-      if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kFans);
+      enterPodCarrier(slot, kWorkY, 3072, kEnterFrames, kFans);
       break;
     case kFans: {
       easeTowardY(slot, kWorkY, 1024, 16);

@@ -4,7 +4,6 @@
 #include "enemies/air_pod_guns.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
-#include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
 #include "enemies/programme_steps.h"
@@ -16,9 +15,7 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kStartY = -128 * kPixel;
 constexpr int kFacingDown = 256;
-constexpr int kPods = 2;
 
 enum Phase { kEnter, kSprinkle, kLeave };
 constexpr int kEnterFrames = 180, kSprinkleFrames = 360;
@@ -29,11 +26,7 @@ constexpr int kCycle = 256, kEvery = 4, kOpen = 32, kOpenStep = 8, kSpeed = 16;
 constexpr EnemyStart kStart{.hp = 600, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 35000,
                             .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
 
-void setUp(int slot, int) {
-  startRoot(slot, kStart);
-  e.y[slot] = kStartY;
-  for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::sprinklerPod, i, 0);
-}
+void setUp(int slot, int) { startPodCarrier(slot, kStart, t::sprinklerPod); }
 
 // One that entered on the centre line leaves to the right: it must leave
 // to one side or the other to go at all.
@@ -42,9 +35,7 @@ int leavingSide(int slot) { return e.x[slot] < 0 ? -1 : 1; }
 void acts(int slot, int) {
   switch (e.phase[slot]) {
     case kEnter:
-      easeTowardX(slot, e.x[slot], 16, 8);
-      easeTowardY(slot, kEnterY, 3072, 128);
-      if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kSprinkle);
+      enterPodCarrier(slot, kEnterY, 3072, kEnterFrames, kSprinkle);
       break;
     case kSprinkle: {
       easeTowardY(slot, kWorkY, 1024, 16);

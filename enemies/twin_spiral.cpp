@@ -4,7 +4,6 @@
 #include "enemies/air_pod_guns.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
-#include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
 #include "enemies/programme_steps.h"
@@ -16,9 +15,7 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kStartY = -128 * kPixel;
 constexpr int kFacingDown = 256;
-constexpr int kPods = 2;
 
 enum Phase { kEnter, kSpiral };
 constexpr int kEnterFrames = 120, kSinkVy = 256;
@@ -28,17 +25,11 @@ constexpr int kGoneBelow = 256;
 constexpr EnemyStart kStart{.hp = 500, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 50000,
                             .dropCount = 2, .heading = kFacingDown, .deathSound = 13};
 
-void setUp(int slot, int) {
-  startRoot(slot, kStart);
-  e.y[slot] = kStartY;
-  for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::twinSpiralPod, i, 0);
-}
+void setUp(int slot, int) { startPodCarrier(slot, kStart, t::twinSpiralPod); }
 
 void acts(int slot, int) {
   if (e.phase[slot] == kEnter) {
-    easeTowardX(slot, e.x[slot], 16, 8);
-    easeTowardY(slot, 0, 2048, 128);
-    if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kSpiral);
+    enterPodCarrier(slot, 0, 2048, kEnterFrames, kSpiral);
   } else {
     e.vy[slot] = kSinkVy;
     const int ft = stepFireTimer(slot, kCycle);
