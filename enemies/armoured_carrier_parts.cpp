@@ -12,6 +12,7 @@
 #include "enemies/emitters.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/parts.h"
+#include "enemies/programme_steps.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -235,12 +236,7 @@ void launcherFrame(int slot, int ship) {
   e.x[slot] = e.anchorX[slot] + (kLauncherBarrel + e.started[slot]) * cos128[heading];
   e.y[slot] = e.anchorY[slot] + (kLauncherBarrel + e.started[slot]) * sin128[heading];
   // Recoil: after a kick the launcher is pulled back out to its rest length.
-  e.started[slot] += e.work1[slot];
-  e.work1[slot] += kLauncherSpring;
-  if (e.started[slot] > kLauncherRest) {
-    e.started[slot] = kLauncherRest;
-    e.work1[slot] = 0;
-  }
+  recoilSpring(slot, kLauncherSpring, kLauncherRest);
   ++e.timer[slot];
   if (e.phase[slot] == 0) {
     openAfter(slot, kCoreArmourFrames);

@@ -174,12 +174,7 @@ void placeBarrel(int slot) {
   const FieldPoint at = pointFrom(turret, kBarrelLength + e.started[slot], h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  e.started[slot] += e.work1[slot];
-  e.work1[slot] += kSpring;
-  if (e.started[slot] > kBarrelRest) {
-    e.started[slot] = kBarrelRest;
-    e.work1[slot] = 0;
-  }
+  recoilSpring(slot, kSpring, kBarrelRest);
 }
 
 constexpr int kBarrelCycle = 96, kBarrelHold = 64, kBarrelMuzzle = tableUnits(60);

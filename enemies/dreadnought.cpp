@@ -230,12 +230,7 @@ void barrelActs(int slot, int ship) {
   const FieldPoint at = pointAt(root.x, root.y, kBarrelBase + e.started[slot], h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  e.started[slot] += e.work1[slot];
-  e.work1[slot] += 2;
-  if (e.started[slot] > kFullOut) {
-    e.started[slot] = kFullOut;
-    e.work1[slot] = 0;
-  }
+  recoilSpring(slot, 2, kFullOut);
   openWhen(slot, hullHunting(gun), hitClass::shootable);
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kBarrelCycle);

@@ -53,6 +53,15 @@ int stepFireTimer(int slot, int cycle) {
   return e.fireTimer[slot];
 }
 
+void recoilSpring(int slot, int spring, int rest) {
+  e.started[slot] += e.work1[slot];
+  e.work1[slot] += spring;
+  if (e.started[slot] > rest) {
+    e.started[slot] = rest;
+    e.work1[slot] = 0;
+  }
+}
+
 void playShot(int k) { playSe(se::shot(k)); }
 
 void fireFrom(FieldPoint at, int angle, int speed, int kind, int delay, bool ignoreWalls) {

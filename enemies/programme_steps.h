@@ -32,6 +32,11 @@ int aimFrom(FieldPoint at, int ship);
 // fireTimer = (fireTimer + 1) mod cycle; returns the new value.
 int stepFireTimer(int slot, int cycle);
 
+// A barrel's recoil spring: `started` is how far it stands out and `work1`
+// its speed, which gains `spring` each frame; out at `rest` it stops there.
+// A shot kicks it back by setting `work1` below 0.
+void recoilSpring(int slot, int spring, int rest);
+
 // "stop, then play once" of wav_shot_0k.
 void playShot(int k);
 

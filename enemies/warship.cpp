@@ -182,12 +182,7 @@ void bowGunActs(int slot, int) {
   const FieldPoint at = pointFrom(turret, kGunBase + e.started[slot], h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  e.started[slot] += e.work1[slot];
-  e.work1[slot] += 2;
-  if (e.started[slot] > kFullOut) {
-    e.started[slot] = kFullOut;
-    e.work1[slot] = 0;
-  }
+  recoilSpring(slot, 2, kFullOut);
   openWhen(slot, fighting(slot), hitClass::harmful);
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
