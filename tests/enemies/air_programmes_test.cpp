@@ -143,9 +143,7 @@ TEST_F(AirProgrammes, PartsGoWithTheirCarrierWithoutPoints) {
     SetUp();
     enter(0, c.type, 0, 0);
     step(2);
-    std::vector<int> parts;
-    for (int s = 1; s < kEnemyCapacity; ++s)
-      if (enemies.state[s] == 2 && enemies.groupId[s] == enemies.groupId[0]) parts.push_back(s);
+    const std::vector<int> parts = partsOf(0);
     ASSERT_EQ(parts.size(), static_cast<size_t>(c.parts)) << "type " << c.type;
     kill(0);
     step(3);

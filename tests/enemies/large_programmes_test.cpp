@@ -45,13 +45,6 @@ class LargeProgrammes : public ProgrammeState {
     }
     return starts;
   }
-  // The active members of the enemy's group, itself left out.
-  static std::vector<int> partsOf(int root) {
-    std::vector<int> out;
-    for (int s = 0; s < kEnemyCapacity; ++s)
-      if (s != root && enemies.state[s] == 2 && enemies.groupId[s] == enemies.groupId[root]) out.push_back(s);
-    return out;
-  }
   static int bannersShown() {
     int n = 0;
     for (const ScreenEffect& fx : screenEffects) n += fx.active != 0 && fx.kind != effectKind::talk;

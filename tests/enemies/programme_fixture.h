@@ -43,6 +43,13 @@ class ProgrammeState : public CatalogueState {
       if (enemies.state[s] == 2 && enemies.type[s] == type) out.push_back(s);
     return out;
   }
+  // The active members of the enemy's group, itself left out.
+  static std::vector<int> partsOf(int root) {
+    std::vector<int> out;
+    for (int s = 0; s < kEnemyCapacity; ++s)
+      if (s != root && enemies.state[s] == 2 && enemies.groupId[s] == enemies.groupId[root]) out.push_back(s);
+    return out;
+  }
   // Steps until a bullet flies or waits (at most `limit` frames); returns the
   // frame it came on, counted from 1, or 0 when none came.
   static int framesToFirstBullet(int limit) {
