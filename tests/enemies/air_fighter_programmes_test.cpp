@@ -277,9 +277,7 @@ TEST_F(AirFighterProgrammes, WallsStopThePodsOnly) {
   for (const Case& c : cases) {
     SetUp();
     cameraLayer = 0;
-    if (c.walls)
-      for (auto& column : stageMap.cell)
-        for (auto& row : column) row[1] = 5;
+    if (c.walls) wallEveryCell();
     enter(128, c.type, 0, 0);
     player.y[0] = px(440);
     int fired = 0;

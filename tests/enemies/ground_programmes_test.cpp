@@ -172,9 +172,7 @@ TEST_F(GroundProgrammes, WallsStopTheGunsThatTestThem) {
   for (const Case& c : cases) {
     SetUp();
     cameraLayer = 0;
-    if (c.walls)
-      for (auto& column : stageMap.cell)
-        for (auto& row : column) row[1] = 5;
+    if (c.walls) wallEveryCell();
     enter(96, c.type, 0, px(100));
     EXPECT_EQ(framesToFirstBullet(300) > 0, c.fires) << "type " << c.type << (c.walls ? " behind walls" : "");
   }

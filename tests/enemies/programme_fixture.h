@@ -43,6 +43,11 @@ class ProgrammeState : public CatalogueState {
       if (enemies.state[s] == 2 && enemies.type[s] == type) out.push_back(s);
     return out;
   }
+  // A wall in every cell of the map.
+  static void wallEveryCell() {
+    for (auto& column : stageMap.cell)
+      for (auto& row : column) row[1] = 5;
+  }
   // The active members of the enemy's group, itself left out.
   static std::vector<int> partsOf(int root) {
     std::vector<int> out;
