@@ -3,7 +3,10 @@
 // kill, the search for a type and the wait for a phase.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "tests/enemies/catalogue_fixture.h"
+#include "world/game_state.h"
 #include "world/map_file.h"
 #include "world/stage_map.h"
 
@@ -44,5 +47,21 @@ class BossFixture : public CatalogueState {
     int f = 0;
     for (; f < limit && enemies.phase[slot] != phase; ++f) step();
     return f;
+  }
+
+  // A last form that has just come out keeps its hit points through its first second.
+  static void expectHeldAtFull(int form) {
+    const int hp = enemies.hp[form];
+    enemies.hp[form] -= 100;
+    step();
+    EXPECT_EQ(enemies.hp[form], hp) << "held at full for its first second";
+  }
+  // Shot down, the last form explodes for 480 frames; the stage ends on the next.
+  static void expectStageEndsAfterItsFall(int form) {
+    kill(form);
+    step(480);
+    EXPECT_NE(stageState, kStageFinished) << "still exploding";
+    step();
+    EXPECT_EQ(stageState, kStageFinished);
   }
 };

@@ -242,18 +242,11 @@ TEST_F(Stage2Boss, TheSecondFormIsTakenApartFromTheBottomUp) {
   step();
   EXPECT_EQ(e.hitClass[form], 2);
   EXPECT_EQ(e.phase[form], stage2FormPhase::lastStand);
-  const int hp = e.hp[form];
-  e.hp[form] -= 100;
-  step();
-  EXPECT_EQ(e.hp[form], hp) << "held at full for its first second";
+  expectHeldAtFull(form);
   step(300);
   EXPECT_GT(liveBullets(), 0);
 
-  kill(form);
-  step(480);
-  EXPECT_NE(stageState, kStageFinished);
-  step();
-  EXPECT_EQ(stageState, kStageFinished);
+  expectStageEndsAfterItsFall(form);
 }
 
 }  // namespace

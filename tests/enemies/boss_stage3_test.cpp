@@ -229,10 +229,7 @@ TEST_F(Stage3Boss, TheHeartRisesFromTheDyingBodyAndIsTakenApartFromTheBottomUp) 
   step();
   EXPECT_EQ(e.phase[heart], stage3HeartPhase::lastStand);
   EXPECT_EQ(e.hitClass[heart], 10);
-  const int hp = e.hp[heart];
-  e.hp[heart] -= 100;
-  step();
-  EXPECT_EQ(e.hp[heart], hp) << "held at full for its first second";
+  expectHeldAtFull(heart);
   int most = 0;
   for (int f = 0; f < 300; ++f) {
     step();
@@ -240,11 +237,7 @@ TEST_F(Stage3Boss, TheHeartRisesFromTheDyingBodyAndIsTakenApartFromTheBottomUp) 
   }
   EXPECT_GT(most, 200) << "its double ring fans";
 
-  kill(heart);
-  step(480);
-  EXPECT_NE(stageState, kStageFinished);
-  step();
-  EXPECT_EQ(stageState, kStageFinished);
+  expectStageEndsAfterItsFall(heart);
 }
 
 }  // namespace

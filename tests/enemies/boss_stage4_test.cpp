@@ -324,18 +324,11 @@ TEST_F(Stage4Boss, TheSecondFormRisesWithTheBodysGroupAndIsTakenApartFromTheBott
   step();
   EXPECT_EQ(e.phase[form], lastStand);
   EXPECT_EQ(e.hitClass[form], 10);
-  const int hp = e.hp[form];
-  e.hp[form] -= 100;
-  step();
-  EXPECT_EQ(e.hp[form], hp) << "held at full for its first second";
+  expectHeldAtFull(form);
   step(300);
   EXPECT_GT(liveBullets(), 0);
 
-  kill(form);
-  step(480);
-  EXPECT_NE(stageState, kStageFinished);
-  step();
-  EXPECT_EQ(stageState, kStageFinished);
+  expectStageEndsAfterItsFall(form);
 }
 
 TEST_F(Stage4Boss, StaysInViewWhereverTheShipGoes) {
