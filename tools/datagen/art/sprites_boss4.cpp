@@ -19,21 +19,16 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
-
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
 Rgb slate(const Colours& k) { return mix(k.hull, kStone1, 0.55); }
 constexpr Rgb kBronze = mix(kEarth2, kAmber, 0.3);
 constexpr Rgb kStorm = mix(kAzure, kCyan, 0.4);
 
+// The bastion's riveting: n + 1 bronze rivets along a line.
 void rivetRow(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n;
-    cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.5, 0, 2 * kPi);
-    set(cr, kBronze, 0.9);
-    cairo_fill(cr);
-  }
+  draw::rivetRow(cr, x0, y0, x1, y1, n, 1.5, kBronze, 0.9);
 }
 
 // A crenellated edge: merlons along a horizontal line.
@@ -47,11 +42,7 @@ void merlons(cairo_t* cr, double x0, double x1, double y, double size, Rgb c) {
 // A storm coil: stacked rings with a glow between them.
 void coil(cairo_t* cr, double x, double y, double r, int turns, int f) {
   for (int i = 0; i < turns; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y - i * r * 0.45);
-    cairo_scale(cr, r, r * 0.35);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, x, y - i * r * 0.45, r, r * 0.35);
     set(cr, kBronze);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
@@ -94,15 +85,11 @@ void bastionHull(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // The shoulder pad of the spire.
   cairo_arc(cr, c + 72, cy - 64, 20, 0, 2 * kPi);
   draw::hullRadial(cr, darker(slate(k), 0.1), c + 66, cy - 70, 26, 1.4);
-  cairo_arc(cr, c + 72, cy - 64, 9, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c + 72, cy - 64, 9);
   // A storm vane on the left shoulder to balance it.
   coil(cr, c - 40, cy - 56, 10, 3, f);
   // The core bay.
-  cairo_arc(cr, c, cy + 44, 26, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy + 44, 26);
   draw::glow(cr, c, cy + 44, 30, kStorm, 0.35 + 0.3 * pulse(f, 0));
   // Vents along the inner wall.
   for (int s : {-1, 1})
@@ -181,9 +168,7 @@ void orbPod(cairo_t* cr, double w, double h, int f, const Colours& k) {
     cairo_restore(cr);
   }
   draw::ball(cr, c, cy, 15, slate(k), 1.5);
-  cairo_arc(cr, c, cy + 6, 6, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy + 6, 6);
   draw::hotGlow(cr, c, cy + 6, 7, k.glow, 0.5 + 0.4 * pulse(f, 2));
 }
 
@@ -255,9 +240,7 @@ void missileBox(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hull(cr, slate(k), cy - 20, cy + 20, 1.5);
   for (int i = 0; i < 4; ++i) {
     const double x = c - 11 + 22 * (i % 2), y = cy - 9 + 18 * (i / 2);
-    cairo_arc(cr, x, y, 7, 0, 2 * kPi);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::disc(cr, x, y, 7);
     draw::ball(cr, x, y, 4, kCrimson, 0.8);
   }
   draw::glow(cr, c, cy, 6, k.glow, 0.3 + 0.5 * pulse(f, 3));
@@ -324,11 +307,7 @@ void spireForm(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hullRadial(cr, slate(k), c - 10, cy - 40, 120, 1.8);
   for (int i = 0; i < 5; ++i) {
     const double y = cy - 60 + 30 * i;
-    cairo_save(cr);
-    cairo_translate(cr, c, y);
-    cairo_scale(cr, 30 - 2 * std::abs(i - 2), 8);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, c, y, 30 - 2 * std::abs(i - 2), 8);
     set(cr, kBronze);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -356,11 +335,7 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{12, cy - 30}, {34, cy - 10}, {26, cy + 4}, {30, cy + 18}, {12, cy + 36}, {0, cy + 46}});
   draw::hullRadial(cr, slate(k), c - 8, cy - 14, 60, 1.6);
-  set(cr, kInk, 0.7);
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, c, cy - 24);
-  cairo_line_to(cr, c, cy + 40);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 24, c, cy + 40, kInk, 2, 0.7);
   draw::hotGlow(cr, c, cy + 40, 8, kGold, 0.5 + 0.4 * pulse(f, 0));
   (void)k;
 }

@@ -15,20 +15,15 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr Rgb kIvory = hex(0xE8E0CC);
 constexpr Rgb kBone = hex(0xB8AE98);
 constexpr Rgb kGilt = hex(0xD8B048);
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
 void halo(cairo_t* cr, double x, double y, double rx, double ry, double width, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipse(cr, x, y, rx, ry);
   cairo_set_line_width(cr, width);
   set(cr, kGold, alpha);
   cairo_stroke(cr);
@@ -69,11 +64,7 @@ void seraphBody(cairo_t* cr, double w, double h, int f) {
     set(cr, kGilt);
     cairo_fill(cr);
   }
-  cairo_set_line_width(cr, 2);
-  set(cr, kGold, 0.8);
-  cairo_move_to(cr, c, cy - 100);
-  cairo_line_to(cr, c, cy + 70);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 100, c, cy + 70, kGold, 2, 0.8);
   // The eye in the chest and the nose gun.
   draw::hotGlow(cr, c, cy - 40, 10, kCyan, 0.6 + 0.3 * pulse(f, 0));
   draw::roundRect(cr, c - 5, cy + 70, 10, 14, 3);

@@ -17,18 +17,14 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
-constexpr double kPi = 3.14159265358979323846;
+using draw::pulse;
 
 constexpr Rgb kBlackIron = hex(0x2A2438);
 constexpr Rgb kPlate = hex(0x4A3E66);
 constexpr Rgb kTrim = hex(0x9A7AD0);
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
 void port(cairo_t* cr, double x, double y, double r, Rgb glow, double alpha) {
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, x, y, r);
   draw::hotGlow(cr, x, y, r * 1.4, glow, alpha);
 }
 
@@ -48,11 +44,7 @@ void kingCore(cairo_t* cr, double w, double h, int f) {
   set(cr, kTrim);
   cairo_fill(cr);
   // The eye.
-  cairo_save(cr);
-  cairo_translate(cr, c, cy + 10);
-  cairo_scale(cr, 18, 11);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipse(cr, c, cy + 10, 18, 11);
   set(cr, kInk);
   cairo_fill(cr);
   draw::hotGlow(cr, c, cy + 12, 12, kCrimson, 0.7 + 0.3 * pulse(f, 0));
@@ -78,11 +70,7 @@ void kingHull(cairo_t* cr, double w, double h, int f) {
     set(cr, kPlate);
     cairo_fill(cr);
   }
-  cairo_set_line_width(cr, 3);
-  set(cr, kTrim, 0.8);
-  cairo_move_to(cr, c, cy - 118);
-  cairo_line_to(cr, c, cy + 118);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 118, c, cy + 118, kTrim, 3, 0.8);
   port(cr, c, cy - 64, 9, kMagenta, 0.5 + 0.4 * pulse(f, 0));
   for (int s : {-1, 1}) port(cr, c + s * 38, cy, 7, kViolet, 0.5 + 0.4 * pulse(f, s > 0 ? 1 : 3));
   port(cr, c, cy + 98, 11, kCrimson, 0.6 + 0.3 * pulse(f, 2));

@@ -20,26 +20,16 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
+// The strider's riveting: n + 1 steel rivets along a line.
 void rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n;
-    cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.6, 0, 2 * kPi);
-    set(cr, kSteel3, 0.8);
-    cairo_fill(cr);
-  }
+  draw::rivetRow(cr, x0, y0, x1, y1, n, 1.6, kSteel3, 0.8);
 }
 
 // A joint: a steel ball with a dark hub.
-void joint(cairo_t* cr, double x, double y, double r) {
-  draw::ball(cr, x, y, r, kSteel2, 1.4);
-  cairo_arc(cr, x, y, r * 0.4, 0, 2 * kPi);
-  set(cr, kSteel0);
-  cairo_fill(cr);
-}
+void joint(cairo_t* cr, double x, double y, double r) { draw::joint(cr, x, y, r, kSteel2, 1.4, 0.4, kSteel0); }
 
 // A barrel pointing down from y0 to y1, with a glowing muzzle.
 void barrel(cairo_t* cr, double x, double y0, double y1, double r, Rgb glow) {
@@ -67,9 +57,7 @@ void striderBody(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::roundRect(cr, c - 30, cy - 100, 60, 50, 8);
   draw::hull(cr, darker(iron(k), 0.25), cy - 100, cy - 50, 1.4);
   for (int s : {-1, 1}) {
-    cairo_arc(cr, c + s * 14, cy - 88, 8, 0, 2 * kPi);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::disc(cr, c + s * 14, cy - 88, 8);
     draw::glow(cr, c + s * 14, cy - 88, 9, k.glow, 0.35 + 0.4 * pulse(f, s > 0));
   }
   // The long deck: an octagon from the engine to the head.
@@ -114,11 +102,7 @@ void striderCover(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   for (int i = 0; i < 5; ++i) {
     const double s = 1.0 - i * 0.16;
-    cairo_save(cr);
-    cairo_translate(cr, c, cy + i * 3);
-    cairo_scale(cr, 78 * s, 46 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, c, cy + i * 3, 78 * s, 46 * s);
     draw::hullRadial(cr, i % 2 == 0 ? iron(k) : darker(iron(k), 0.25), c - 30, cy - 20, 140, i == 0 ? 1.8 : 1.0);
   }
   for (int s : {-1, 1})
@@ -224,9 +208,7 @@ void striderPod(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{20, cy - 100}, {44, cy - 70}, {48, cy + 10}, {34, cy + 60}, {0, cy + 72}});
   draw::hullRadial(cr, iron(k), c - 14, cy - 40, 120, 1.8);
   for (int s : {-1, 1}) rivets(cr, c + s * 38, cy - 60, c + s * 36, cy + 30, 6);
-  cairo_arc(cr, c, cy - 6, 24, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy - 6, 24);
   draw::hotGlow(cr, c, cy - 6, 22 + 4 * pulse(f, 0), kCrimson, 0.95);
 }
 
