@@ -50,13 +50,6 @@ void coil(cairo_t* cr, double x, double y, double r, int turns, int f) {
   draw::glow(cr, x, y - turns * r * 0.2, r * 1.4, kStorm, 0.35 + 0.4 * pulse(f, 1));
 }
 
-void barrelDown(cairo_t* cr, double x, double y0, double y1, double r) {
-  draw::roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
-  draw::hull(cr, kSteel1, y0, y1, 1.2);
-  cairo_rectangle(cr, x - r * 1.3, y1 - r * 1.4, r * 2.6, r * 1.1);
-  draw::hull(cr, kSteel2, y1 - r * 1.4, y1 - r * 0.3, 1.0);
-}
-
 // ---- The hull and its outer works ---------------------------------------------------
 
 // 270 (192 x 256): the hull. The core bay 44 pixels below the centre, the
@@ -133,7 +126,7 @@ void railTurret(cairo_t* cr, double w, double h, int f, const Colours& k) {
 // 274 (64 x 64): the barrel, centred where it hangs 26 pixels out.
 void turretBarrel(cairo_t* cr, double w, double h, int, const Colours&) {
   const double c = w / 2, cy = h / 2;
-  barrelDown(cr, c, cy - 24, cy + 16, 6);
+  draw::barrel(cr, c, cy - 24, cy + 16, 6, 1.4, 0.3);
   for (int i = 0; i < 3; ++i) {
     cairo_rectangle(cr, c - 7, cy - 16 + 9 * i, 14, 3);
     set(cr, kBronze);
@@ -249,7 +242,7 @@ void missileBox(cairo_t* cr, double w, double h, int f, const Colours& k) {
 // 283 (64 x 64): the gantry's triple gun, muzzles 24 pixels ahead.
 void tripleGun(cairo_t* cr, double w, double h, int, const Colours& k) {
   const double c = w / 2, cy = h / 2;
-  for (int i = -1; i <= 1; ++i) barrelDown(cr, c + 8 * i, cy, cy + 24, 3.2);
+  for (int i = -1; i <= 1; ++i) draw::barrel(cr, c + 8 * i, cy, cy + 24, 3.2, 1.4, 0.3);
   draw::ball(cr, c, cy - 2, 15, slate(k), 1.5);
   cairo_rectangle(cr, c - 10, cy - 4, 20, 5);
   set(cr, kBronze);

@@ -33,10 +33,7 @@ void joint(cairo_t* cr, double x, double y, double r) { draw::joint(cr, x, y, r,
 
 // A barrel pointing down from y0 to y1, with a glowing muzzle.
 void barrel(cairo_t* cr, double x, double y0, double y1, double r, Rgb glow) {
-  draw::roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
-  draw::hull(cr, kSteel1, y0, y1, 1.2);
-  cairo_rectangle(cr, x - r * 1.3, y1 - r * 1.6, r * 2.6, r * 1.2);
-  draw::hull(cr, kSteel2, y1 - r * 1.6, y1 - r * 0.4, 1.0);
+  draw::barrel(cr, x, y0, y1, r, 1.6, 0.4);
   draw::hotGlow(cr, x, y1, r * 1.6, glow, 0.7);
 }
 

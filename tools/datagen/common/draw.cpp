@@ -142,6 +142,13 @@ void joint(cairo_t* cr, double x, double y, double r, pal::Rgb metal, double out
   disc(cr, x, y, r * hubScale, hub);
 }
 
+void barrel(cairo_t* cr, double x, double y0, double y1, double r, double ringTop, double ringBottom) {
+  roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
+  hull(cr, pal::kSteel1, y0, y1, 1.2);
+  cairo_rectangle(cr, x - r * 1.3, y1 - r * ringTop, r * 2.6, r * ringTop - r * ringBottom);
+  hull(cr, pal::kSteel2, y1 - r * ringTop, y1 - r * ringBottom, 1.0);
+}
+
 double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
 }  // namespace gen::draw

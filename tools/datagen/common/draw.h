@@ -74,6 +74,10 @@ void rivetRow(cairo_t* cr, double x0, double y0, double x1, double y1, int n, do
 // hubScale of its radius.
 void joint(cairo_t* cr, double x, double y, double r, pal::Rgb metal, double outline, double hubScale, pal::Rgb hub);
 
+// A steel gun barrel of radius r pointing down from y0 to y1, with a ring
+// round its end from ringTop * r to ringBottom * r above y1.
+void barrel(cairo_t* cr, double x, double y0, double y1, double r, double ringTop, double ringBottom);
+
 // A running light's brightness, 0..1, at frame f: a four-frame cycle
 // shifted by `phase` frames.
 double pulse(int f, int phase);
