@@ -71,7 +71,8 @@ void core(cairo_t* cr, double c, double m, int f) {
 void plate(cairo_t* cr, double c, double m) {
   draw::polygon(cr, {Pt{c - 30, m - 48}, {c + 30, m - 48}, {c + 30, m + 26}, {c, m + 48}, {c - 30, m + 26}});
   draw::hull(cr, kShield, m - 48, m + 48, 2.0);
-  for (int k = 0; k < 3; ++k) draw::line(cr, c - 22, m - 30 + k * 16, c + 22, m - 30 + k * 16, darker(kShield, 0.35), 2);
+  for (int k = 0; k < 3; ++k)
+    draw::line(cr, c - 22, m - 30 + k * 16, c + 22, m - 30 + k * 16, darker(kShield, 0.35), 2);
   bolts(cr, {{c - 24, m - 42}, {c + 24, m - 42}, {c - 24, m + 20}, {c + 24, m + 20}});
 }
 

@@ -166,6 +166,10 @@ void smallGun(cairo_t* cr, double w, double h, int f, const Colours& k, double r
   draw::glow(cr, c, cy, r * 0.5, k.glow, 0.5 + 0.4 * pulse(f, 3));
 }
 
+// The guns of the blades and of the fins.
+void wingGun(cairo_t* cr, double w, double h, int f, const Colours& k) { smallGun(cr, w, h, f, k, 10); }
+void finGun(cairo_t* cr, double w, double h, int f, const Colours& k) { smallGun(cr, w, h, f, k, 7); }
+
 // 259 (64 x 64): the left fin, swept back from its hip socket (top) to a
 // nozzle 24 pixels ahead.
 void fin(cairo_t* cr, double w, double h, int f, const Colours& k) {
@@ -237,22 +241,22 @@ void armGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss3: hull(cr, w, h, frame, colours); return true;
-    case boss3Shell: shell(cr, w, h, frame, colours); return true;
-    case boss3ShellGun: turret(cr, w, h, frame, colours); return true;
-    case boss3Spark: spark(cr, w, h, frame, colours); return true;
-    case boss3Eye: eye(cr, w, h, frame, colours); return true;
-    case boss3EyeGun: lens(cr, w, h, frame, colours); return true;
-    case boss3Wing: blade(cr, w, h, frame, colours); return true;
-    case boss3WingGun: smallGun(cr, w, h, frame, colours, 10); return true;
-    case boss3Fin: fin(cr, w, h, frame, colours); return true;
-    case boss3FinGun: smallGun(cr, w, h, frame, colours, 7); return true;
-    case boss3SecondForm: heart(cr, w, h, frame, colours); return true;
-    case boss3SecondArm: arm(cr, w, h, frame, colours); return true;
-    case boss3SecondGun: armGun(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss3, hull},
+    {boss3Shell, shell},
+    {boss3ShellGun, turret},
+    {boss3Spark, spark},
+    {boss3Eye, eye},
+    {boss3EyeGun, lens},
+    {boss3Wing, blade},
+    {boss3WingGun, wingGun},
+    {boss3Fin, fin},
+    {boss3FinGun, finGun},
+    {boss3SecondForm, heart},
+    {boss3SecondArm, arm},
+    {boss3SecondGun, armGun},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

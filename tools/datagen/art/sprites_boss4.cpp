@@ -337,26 +337,26 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintStage4BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss4: bastionHull(cr, w, h, frame, colours); return true;
-    case boss4Shield: shieldPlate(cr, w, h, frame, colours); return true;
-    case boss4Turret: railTurret(cr, w, h, frame, colours); return true;
-    case boss4Barrel: turretBarrel(cr, w, h, frame, colours); return true;
-    case boss4BarrelTip: turretMuzzle(cr, w, h, frame, colours); return true;
-    case boss4Pod: orbPod(cr, w, h, frame, colours); return true;
-    case boss4Core: reactorCore(cr, w, h, frame, colours); return true;
-    case boss4CoreRing: coreRing(cr, w, h, frame, colours); return true;
-    case boss4CoreMine: spikedMine(cr, w, h, frame, colours); return true;
-    case boss4Arm: gantryArm(cr, w, h, frame, colours); return true;
-    case boss4ArmPod: missileBox(cr, w, h, frame, colours); return true;
-    case boss4ArmGun: tripleGun(cr, w, h, frame, colours); return true;
-    case boss4Tower: coilSpire(cr, w, h, frame, colours); return true;
-    case boss4TowerGun: prongGun(cr, w, h, frame, colours); return true;
-    case boss4SecondForm: spireForm(cr, w, h, frame, colours); return true;
-    case boss4SecondWing: sweptWing(cr, w, h, frame, colours); return true;
-    case boss4SecondFin: tailFin(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss4, bastionHull},
+    {boss4Shield, shieldPlate},
+    {boss4Turret, railTurret},
+    {boss4Barrel, turretBarrel},
+    {boss4BarrelTip, turretMuzzle},
+    {boss4Pod, orbPod},
+    {boss4Core, reactorCore},
+    {boss4CoreRing, coreRing},
+    {boss4CoreMine, spikedMine},
+    {boss4Arm, gantryArm},
+    {boss4ArmPod, missileBox},
+    {boss4ArmGun, tripleGun},
+    {boss4Tower, coilSpire},
+    {boss4TowerGun, prongGun},
+    {boss4SecondForm, spireForm},
+    {boss4SecondWing, sweptWing},
+    {boss4SecondFin, tailFin},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

@@ -40,7 +40,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
 
 // 290 (192 x 256): the spire, nose down; its pods hang 96 pixels out, 24
 // below the centre; the curtain leaves the nose 80 pixels below.
-void seraphBody(cairo_t* cr, double w, double h, int f) {
+void seraphBody(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   halo(cr, c, cy - 74, 46, 16, 4, 0.8);
   halo(cr, c, cy - 74, 38, 12, 1.5, 0.5);
@@ -74,7 +74,7 @@ void seraphBody(cairo_t* cr, double w, double h, int f) {
 
 // 291 (128 x 128): a pod, a gilded lantern of about 48 pixels with its
 // muzzle 32 below the centre.
-void seraphPod(cairo_t* cr, double w, double h, int f) {
+void seraphPod(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Fins above and to the sides.
   for (int s : {-1, 1}) feather(cr, c + s * 10, cy - 18, c + s * 40, cy - 40, 10, darker(kIvory, 0.1));
@@ -98,7 +98,7 @@ void seraphPod(cairo_t* cr, double w, double h, int f) {
 }
 
 // 292 (64 x 64): a spiked mine of about 16 pixels, turning as it flies.
-void seraphMine(cairo_t* cr, double w, double h, int f) {
+void seraphMine(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::star(cr, c, cy, 18, 9, 8, f * kPi / 16);
   draw::hullRadial(cr, kGilt, c - 4, cy - 4, 20, 1.4);
@@ -108,14 +108,14 @@ void seraphMine(cairo_t* cr, double w, double h, int f) {
 
 }  // namespace
 
-bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame) {
+bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss5: seraphBody(cr, w, h, frame); return true;
-    case boss5Pod: seraphPod(cr, w, h, frame); return true;
-    case boss5Mine: seraphMine(cr, w, h, frame); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss5, seraphBody},
+    {boss5Pod, seraphPod},
+    {boss5Mine, seraphMine},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

@@ -30,7 +30,7 @@ void port(cairo_t* cr, double x, double y, double r, Rgb glow, double alpha) {
 
 // 300 (128 x 128): the crowned core, about 32 x 48 pixels of body with a
 // crown of five spikes behind and its eye looking down.
-void kingCore(cairo_t* cr, double w, double h, int f) {
+void kingCore(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   for (int i = -2; i <= 2; ++i) {
     const double x = c + 16 * i, top = cy - 54 + 8 * std::abs(i);
@@ -53,7 +53,7 @@ void kingCore(cairo_t* cr, double w, double h, int f) {
 // 301 (192 x 256): the hull, about 96 x 128 of box: a ribbed nave with the
 // ports of its streams (64 above the centre, 38 to each side, the keel 98
 // below).
-void kingHull(cairo_t* cr, double w, double h, int f) {
+void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Buttresses.
   for (int s : {-1, 1}) {
@@ -78,7 +78,7 @@ void kingHull(cairo_t* cr, double w, double h, int f) {
 
 // 302 (192 x 256): the carapace, a heraldic shield over the hull's face;
 // its spiral leaves it 40 below the centre and its fan 96 below.
-void kingCarapace(cairo_t* cr, double w, double h, int f) {
+void kingCarapace(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{48, cy - 110}, {84, cy - 100}, {90, cy - 30}, {78, cy + 40}, {48, cy + 96},
                          {14, cy + 118}, {0, cy + 122}});
@@ -103,7 +103,7 @@ void kingCarapace(cairo_t* cr, double w, double h, int f) {
 }
 
 // 303 (64 x 64): a wing cannon, a swept blade mount of about 32 pixels.
-void kingWing(cairo_t* cr, double w, double h, int f) {
+void kingWing(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Swept blades to both sides, then the armoured mount.
   for (int s : {-1, 1}) {
@@ -120,7 +120,7 @@ void kingWing(cairo_t* cr, double w, double h, int f) {
 
 // 304 (64 x 64): a gun tip, a barrel pointing down from its pivot; the
 // muzzle 16 pixels ahead of the centre.
-void kingGunTip(cairo_t* cr, double w, double h, int f) {
+void kingGunTip(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::roundRect(cr, c - 6, cy - 12, 12, 30, 4);
   draw::hull(cr, kSteel1, cy - 12, cy + 18, 1.2);
@@ -129,7 +129,7 @@ void kingGunTip(cairo_t* cr, double w, double h, int f) {
 }
 
 // 305 (64 x 64): a dart drone, nose down.
-void kingDrone(cairo_t* cr, double w, double h, int f) {
+void kingDrone(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{4, cy - 18}, {18, cy - 14}, {8, cy + 4}, {4, cy + 20}, {0, cy + 24}});
   draw::hull(cr, kPlate, cy - 18, cy + 24, 1.2);
@@ -138,17 +138,17 @@ void kingDrone(cairo_t* cr, double w, double h, int f) {
 
 }  // namespace
 
-bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame) {
+bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss6: kingCore(cr, w, h, frame); return true;
-    case boss6Body: kingHull(cr, w, h, frame); return true;
-    case boss6Wing: kingCarapace(cr, w, h, frame); return true;
-    case boss6Gun: kingWing(cr, w, h, frame); return true;
-    case boss6GunTip: kingGunTip(cr, w, h, frame); return true;
-    case boss6Mine: kingDrone(cr, w, h, frame); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss6, kingCore},
+    {boss6Body, kingHull},
+    {boss6Wing, kingCarapace},
+    {boss6Gun, kingWing},
+    {boss6GunTip, kingGunTip},
+    {boss6Mine, kingDrone},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

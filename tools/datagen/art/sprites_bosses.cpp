@@ -8,6 +8,7 @@
 // each; the torso shows the four hip sockets the legs hang from. What is
 // left when it falls is its core pod with a keel and a rotary gun below.
 #include <cmath>
+#include <span>
 
 #include "tools/datagen/art/sprites_boss3.h"
 #include "tools/datagen/art/sprites_boss4.h"
@@ -235,28 +236,39 @@ void striderRotaryGun(cairo_t* cr, double w, double h, int f, const Colours& k) 
 
 }  // namespace
 
+bool paintListedPart(std::span<const PartLook> looks, cairo_t* cr, double w, double h, int type, int frame,
+                     const Colours& colours) {
+  for (const PartLook& look : looks) {
+    if (look.type == type) {
+      look.paint(cr, w, h, frame, colours);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   if (w < 4 || h < 4) return false;  // a cut that is not meant to be seen
   if (paintHalberdPart(cr, w, h, type, frame, colours)) return true;
   if (paintStage4BossPart(cr, w, h, type, frame, colours)) return true;
-  if (paintStage5BossPart(cr, w, h, type, frame)) return true;
-  if (paintStage6BossPart(cr, w, h, type, frame)) return true;
+  if (paintStage5BossPart(cr, w, h, type, frame, colours)) return true;
+  if (paintStage6BossPart(cr, w, h, type, frame, colours)) return true;
   using namespace enemyType;
-  switch (type) {
-    case boss2: striderBody(cr, w, h, frame, colours); return true;
-    case boss2Arm: striderArm(cr, w, h, frame, colours); return true;
-    case boss2CoreCover: striderCover(cr, w, h, frame, colours); return true;
-    case boss2ArmJoint: striderArmGun(cr, w, h, frame, colours); return true;
-    case boss2Thigh: striderThigh(cr, w, h, frame, colours); return true;
-    case boss2Shin: striderShin(cr, w, h, frame, colours); return true;
-    case boss2CoverArm: striderCoverArm(cr, w, h, frame, colours); return true;
-    case boss2ArmGun: striderCoverGun(cr, w, h, frame, colours); return true;
-    case boss2SmallGun: striderSmallGun(cr, w, h, frame, colours); return true;
-    case boss2SecondForm: striderPod(cr, w, h, frame, colours); return true;
-    case boss2SecondGun: striderKeel(cr, w, h, frame, colours); return true;
-    case boss2SecondCore: striderRotaryGun(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kStrider[] = {
+    {boss2, striderBody},
+    {boss2Arm, striderArm},
+    {boss2CoreCover, striderCover},
+    {boss2ArmJoint, striderArmGun},
+    {boss2Thigh, striderThigh},
+    {boss2Shin, striderShin},
+    {boss2CoverArm, striderCoverArm},
+    {boss2ArmGun, striderCoverGun},
+    {boss2SmallGun, striderSmallGun},
+    {boss2SecondForm, striderPod},
+    {boss2SecondGun, striderKeel},
+    {boss2SecondCore, striderRotaryGun},
+  };
+  return paintListedPart(kStrider, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites
