@@ -42,9 +42,7 @@ void body(cairo_t* cr, double c, double m) {
   draw::hull(cr, kFrame, m - 64, m + 64, 2.0);
   for (int s : {-1, 1}) {  // vents on the flanks
     for (int k = 0; k < 4; ++k) {
-      cairo_rectangle(cr, c + s * 54 - 4, m - 16 + k * 10, 8, 5);
-      set(cr, kInk, 0.8);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * 54 - 4, m - 16 + k * 10, 8, 5, kInk, 0.8);
     }
     draw::line(cr, c + s * 40, m - 60, c + s * 60, m - 24, kAmber, 3);
   }
@@ -100,9 +98,7 @@ void turretGun(cairo_t* cr, double c, double m) {
   for (int s : {-1, 1}) {
     cairo_rectangle(cr, c + s * 10 - 4, m - 4, 8, 34);
     draw::hull(cr, kSteel2, m - 4, m + 30, 1.4);
-    cairo_rectangle(cr, c + s * 10 - 5, m + 26, 10, 5);
-    set(cr, kGold);
-    cairo_fill(cr);
+    draw::fillRect(cr, c + s * 10 - 5, m + 26, 10, 5, kGold);
   }
 }
 

@@ -87,9 +87,7 @@ void bastionHull(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // Vents along the inner wall.
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, c + s * 30 - 4, cy - 36 + 12 * i, 8, 5);
-      set(cr, kInk);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * 30 - 4, cy - 36 + 12 * i, 8, 5, kInk);
       draw::glow(cr, c + s * 30, cy - 34 + 12 * i, 5, k.glow, 0.3 + 0.5 * pulse(f, i));
     }
 }
@@ -106,9 +104,7 @@ void shieldPlate(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{52, cy - 56}, {62, cy - 40}, {60, cy + 24}, {40, cy + 52}, {0, cy + 60}});
   cairo_stroke(cr);
   for (int s : {-1, 1}) rivetRow(cr, c + s * 54, cy - 36, c + s * 52, cy + 20, 5);
-  cairo_rectangle(cr, c - 40, cy + 12, 80, 8);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 40, cy + 12, 80, 8, kInk);
   draw::glow(cr, c - 30 + 60 * pulse(f, 0), cy + 16, 10, k.glow, 0.8);
 }
 
@@ -128,9 +124,7 @@ void turretBarrel(cairo_t* cr, double w, double h, int, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::barrel(cr, c, cy - 24, cy + 16, 6, 1.4, 0.3);
   for (int i = 0; i < 3; ++i) {
-    cairo_rectangle(cr, c - 7, cy - 16 + 9 * i, 14, 3);
-    set(cr, kBronze);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 7, cy - 16 + 9 * i, 14, 3, kBronze);
   }
 }
 
@@ -141,9 +135,7 @@ void turretMuzzle(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::roundRect(cr, c - 9, cy - 8, 18, 12, 3);
   draw::hull(cr, kSteel2, cy - 8, cy + 4, 1.2);
   for (int s : {-1, 1}) {
-    cairo_rectangle(cr, c + s * 9 - (s < 0 ? 4 : 0), cy - 5, 4, 6);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::fillRect(cr, c + s * 9 - (s < 0 ? 4 : 0), cy - 5, 4, 6, kInk);
   }
   (void)k;
 }
@@ -244,9 +236,7 @@ void tripleGun(cairo_t* cr, double w, double h, int, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   for (int i = -1; i <= 1; ++i) draw::barrel(cr, c + 8 * i, cy, cy + 24, 3.2, 1.4, 0.3);
   draw::ball(cr, c, cy - 2, 15, slate(k), 1.5);
-  cairo_rectangle(cr, c - 10, cy - 4, 20, 5);
-  set(cr, kBronze);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 10, cy - 4, 20, 5, kBronze);
 }
 
 // 279 (64 x 64): the spire seen from above: an octagonal tower with a coil.

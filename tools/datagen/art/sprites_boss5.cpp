@@ -60,9 +60,7 @@ void seraphBody(cairo_t* cr, double w, double h, int f, const Colours&) {
   draw::hull(cr, kBone, cy - 96, cy + 74, 1.0);
   // Gilt bands and the gold keel line.
   for (double y : {-60.0, -20.0, 24.0}) {
-    cairo_rectangle(cr, c - 22, cy + y, 44, 4);
-    set(cr, kGilt);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 22, cy + y, 44, 4, kGilt);
   }
   draw::line(cr, c, cy - 100, c, cy + 70, kGold, 2, 0.8);
   // The eye in the chest and the nose gun.
@@ -81,9 +79,7 @@ void seraphPod(cairo_t* cr, double w, double h, int f, const Colours&) {
   draw::mirrored(cr, c, {Pt{14, cy - 34}, {30, cy - 20}, {34, cy + 4}, {26, cy + 24}, {12, cy + 34}, {0, cy + 36}});
   draw::hullRadial(cr, kIvory, c - 10, cy - 14, 56, 1.8);
   for (double y : {-16.0, 10.0}) {
-    cairo_rectangle(cr, c - 30, cy + y, 60, 4);
-    set(cr, kGilt);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 30, cy + y, 60, 4, kGilt);
   }
   // Lantern windows that glow in turn.
   for (int i = -1; i <= 1; ++i) {

@@ -40,9 +40,7 @@ void kingCore(cairo_t* cr, double w, double h, int f, const Colours&) {
   }
   draw::mirrored(cr, c, {Pt{20, cy - 26}, {38, cy - 8}, {36, cy + 22}, {20, cy + 44}, {0, cy + 50}});
   draw::hullRadial(cr, kPlate, c - 10, cy - 10, 60, 1.8);
-  cairo_rectangle(cr, c - 36, cy - 14, 72, 5);
-  set(cr, kTrim);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 36, cy - 14, 72, 5, kTrim);
   // The eye.
   draw::ellipse(cr, c, cy + 10, 18, 11);
   set(cr, kInk);
@@ -66,9 +64,7 @@ void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
   // Ribs.
   for (int i = 0; i < 7; ++i) {
     const double y = cy - 90 + 28 * i, half = 56 - std::abs(i - 3) * 4;
-    cairo_rectangle(cr, c - half, y, 2 * half, 4);
-    set(cr, kPlate);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - half, y, 2 * half, 4, kPlate);
   }
   draw::line(cr, c, cy - 118, c, cy + 118, kTrim, 3, 0.8);
   port(cr, c, cy - 64, 9, kMagenta, 0.5 + 0.4 * pulse(f, 0));
@@ -112,9 +108,7 @@ void kingWing(cairo_t* cr, double w, double h, int f, const Colours&) {
   }
   draw::mirrored(cr, c, {Pt{6, cy - 28}, {18, cy - 14}, {20, cy + 8}, {10, cy + 24}, {0, cy + 28}});
   draw::hullRadial(cr, kPlate, c - 6, cy - 8, 36, 1.6);
-  cairo_rectangle(cr, c - 16, cy - 4, 32, 4);
-  set(cr, kGold);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 16, cy - 4, 32, 4, kGold);
   port(cr, c, cy + 16, 5, kViolet, 0.5 + 0.4 * pulse(f, 1));
 }
 

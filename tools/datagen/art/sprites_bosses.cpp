@@ -72,9 +72,7 @@ void striderBody(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // The sensor head in front.
   draw::mirrored(cr, c, {Pt{18, cy + 80}, {26, cy + 104}, {16, cy + 126}, {0, cy + 132}});
   draw::hull(cr, darker(iron(k), 0.1), cy + 80, cy + 132, 1.6);
-  cairo_rectangle(cr, c - 16, cy + 104, 32, 8);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 16, cy + 104, 32, 8, kInk);
   draw::hotGlow(cr, c - 8 + 16 * pulse(f, 0), cy + 108, 8, kCrimson, 0.9);
 }
 
@@ -105,9 +103,7 @@ void striderCover(cairo_t* cr, double w, double h, int f, const Colours& k) {
   }
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, c + s * (22 + 16 * i) - 3, cy - 7, 6, 14);
-      set(cr, kInk);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * (22 + 16 * i) - 3, cy - 7, 6, 14, kInk);
       draw::glow(cr, c + s * (22 + 16 * i), cy, 6, k.glow, 0.3 + 0.5 * pulse(f, i));
     }
   draw::hotGlow(cr, c, cy + 4, 16, kCrimson, 0.5 + 0.4 * pulse(f, 0));
@@ -150,9 +146,7 @@ void striderShin(cairo_t* cr, double w, double h, int, const Colours& k) {
   }
   draw::polygon(cr, {Pt{c - 9, top}, {c + 9, top}, {c + 12, bottom - 8}, {c - 12, bottom - 8}});
   draw::hull(cr, mix(kSteel2, k.accent, 0.2), top, bottom, 1.6);
-  cairo_rectangle(cr, c - 10, top + 30, 20, 6);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 10, top + 30, 20, 6, k.accent);
   draw::ball(cr, c, bottom - 4, 9, kSteel1, 1.2);
   joint(cr, c, top, 10);
 }
@@ -181,9 +175,7 @@ void striderCoverGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
   for (int s : {-1, 1}) barrel(cr, c + s * 7, cy, cy + 40, 5, k.glow);
   draw::roundRect(cr, c - 20, cy - 30, 40, 42, 10);
   draw::hullRadial(cr, iron(k), c - 8, cy - 20, 40, 1.6);
-  cairo_rectangle(cr, c - 14, cy - 20, 28, 5);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 14, cy - 20, 28, 5, k.accent);
   draw::hotGlow(cr, c, cy - 4, 7, kCrimson, 0.4 + 0.5 * pulse(f, 0));
 }
 

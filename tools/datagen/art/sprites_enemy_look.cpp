@@ -372,9 +372,7 @@ void missile(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hull(cr, k.accent, h * 0.18, h * 0.32, 1.0);
   draw::mirrored(cr, c, {Pt{w * 0.08, h * 0.2}, {w * 0.09, h * 0.72}, {0, h * 0.92}});
   draw::hull(cr, kSteel3, h * 0.2, h * 0.92, 1.2);
-  cairo_rectangle(cr, c - w * 0.085, h * 0.6, w * 0.17, h * 0.06);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - w * 0.085, h * 0.6, w * 0.17, h * 0.06, k.accent);
 }
 
 void mine(cairo_t* cr, double w, double h, int f, const Colours& k) {
@@ -412,9 +410,7 @@ void hangar(cairo_t* cr, double w, double h, int f, const Colours& k) {
   cairo_rectangle(cr, c - w * 0.05, h * 0.09, w * 0.1, h * 0.58);
   cairo_fill(cr);
   // The hall behind the open doors, with three tanks waiting.
-  cairo_rectangle(cr, w * 0.22, h * 0.66, w * 0.56, h * 0.22);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, w * 0.22, h * 0.66, w * 0.56, h * 0.22, kInk);
   for (int i = -1; i <= 1; ++i) {
     const double x = c + i * w * 0.16;
     draw::roundRect(cr, x - w * 0.06, h * 0.69, w * 0.12, h * 0.17, w * 0.02);
@@ -429,9 +425,7 @@ void hangar(cairo_t* cr, double w, double h, int f, const Colours& k) {
     panelLines(cr, x0, h * 0.64, x0 + w * 0.2, h * 0.9, 3, false);
     const double edge = s < 0 ? x0 + w * 0.17 : x0;
     for (int i = 0; i < 6; ++i) {
-      cairo_rectangle(cr, edge, h * (0.64 + 0.0433 * i), w * 0.03, h * 0.0433);
-      set(cr, i % 2 ? kInk : kAmber);
-      cairo_fill(cr);
+      draw::fillRect(cr, edge, h * (0.64 + 0.0433 * i), w * 0.03, h * 0.0433, i % 2 ? kInk : kAmber);
     }
   }
   for (int s : {-1, 1}) lamp(cr, c + s * w * 0.4, h * 0.92, w * 0.015, kAmber, pulse(f, s > 0 ? 2 : 0));
@@ -463,9 +457,7 @@ void depot(cairo_t* cr, double w, double h, int f, const Colours& k) {
 void scorch(cairo_t* cr, double w, double h, int f) {
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_rectangle(cr, 0, 0, w, h);
-  set(cr, kInk, 0.62);
-  cairo_fill(cr);
+  draw::fillRect(cr, 0, 0, w, h, kInk, 0.62);
   cairo_restore(cr);
   draw::Rng rng(std::uint32_t(w * 131 + h * 7 + f));
   const double m = std::min(w, h);

@@ -122,6 +122,12 @@ void disc(cairo_t* cr, double x, double y, double r, pal::Rgb c, double alpha) {
   cairo_fill(cr);
 }
 
+void fillRect(cairo_t* cr, double x, double y, double w, double h, pal::Rgb c, double alpha) {
+  cairo_rectangle(cr, x, y, w, h);
+  pal::set(cr, c, alpha);
+  cairo_fill(cr);
+}
+
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, pal::Rgb c, double width, double alpha) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);

@@ -64,6 +64,9 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 // A disc of radius r filled with `c` (a dark hole in ink by default).
 void disc(cairo_t* cr, double x, double y, double r, pal::Rgb c = pal::kInk, double alpha = 1.0);
 
+// A rectangle filled with `c`: a band, stripe or plate of flat colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, pal::Rgb c, double alpha = 1.0);
+
 // A straight stroke from (x0, y0) to (x1, y1): a seam, stripe or conduit.
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, pal::Rgb c, double width, double alpha = 1.0);
 
