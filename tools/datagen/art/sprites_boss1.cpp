@@ -24,34 +24,14 @@ constexpr Rgb kArmour = hex(0x6A7488);
 constexpr Rgb kShield = kStone2;
 constexpr Rgb kPodTrim = kTeal;
 
-void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
-
 void bolts(cairo_t* cr, std::initializer_list<Pt> at) {
   for (const Pt& p : at) {
-    cairo_arc(cr, p.first, p.second, 1.8, 0, 2 * kPi);
-    set(cr, kSteel3);
-    cairo_fill(cr);
+    draw::disc(cr, p.first, p.second, 1.8, kSteel3);
   }
 }
 
-void stripe(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
-  set(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
 void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, x, y, r);
   draw::hotGlow(cr, x, y, r * (0.8 + 0.3 * a), c, 0.75 + 0.25 * a);
 }
 
@@ -62,11 +42,9 @@ void body(cairo_t* cr, double c, double m) {
   draw::hull(cr, kFrame, m - 64, m + 64, 2.0);
   for (int s : {-1, 1}) {  // vents on the flanks
     for (int k = 0; k < 4; ++k) {
-      cairo_rectangle(cr, c + s * 54 - 4, m - 16 + k * 10, 8, 5);
-      set(cr, kInk, 0.8);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * 54 - 4, m - 16 + k * 10, 8, 5, kInk, 0.8);
     }
-    stripe(cr, c + s * 40, m - 60, c + s * 60, m - 24, kAmber, 3);
+    draw::line(cr, c + s * 40, m - 60, c + s * 60, m - 24, kAmber, 3);
   }
   bolts(cr, {{c - 34, m - 56}, {c + 34, m - 56}, {c - 30, m + 56}, {c + 30, m + 56}});
 }
@@ -79,7 +57,7 @@ void core(cairo_t* cr, double c, double m, int f) {
   for (int s : {-1, 1}) {
     draw::polygon(cr, {Pt{c + s * 40, m - 40}, {c + s * 88, m - 10}, {c + s * 72, m + 22}, {c + s * 36, m + 30}});
     draw::hull(cr, lighter(kArmour, 0.15), m - 40, m + 30, 1.2);
-    stripe(cr, c + s * 46, m - 30, c + s * 84, m - 8, kAmber, 3);
+    draw::line(cr, c + s * 46, m - 30, c + s * 84, m - 8, kAmber, 3);
   }
   cairo_arc(cr, c, m + 4, 28, 0, 2 * kPi);
   draw::hull(cr, kSteel0, m - 24, m + 32, 2.0);
@@ -91,14 +69,15 @@ void core(cairo_t* cr, double c, double m, int f) {
 void plate(cairo_t* cr, double c, double m) {
   draw::polygon(cr, {Pt{c - 30, m - 48}, {c + 30, m - 48}, {c + 30, m + 26}, {c, m + 48}, {c - 30, m + 26}});
   draw::hull(cr, kShield, m - 48, m + 48, 2.0);
-  for (int k = 0; k < 3; ++k) stripe(cr, c - 22, m - 30 + k * 16, c + 22, m - 30 + k * 16, darker(kShield, 0.35), 2);
+  for (int k = 0; k < 3; ++k)
+    draw::line(cr, c - 22, m - 30 + k * 16, c + 22, m - 30 + k * 16, darker(kShield, 0.35), 2);
   bolts(cr, {{c - 24, m - 42}, {c + 24, m - 42}, {c - 24, m + 20}, {c + 24, m + 20}});
 }
 
 void plateCap(cairo_t* cr, double c, double m) {
   draw::roundRect(cr, c - 46, m - 22, 92, 44, 10);
   draw::hull(cr, lighter(kShield, 0.1), m - 22, m + 22, 2.0);
-  for (int s : {-1, 1}) stripe(cr, c + s * 14, m - 16, c + s * 34, m + 16, kAmber, 4);
+  for (int s : {-1, 1}) draw::line(cr, c + s * 14, m - 16, c + s * 34, m + 16, kAmber, 4);
   eye(cr, c, m, 7, kGold, 1.0);
 }
 
@@ -106,10 +85,10 @@ void plateCap(cairo_t* cr, double c, double m) {
 void turret(cairo_t* cr, double c, double m) {
   draw::roundRect(cr, c - 64, m - 24, 128, 48, 14);
   draw::hull(cr, kSteel2, m - 24, m + 24, 2.0);
-  ellipsePath(cr, c, m - 2, 30, 22);
+  draw::ellipse(cr, c, m - 2, 30, 22);
   draw::hullRadial(cr, kSteel2, c - 8, m - 12, 34, 2.0);
   eye(cr, c, m + 2, 7, kAmber, 1.0);
-  for (int s : {-1, 1}) stripe(cr, c + s * 40, m - 18, c + s * 56, m + 18, darker(kSteel2, 0.4), 3);
+  for (int s : {-1, 1}) draw::line(cr, c + s * 40, m - 18, c + s * 56, m + 18, darker(kSteel2, 0.4), 3);
 }
 
 // 205: one of the turret's twin-barrelled guns, barrels down (box 96 x 64).
@@ -119,9 +98,7 @@ void turretGun(cairo_t* cr, double c, double m) {
   for (int s : {-1, 1}) {
     cairo_rectangle(cr, c + s * 10 - 4, m - 4, 8, 34);
     draw::hull(cr, kSteel2, m - 4, m + 30, 1.4);
-    cairo_rectangle(cr, c + s * 10 - 5, m + 26, 10, 5);
-    set(cr, kGold);
-    cairo_fill(cr);
+    draw::fillRect(cr, c + s * 10 - 5, m + 26, 10, 5, kGold);
   }
 }
 
@@ -137,9 +114,7 @@ void sideGun(cairo_t* cr, double c, double m, int f) {
     const double a = k * kPi / 4;
     bolts(cr, {{c + 50 * std::cos(a), m + 50 * std::sin(a)}});
   }
-  cairo_arc(cr, c, m + 6, 20, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, m + 6, 20);
   draw::hotGlow(cr, c, m + 6, 16, kAmber, 0.7 + 0.3 * (f % 2));
 }
 
@@ -158,7 +133,7 @@ void pod(cairo_t* cr, double c, double m, int f) {
 void strut(cairo_t* cr, double c, double m, double halfLength, double halfWidth) {
   draw::roundRect(cr, c - halfWidth, m - halfLength, 2 * halfWidth, 2 * halfLength, halfWidth);
   draw::hull(cr, kFrame, m - halfLength, m + halfLength, 1.6);
-  stripe(cr, c, m - halfLength + 6, c, m + halfLength - 6, kPodTrim, 2);
+  draw::line(cr, c, m - halfLength + 6, c, m + halfLength - 6, kPodTrim, 2);
   for (double y : {m - halfLength + 6, m + halfLength - 6}) bolts(cr, {{c, y}});
 }
 
@@ -178,16 +153,14 @@ void claw(cairo_t* cr, double c, double m) {
   }
   cairo_arc(cr, c, m - 22, 14, 0, 2 * kPi);
   draw::hull(cr, kFrame, m - 36, m - 8, 1.6);
-  cairo_arc(cr, c, m - 22, 8, 0, 2 * kPi);
-  set(cr, kPodTrim);
-  cairo_fill(cr);
+  draw::disc(cr, c, m - 22, 8, kPodTrim);
 }
 
 // 210: a rod, an emitter with a glowing tip (box 64 x 64).
 void rod(cairo_t* cr, double c, double m, int f) {
   draw::polygon(cr, {Pt{c - 14, m - 30}, {c + 14, m - 30}, {c + 22, m + 8}, {c, m + 30}, {c - 22, m + 8}});
   draw::hull(cr, kSteel2, m - 30, m + 30, 1.8);
-  stripe(cr, c - 10, m - 18, c + 10, m - 18, kPodTrim, 3);
+  draw::line(cr, c - 10, m - 18, c + 10, m - 18, kPodTrim, 3);
   draw::hotGlow(cr, c, m + 16, 10, kCyan, 0.8 + 0.2 * (f % 2));
 }
 

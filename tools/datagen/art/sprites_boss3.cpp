@@ -18,27 +18,14 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
-
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
 Rgb seaSteel(const Colours& k) { return mix(k.hull, kSteel2, 0.3); }
 Rgb edge() { return mix(kIce, kSteel3, 0.4); }
 
-void socket(cairo_t* cr, double x, double y, double r) {
-  draw::ball(cr, x, y, r, kSteel1, 1.2);
-  cairo_arc(cr, x, y, r * 0.45, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
-}
-
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double width) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
+// A socket: a steel ball round a dark hole.
+void socket(cairo_t* cr, double x, double y, double r) { draw::joint(cr, x, y, r, kSteel1, 1.2, 0.45, kInk); }
 
 // 250 (192 x 256): the hull, prow down. The shoulder yoke at y - 20 holds
 // the shells (76 pixels out) and later the blades (80 out); the hip
@@ -59,9 +46,7 @@ void hull(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{20, cy - 124}, {34, cy - 110}, {34, cy - 80}, {0, cy - 76}});
   draw::hull(cr, darker(body, 0.3), cy - 124, cy - 76, 1.2);
   for (int s : {-1, 1}) {
-    cairo_arc(cr, c + s * 16, cy - 116, 7, 0, 2 * kPi);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::disc(cr, c + s * 16, cy - 116, 7);
     draw::glow(cr, c + s * 16, cy - 118, 10, k.glow, 0.4 + 0.4 * pulse(f, s > 0));
   }
   // The long spine, narrowing to the spear of the prow.
@@ -71,14 +56,10 @@ void hull(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{10, cy - 90}, {26, cy - 72}, {28, cy - 20}, {24, cy + 44}, {14, cy + 80}, {0, cy + 90}});
   draw::hull(cr, darker(body, 0.3), cy - 90, cy + 90, 1.0);
   // Cyan conduits down the spine, lit in turn.
-  for (int s : {-1, 1}) seam(cr, c + s * 18, cy - 70, c + s * 12, cy + 60, k.accent, 2);
+  for (int s : {-1, 1}) draw::line(cr, c + s * 18, cy - 70, c + s * 12, cy + 60, k.accent, 2);
   for (int i = 0; i < 5; ++i) draw::glow(cr, c, cy - 64 + 26 * i, 6, k.glow, 0.3 + 0.6 * pulse(f, i));
   // The eye socket in the prow.
-  cairo_save(cr);
-  cairo_translate(cr, c, cy + 84);
-  cairo_scale(cr, 16, 10);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipse(cr, c, cy + 84, 16, 10);
   set(cr, kInk);
   cairo_fill(cr);
 }
@@ -91,14 +72,12 @@ void shell(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hullRadial(cr, body, c - 16, cy - 18, 70, 1.8);
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
-    seam(cr, c + 28 * std::cos(a), cy + 28 * std::sin(a), c + 43 * std::cos(a), cy + 43 * std::sin(a),
+    draw::line(cr, c + 28 * std::cos(a), cy + 28 * std::sin(a), c + 43 * std::cos(a), cy + 43 * std::sin(a),
          darker(body, 0.5), 2);
   }
   cairo_arc(cr, c, cy, 28, 0, 2 * kPi);
   draw::hull(cr, darker(body, 0.2), cy - 28, cy + 28, 1.2);
-  cairo_arc(cr, c, cy, 20, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy, 20);
   draw::glow(cr, c, cy, 16, k.glow, 0.25 + 0.3 * pulse(f, 0));
 }
 
@@ -139,9 +118,7 @@ void eye(cairo_t* cr, double w, double h, int f, const Colours& k) {
   cairo_curve_to(cr, c + 10, cy + 16, c - 10, cy + 16, c - 22, cy);
   cairo_close_path(cr);
   draw::hull(cr, kSteel1, cy - 14, cy + 14, 1.4);
-  cairo_arc(cr, c, cy, 9, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy, 9);
   draw::hotGlow(cr, c, cy, 9 + 2 * pulse(f, 0), k.glow, 0.95);
 }
 
@@ -154,9 +131,7 @@ void lens(cairo_t* cr, double w, double h, int f, const Colours& k) {
   }
   cairo_arc(cr, c, cy - 4, 13, 0, 2 * kPi);
   draw::hullRadial(cr, seaSteel(k), c - 4, cy - 9, 18, 1.4);
-  cairo_arc(cr, c, cy - 4, 8, 0, 2 * kPi);
-  set(cr, mix(k.glow, kIce, 0.5), 0.85);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy - 4, 8, mix(k.glow, kIce, 0.5), 0.85);
   draw::glow(cr, c - 2, cy - 6, 5, kWhite, 0.5 + 0.4 * pulse(f, 2));
 }
 
@@ -174,7 +149,7 @@ void blade(cairo_t* cr, double w, double h, int f, const Colours& k) {
   cairo_curve_to(cr, c - 6, cy + 30, c - 8, cy - 24, c + 4, cy - 50);
   cairo_close_path(cr);
   draw::hull(cr, edge(), cy - 50, cy + 56, 1.6);
-  seam(cr, c - 20, cy - 26, c - 22, cy + 34, k.accent, 2);
+  draw::line(cr, c - 20, cy - 26, c - 22, cy + 34, k.accent, 2);
   // The spike on the outer side of the socket.
   draw::polygon(cr, {Pt{c + 8, cy - 8}, {c + 26, cy}, {c + 8, cy + 8}});
   draw::hull(cr, edge(), cy - 8, cy + 8, 1.0);
@@ -191,13 +166,17 @@ void smallGun(cairo_t* cr, double w, double h, int f, const Colours& k, double r
   draw::glow(cr, c, cy, r * 0.5, k.glow, 0.5 + 0.4 * pulse(f, 3));
 }
 
+// The guns of the blades and of the fins.
+void wingGun(cairo_t* cr, double w, double h, int f, const Colours& k) { smallGun(cr, w, h, f, k, 10); }
+void finGun(cairo_t* cr, double w, double h, int f, const Colours& k) { smallGun(cr, w, h, f, k, 7); }
+
 // 259 (64 x 64): the left fin, swept back from its hip socket (top) to a
 // nozzle 24 pixels ahead.
 void fin(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   draw::polygon(cr, {Pt{c + 6, cy - 24}, {c - 24, cy + 8}, {c - 10, cy + 18}, {c + 4, cy + 22}, {c + 10, cy - 6}});
   draw::hull(cr, seaSteel(k), cy - 24, cy + 22, 1.4);
-  seam(cr, c + 4, cy - 18, c - 16, cy + 10, edge(), 2);
+  draw::line(cr, c + 4, cy - 18, c - 16, cy + 10, edge(), 2);
   socket(cr, c + 4, cy - 18, 5);
   draw::glow(cr, c, cy + 18, 6, k.glow, 0.4 + 0.4 * pulse(f, 1));
 }
@@ -243,7 +222,7 @@ void arm(cairo_t* cr, double w, double h, int f, const Colours& k) {
     draw::polygon(cr, {Pt{c + s * 6, cy - 56}, {c + s * 16, cy - 56}, {c + s * 20, cy + 50}, {c + s * 8, cy + 50}});
     draw::hull(cr, seaSteel(k), cy - 56, cy + 50, 1.3);
   }
-  for (int i = 0; i < 4; ++i) seam(cr, c - 12, cy - 40 + 24 * i, c + 12, cy - 28 + 24 * i, kSteel2, 2);
+  for (int i = 0; i < 4; ++i) draw::line(cr, c - 12, cy - 40 + 24 * i, c + 12, cy - 28 + 24 * i, kSteel2, 2);
   socket(cr, c, cy - 56, 9);
   for (int i = 0; i < 3; ++i) draw::glow(cr, c, cy - 30 + 30 * i, 5, k.glow, 0.3 + 0.6 * pulse(f, i));
 }
@@ -262,22 +241,22 @@ void armGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss3: hull(cr, w, h, frame, colours); return true;
-    case boss3Shell: shell(cr, w, h, frame, colours); return true;
-    case boss3ShellGun: turret(cr, w, h, frame, colours); return true;
-    case boss3Spark: spark(cr, w, h, frame, colours); return true;
-    case boss3Eye: eye(cr, w, h, frame, colours); return true;
-    case boss3EyeGun: lens(cr, w, h, frame, colours); return true;
-    case boss3Wing: blade(cr, w, h, frame, colours); return true;
-    case boss3WingGun: smallGun(cr, w, h, frame, colours, 10); return true;
-    case boss3Fin: fin(cr, w, h, frame, colours); return true;
-    case boss3FinGun: smallGun(cr, w, h, frame, colours, 7); return true;
-    case boss3SecondForm: heart(cr, w, h, frame, colours); return true;
-    case boss3SecondArm: arm(cr, w, h, frame, colours); return true;
-    case boss3SecondGun: armGun(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss3, hull},
+    {boss3Shell, shell},
+    {boss3ShellGun, turret},
+    {boss3Spark, spark},
+    {boss3Eye, eye},
+    {boss3EyeGun, lens},
+    {boss3Wing, blade},
+    {boss3WingGun, wingGun},
+    {boss3Fin, fin},
+    {boss3FinGun, finGun},
+    {boss3SecondForm, heart},
+    {boss3SecondArm, arm},
+    {boss3SecondGun, armGun},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

@@ -19,21 +19,16 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
-
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
 Rgb slate(const Colours& k) { return mix(k.hull, kStone1, 0.55); }
 constexpr Rgb kBronze = mix(kEarth2, kAmber, 0.3);
 constexpr Rgb kStorm = mix(kAzure, kCyan, 0.4);
 
+// The bastion's riveting: n + 1 bronze rivets along a line.
 void rivetRow(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n;
-    cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.5, 0, 2 * kPi);
-    set(cr, kBronze, 0.9);
-    cairo_fill(cr);
-  }
+  draw::rivetRow(cr, x0, y0, x1, y1, n, 1.5, kBronze, 0.9);
 }
 
 // A crenellated edge: merlons along a horizontal line.
@@ -47,23 +42,12 @@ void merlons(cairo_t* cr, double x0, double x1, double y, double size, Rgb c) {
 // A storm coil: stacked rings with a glow between them.
 void coil(cairo_t* cr, double x, double y, double r, int turns, int f) {
   for (int i = 0; i < turns; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y - i * r * 0.45);
-    cairo_scale(cr, r, r * 0.35);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, x, y - i * r * 0.45, r, r * 0.35);
     set(cr, kBronze);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
   }
   draw::glow(cr, x, y - turns * r * 0.2, r * 1.4, kStorm, 0.35 + 0.4 * pulse(f, 1));
-}
-
-void barrelDown(cairo_t* cr, double x, double y0, double y1, double r) {
-  draw::roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
-  draw::hull(cr, kSteel1, y0, y1, 1.2);
-  cairo_rectangle(cr, x - r * 1.3, y1 - r * 1.4, r * 2.6, r * 1.1);
-  draw::hull(cr, kSteel2, y1 - r * 1.4, y1 - r * 0.3, 1.0);
 }
 
 // ---- The hull and its outer works ---------------------------------------------------
@@ -94,22 +78,16 @@ void bastionHull(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // The shoulder pad of the spire.
   cairo_arc(cr, c + 72, cy - 64, 20, 0, 2 * kPi);
   draw::hullRadial(cr, darker(slate(k), 0.1), c + 66, cy - 70, 26, 1.4);
-  cairo_arc(cr, c + 72, cy - 64, 9, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c + 72, cy - 64, 9);
   // A storm vane on the left shoulder to balance it.
   coil(cr, c - 40, cy - 56, 10, 3, f);
   // The core bay.
-  cairo_arc(cr, c, cy + 44, 26, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy + 44, 26);
   draw::glow(cr, c, cy + 44, 30, kStorm, 0.35 + 0.3 * pulse(f, 0));
   // Vents along the inner wall.
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, c + s * 30 - 4, cy - 36 + 12 * i, 8, 5);
-      set(cr, kInk);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * 30 - 4, cy - 36 + 12 * i, 8, 5, kInk);
       draw::glow(cr, c + s * 30, cy - 34 + 12 * i, 5, k.glow, 0.3 + 0.5 * pulse(f, i));
     }
 }
@@ -126,9 +104,7 @@ void shieldPlate(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{52, cy - 56}, {62, cy - 40}, {60, cy + 24}, {40, cy + 52}, {0, cy + 60}});
   cairo_stroke(cr);
   for (int s : {-1, 1}) rivetRow(cr, c + s * 54, cy - 36, c + s * 52, cy + 20, 5);
-  cairo_rectangle(cr, c - 40, cy + 12, 80, 8);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 40, cy + 12, 80, 8, kInk);
   draw::glow(cr, c - 30 + 60 * pulse(f, 0), cy + 16, 10, k.glow, 0.8);
 }
 
@@ -146,11 +122,9 @@ void railTurret(cairo_t* cr, double w, double h, int f, const Colours& k) {
 // 274 (64 x 64): the barrel, centred where it hangs 26 pixels out.
 void turretBarrel(cairo_t* cr, double w, double h, int, const Colours&) {
   const double c = w / 2, cy = h / 2;
-  barrelDown(cr, c, cy - 24, cy + 16, 6);
+  draw::barrel(cr, c, cy - 24, cy + 16, 6, 1.4, 0.3);
   for (int i = 0; i < 3; ++i) {
-    cairo_rectangle(cr, c - 7, cy - 16 + 9 * i, 14, 3);
-    set(cr, kBronze);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 7, cy - 16 + 9 * i, 14, 3, kBronze);
   }
 }
 
@@ -161,9 +135,7 @@ void turretMuzzle(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::roundRect(cr, c - 9, cy - 8, 18, 12, 3);
   draw::hull(cr, kSteel2, cy - 8, cy + 4, 1.2);
   for (int s : {-1, 1}) {
-    cairo_rectangle(cr, c + s * 9 - (s < 0 ? 4 : 0), cy - 5, 4, 6);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::fillRect(cr, c + s * 9 - (s < 0 ? 4 : 0), cy - 5, 4, 6, kInk);
   }
   (void)k;
 }
@@ -181,9 +153,7 @@ void orbPod(cairo_t* cr, double w, double h, int f, const Colours& k) {
     cairo_restore(cr);
   }
   draw::ball(cr, c, cy, 15, slate(k), 1.5);
-  cairo_arc(cr, c, cy + 6, 6, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy + 6, 6);
   draw::hotGlow(cr, c, cy + 6, 7, k.glow, 0.5 + 0.4 * pulse(f, 2));
 }
 
@@ -255,9 +225,7 @@ void missileBox(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hull(cr, slate(k), cy - 20, cy + 20, 1.5);
   for (int i = 0; i < 4; ++i) {
     const double x = c - 11 + 22 * (i % 2), y = cy - 9 + 18 * (i / 2);
-    cairo_arc(cr, x, y, 7, 0, 2 * kPi);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::disc(cr, x, y, 7);
     draw::ball(cr, x, y, 4, kCrimson, 0.8);
   }
   draw::glow(cr, c, cy, 6, k.glow, 0.3 + 0.5 * pulse(f, 3));
@@ -266,11 +234,9 @@ void missileBox(cairo_t* cr, double w, double h, int f, const Colours& k) {
 // 283 (64 x 64): the gantry's triple gun, muzzles 24 pixels ahead.
 void tripleGun(cairo_t* cr, double w, double h, int, const Colours& k) {
   const double c = w / 2, cy = h / 2;
-  for (int i = -1; i <= 1; ++i) barrelDown(cr, c + 8 * i, cy, cy + 24, 3.2);
+  for (int i = -1; i <= 1; ++i) draw::barrel(cr, c + 8 * i, cy, cy + 24, 3.2, 1.4, 0.3);
   draw::ball(cr, c, cy - 2, 15, slate(k), 1.5);
-  cairo_rectangle(cr, c - 10, cy - 4, 20, 5);
-  set(cr, kBronze);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 10, cy - 4, 20, 5, kBronze);
 }
 
 // 279 (64 x 64): the spire seen from above: an octagonal tower with a coil.
@@ -324,11 +290,7 @@ void spireForm(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hullRadial(cr, slate(k), c - 10, cy - 40, 120, 1.8);
   for (int i = 0; i < 5; ++i) {
     const double y = cy - 60 + 30 * i;
-    cairo_save(cr);
-    cairo_translate(cr, c, y);
-    cairo_scale(cr, 30 - 2 * std::abs(i - 2), 8);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, c, y, 30 - 2 * std::abs(i - 2), 8);
     set(cr, kBronze);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -356,11 +318,7 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{12, cy - 30}, {34, cy - 10}, {26, cy + 4}, {30, cy + 18}, {12, cy + 36}, {0, cy + 46}});
   draw::hullRadial(cr, slate(k), c - 8, cy - 14, 60, 1.6);
-  set(cr, kInk, 0.7);
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, c, cy - 24);
-  cairo_line_to(cr, c, cy + 40);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 24, c, cy + 40, kInk, 2, 0.7);
   draw::hotGlow(cr, c, cy + 40, 8, kGold, 0.5 + 0.4 * pulse(f, 0));
   (void)k;
 }
@@ -369,26 +327,26 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintStage4BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss4: bastionHull(cr, w, h, frame, colours); return true;
-    case boss4Shield: shieldPlate(cr, w, h, frame, colours); return true;
-    case boss4Turret: railTurret(cr, w, h, frame, colours); return true;
-    case boss4Barrel: turretBarrel(cr, w, h, frame, colours); return true;
-    case boss4BarrelTip: turretMuzzle(cr, w, h, frame, colours); return true;
-    case boss4Pod: orbPod(cr, w, h, frame, colours); return true;
-    case boss4Core: reactorCore(cr, w, h, frame, colours); return true;
-    case boss4CoreRing: coreRing(cr, w, h, frame, colours); return true;
-    case boss4CoreMine: spikedMine(cr, w, h, frame, colours); return true;
-    case boss4Arm: gantryArm(cr, w, h, frame, colours); return true;
-    case boss4ArmPod: missileBox(cr, w, h, frame, colours); return true;
-    case boss4ArmGun: tripleGun(cr, w, h, frame, colours); return true;
-    case boss4Tower: coilSpire(cr, w, h, frame, colours); return true;
-    case boss4TowerGun: prongGun(cr, w, h, frame, colours); return true;
-    case boss4SecondForm: spireForm(cr, w, h, frame, colours); return true;
-    case boss4SecondWing: sweptWing(cr, w, h, frame, colours); return true;
-    case boss4SecondFin: tailFin(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss4, bastionHull},
+    {boss4Shield, shieldPlate},
+    {boss4Turret, railTurret},
+    {boss4Barrel, turretBarrel},
+    {boss4BarrelTip, turretMuzzle},
+    {boss4Pod, orbPod},
+    {boss4Core, reactorCore},
+    {boss4CoreRing, coreRing},
+    {boss4CoreMine, spikedMine},
+    {boss4Arm, gantryArm},
+    {boss4ArmPod, missileBox},
+    {boss4ArmGun, tripleGun},
+    {boss4Tower, coilSpire},
+    {boss4TowerGun, prongGun},
+    {boss4SecondForm, spireForm},
+    {boss4SecondWing, sweptWing},
+    {boss4SecondFin, tailFin},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

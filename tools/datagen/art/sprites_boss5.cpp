@@ -15,20 +15,15 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr Rgb kIvory = hex(0xE8E0CC);
 constexpr Rgb kBone = hex(0xB8AE98);
 constexpr Rgb kGilt = hex(0xD8B048);
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
 void halo(cairo_t* cr, double x, double y, double rx, double ry, double width, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipse(cr, x, y, rx, ry);
   cairo_set_line_width(cr, width);
   set(cr, kGold, alpha);
   cairo_stroke(cr);
@@ -45,7 +40,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
 
 // 290 (192 x 256): the spire, nose down; its pods hang 96 pixels out, 24
 // below the centre; the curtain leaves the nose 80 pixels below.
-void seraphBody(cairo_t* cr, double w, double h, int f) {
+void seraphBody(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   halo(cr, c, cy - 74, 46, 16, 4, 0.8);
   halo(cr, c, cy - 74, 38, 12, 1.5, 0.5);
@@ -65,15 +60,9 @@ void seraphBody(cairo_t* cr, double w, double h, int f) {
   draw::hull(cr, kBone, cy - 96, cy + 74, 1.0);
   // Gilt bands and the gold keel line.
   for (double y : {-60.0, -20.0, 24.0}) {
-    cairo_rectangle(cr, c - 22, cy + y, 44, 4);
-    set(cr, kGilt);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 22, cy + y, 44, 4, kGilt);
   }
-  cairo_set_line_width(cr, 2);
-  set(cr, kGold, 0.8);
-  cairo_move_to(cr, c, cy - 100);
-  cairo_line_to(cr, c, cy + 70);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 100, c, cy + 70, kGold, 2, 0.8);
   // The eye in the chest and the nose gun.
   draw::hotGlow(cr, c, cy - 40, 10, kCyan, 0.6 + 0.3 * pulse(f, 0));
   draw::roundRect(cr, c - 5, cy + 70, 10, 14, 3);
@@ -83,16 +72,14 @@ void seraphBody(cairo_t* cr, double w, double h, int f) {
 
 // 291 (128 x 128): a pod, a gilded lantern of about 48 pixels with its
 // muzzle 32 below the centre.
-void seraphPod(cairo_t* cr, double w, double h, int f) {
+void seraphPod(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Fins above and to the sides.
   for (int s : {-1, 1}) feather(cr, c + s * 10, cy - 18, c + s * 40, cy - 40, 10, darker(kIvory, 0.1));
   draw::mirrored(cr, c, {Pt{14, cy - 34}, {30, cy - 20}, {34, cy + 4}, {26, cy + 24}, {12, cy + 34}, {0, cy + 36}});
   draw::hullRadial(cr, kIvory, c - 10, cy - 14, 56, 1.8);
   for (double y : {-16.0, 10.0}) {
-    cairo_rectangle(cr, c - 30, cy + y, 60, 4);
-    set(cr, kGilt);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - 30, cy + y, 60, 4, kGilt);
   }
   // Lantern windows that glow in turn.
   for (int i = -1; i <= 1; ++i) {
@@ -107,7 +94,7 @@ void seraphPod(cairo_t* cr, double w, double h, int f) {
 }
 
 // 292 (64 x 64): a spiked mine of about 16 pixels, turning as it flies.
-void seraphMine(cairo_t* cr, double w, double h, int f) {
+void seraphMine(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::star(cr, c, cy, 18, 9, 8, f * kPi / 16);
   draw::hullRadial(cr, kGilt, c - 4, cy - 4, 20, 1.4);
@@ -117,14 +104,14 @@ void seraphMine(cairo_t* cr, double w, double h, int f) {
 
 }  // namespace
 
-bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame) {
+bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss5: seraphBody(cr, w, h, frame); return true;
-    case boss5Pod: seraphPod(cr, w, h, frame); return true;
-    case boss5Mine: seraphMine(cr, w, h, frame); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss5, seraphBody},
+    {boss5Pod, seraphPod},
+    {boss5Mine, seraphMine},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

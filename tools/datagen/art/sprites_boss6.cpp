@@ -17,24 +17,20 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
-constexpr double kPi = 3.14159265358979323846;
+using draw::pulse;
 
 constexpr Rgb kBlackIron = hex(0x2A2438);
 constexpr Rgb kPlate = hex(0x4A3E66);
 constexpr Rgb kTrim = hex(0x9A7AD0);
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
 void port(cairo_t* cr, double x, double y, double r, Rgb glow, double alpha) {
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, x, y, r);
   draw::hotGlow(cr, x, y, r * 1.4, glow, alpha);
 }
 
 // 300 (128 x 128): the crowned core, about 32 x 48 pixels of body with a
 // crown of five spikes behind and its eye looking down.
-void kingCore(cairo_t* cr, double w, double h, int f) {
+void kingCore(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   for (int i = -2; i <= 2; ++i) {
     const double x = c + 16 * i, top = cy - 54 + 8 * std::abs(i);
@@ -44,15 +40,9 @@ void kingCore(cairo_t* cr, double w, double h, int f) {
   }
   draw::mirrored(cr, c, {Pt{20, cy - 26}, {38, cy - 8}, {36, cy + 22}, {20, cy + 44}, {0, cy + 50}});
   draw::hullRadial(cr, kPlate, c - 10, cy - 10, 60, 1.8);
-  cairo_rectangle(cr, c - 36, cy - 14, 72, 5);
-  set(cr, kTrim);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 36, cy - 14, 72, 5, kTrim);
   // The eye.
-  cairo_save(cr);
-  cairo_translate(cr, c, cy + 10);
-  cairo_scale(cr, 18, 11);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  draw::ellipse(cr, c, cy + 10, 18, 11);
   set(cr, kInk);
   cairo_fill(cr);
   draw::hotGlow(cr, c, cy + 12, 12, kCrimson, 0.7 + 0.3 * pulse(f, 0));
@@ -61,7 +51,7 @@ void kingCore(cairo_t* cr, double w, double h, int f) {
 // 301 (192 x 256): the hull, about 96 x 128 of box: a ribbed nave with the
 // ports of its streams (64 above the centre, 38 to each side, the keel 98
 // below).
-void kingHull(cairo_t* cr, double w, double h, int f) {
+void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Buttresses.
   for (int s : {-1, 1}) {
@@ -74,15 +64,9 @@ void kingHull(cairo_t* cr, double w, double h, int f) {
   // Ribs.
   for (int i = 0; i < 7; ++i) {
     const double y = cy - 90 + 28 * i, half = 56 - std::abs(i - 3) * 4;
-    cairo_rectangle(cr, c - half, y, 2 * half, 4);
-    set(cr, kPlate);
-    cairo_fill(cr);
+    draw::fillRect(cr, c - half, y, 2 * half, 4, kPlate);
   }
-  cairo_set_line_width(cr, 3);
-  set(cr, kTrim, 0.8);
-  cairo_move_to(cr, c, cy - 118);
-  cairo_line_to(cr, c, cy + 118);
-  cairo_stroke(cr);
+  draw::line(cr, c, cy - 118, c, cy + 118, kTrim, 3, 0.8);
   port(cr, c, cy - 64, 9, kMagenta, 0.5 + 0.4 * pulse(f, 0));
   for (int s : {-1, 1}) port(cr, c + s * 38, cy, 7, kViolet, 0.5 + 0.4 * pulse(f, s > 0 ? 1 : 3));
   port(cr, c, cy + 98, 11, kCrimson, 0.6 + 0.3 * pulse(f, 2));
@@ -90,7 +74,7 @@ void kingHull(cairo_t* cr, double w, double h, int f) {
 
 // 302 (192 x 256): the carapace, a heraldic shield over the hull's face;
 // its spiral leaves it 40 below the centre and its fan 96 below.
-void kingCarapace(cairo_t* cr, double w, double h, int f) {
+void kingCarapace(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{48, cy - 110}, {84, cy - 100}, {90, cy - 30}, {78, cy + 40}, {48, cy + 96},
                          {14, cy + 118}, {0, cy + 122}});
@@ -115,7 +99,7 @@ void kingCarapace(cairo_t* cr, double w, double h, int f) {
 }
 
 // 303 (64 x 64): a wing cannon, a swept blade mount of about 32 pixels.
-void kingWing(cairo_t* cr, double w, double h, int f) {
+void kingWing(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   // Swept blades to both sides, then the armoured mount.
   for (int s : {-1, 1}) {
@@ -124,15 +108,13 @@ void kingWing(cairo_t* cr, double w, double h, int f) {
   }
   draw::mirrored(cr, c, {Pt{6, cy - 28}, {18, cy - 14}, {20, cy + 8}, {10, cy + 24}, {0, cy + 28}});
   draw::hullRadial(cr, kPlate, c - 6, cy - 8, 36, 1.6);
-  cairo_rectangle(cr, c - 16, cy - 4, 32, 4);
-  set(cr, kGold);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 16, cy - 4, 32, 4, kGold);
   port(cr, c, cy + 16, 5, kViolet, 0.5 + 0.4 * pulse(f, 1));
 }
 
 // 304 (64 x 64): a gun tip, a barrel pointing down from its pivot; the
 // muzzle 16 pixels ahead of the centre.
-void kingGunTip(cairo_t* cr, double w, double h, int f) {
+void kingGunTip(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::roundRect(cr, c - 6, cy - 12, 12, 30, 4);
   draw::hull(cr, kSteel1, cy - 12, cy + 18, 1.2);
@@ -141,7 +123,7 @@ void kingGunTip(cairo_t* cr, double w, double h, int f) {
 }
 
 // 305 (64 x 64): a dart drone, nose down.
-void kingDrone(cairo_t* cr, double w, double h, int f) {
+void kingDrone(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
   draw::mirrored(cr, c, {Pt{4, cy - 18}, {18, cy - 14}, {8, cy + 4}, {4, cy + 20}, {0, cy + 24}});
   draw::hull(cr, kPlate, cy - 18, cy + 24, 1.2);
@@ -150,17 +132,17 @@ void kingDrone(cairo_t* cr, double w, double h, int f) {
 
 }  // namespace
 
-bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame) {
+bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  switch (type) {
-    case boss6: kingCore(cr, w, h, frame); return true;
-    case boss6Body: kingHull(cr, w, h, frame); return true;
-    case boss6Wing: kingCarapace(cr, w, h, frame); return true;
-    case boss6Gun: kingWing(cr, w, h, frame); return true;
-    case boss6GunTip: kingGunTip(cr, w, h, frame); return true;
-    case boss6Mine: kingDrone(cr, w, h, frame); return true;
-    default: return false;
-  }
+  static constexpr PartLook kParts[] = {
+    {boss6, kingCore},
+    {boss6Body, kingHull},
+    {boss6Wing, kingCarapace},
+    {boss6Gun, kingWing},
+    {boss6GunTip, kingGunTip},
+    {boss6Mine, kingDrone},
+  };
+  return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

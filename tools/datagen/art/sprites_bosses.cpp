@@ -8,6 +8,7 @@
 // each; the torso shows the four hip sockets the legs hang from. What is
 // left when it falls is its core pod with a keel and a rotary gun below.
 #include <cmath>
+#include <span>
 
 #include "tools/datagen/art/sprites_boss3.h"
 #include "tools/datagen/art/sprites_boss4.h"
@@ -20,33 +21,20 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
 
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
-
+// The strider's riveting: n + 1 steel rivets along a line.
 void rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n) {
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n;
-    cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.6, 0, 2 * kPi);
-    set(cr, kSteel3, 0.8);
-    cairo_fill(cr);
-  }
+  draw::rivetRow(cr, x0, y0, x1, y1, n, 1.6, kSteel3, 0.8);
 }
 
 // A joint: a steel ball with a dark hub.
-void joint(cairo_t* cr, double x, double y, double r) {
-  draw::ball(cr, x, y, r, kSteel2, 1.4);
-  cairo_arc(cr, x, y, r * 0.4, 0, 2 * kPi);
-  set(cr, kSteel0);
-  cairo_fill(cr);
-}
+void joint(cairo_t* cr, double x, double y, double r) { draw::joint(cr, x, y, r, kSteel2, 1.4, 0.4, kSteel0); }
 
 // A barrel pointing down from y0 to y1, with a glowing muzzle.
 void barrel(cairo_t* cr, double x, double y0, double y1, double r, Rgb glow) {
-  draw::roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
-  draw::hull(cr, kSteel1, y0, y1, 1.2);
-  cairo_rectangle(cr, x - r * 1.3, y1 - r * 1.6, r * 2.6, r * 1.2);
-  draw::hull(cr, kSteel2, y1 - r * 1.6, y1 - r * 0.4, 1.0);
+  draw::barrel(cr, x, y0, y1, r, 1.6, 0.4);
   draw::hotGlow(cr, x, y1, r * 1.6, glow, 0.7);
 }
 
@@ -67,9 +55,7 @@ void striderBody(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::roundRect(cr, c - 30, cy - 100, 60, 50, 8);
   draw::hull(cr, darker(iron(k), 0.25), cy - 100, cy - 50, 1.4);
   for (int s : {-1, 1}) {
-    cairo_arc(cr, c + s * 14, cy - 88, 8, 0, 2 * kPi);
-    set(cr, kInk);
-    cairo_fill(cr);
+    draw::disc(cr, c + s * 14, cy - 88, 8);
     draw::glow(cr, c + s * 14, cy - 88, 9, k.glow, 0.35 + 0.4 * pulse(f, s > 0));
   }
   // The long deck: an octagon from the engine to the head.
@@ -86,9 +72,7 @@ void striderBody(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // The sensor head in front.
   draw::mirrored(cr, c, {Pt{18, cy + 80}, {26, cy + 104}, {16, cy + 126}, {0, cy + 132}});
   draw::hull(cr, darker(iron(k), 0.1), cy + 80, cy + 132, 1.6);
-  cairo_rectangle(cr, c - 16, cy + 104, 32, 8);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 16, cy + 104, 32, 8, kInk);
   draw::hotGlow(cr, c - 8 + 16 * pulse(f, 0), cy + 108, 8, kCrimson, 0.9);
 }
 
@@ -114,18 +98,12 @@ void striderCover(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2, cy = h / 2;
   for (int i = 0; i < 5; ++i) {
     const double s = 1.0 - i * 0.16;
-    cairo_save(cr);
-    cairo_translate(cr, c, cy + i * 3);
-    cairo_scale(cr, 78 * s, 46 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    draw::ellipse(cr, c, cy + i * 3, 78 * s, 46 * s);
     draw::hullRadial(cr, i % 2 == 0 ? iron(k) : darker(iron(k), 0.25), c - 30, cy - 20, 140, i == 0 ? 1.8 : 1.0);
   }
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, c + s * (22 + 16 * i) - 3, cy - 7, 6, 14);
-      set(cr, kInk);
-      cairo_fill(cr);
+      draw::fillRect(cr, c + s * (22 + 16 * i) - 3, cy - 7, 6, 14, kInk);
       draw::glow(cr, c + s * (22 + 16 * i), cy, 6, k.glow, 0.3 + 0.5 * pulse(f, i));
     }
   draw::hotGlow(cr, c, cy + 4, 16, kCrimson, 0.5 + 0.4 * pulse(f, 0));
@@ -168,9 +146,7 @@ void striderShin(cairo_t* cr, double w, double h, int, const Colours& k) {
   }
   draw::polygon(cr, {Pt{c - 9, top}, {c + 9, top}, {c + 12, bottom - 8}, {c - 12, bottom - 8}});
   draw::hull(cr, mix(kSteel2, k.accent, 0.2), top, bottom, 1.6);
-  cairo_rectangle(cr, c - 10, top + 30, 20, 6);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 10, top + 30, 20, 6, k.accent);
   draw::ball(cr, c, bottom - 4, 9, kSteel1, 1.2);
   joint(cr, c, top, 10);
 }
@@ -199,9 +175,7 @@ void striderCoverGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
   for (int s : {-1, 1}) barrel(cr, c + s * 7, cy, cy + 40, 5, k.glow);
   draw::roundRect(cr, c - 20, cy - 30, 40, 42, 10);
   draw::hullRadial(cr, iron(k), c - 8, cy - 20, 40, 1.6);
-  cairo_rectangle(cr, c - 14, cy - 20, 28, 5);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - 14, cy - 20, 28, 5, k.accent);
   draw::hotGlow(cr, c, cy - 4, 7, kCrimson, 0.4 + 0.5 * pulse(f, 0));
 }
 
@@ -224,9 +198,7 @@ void striderPod(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::mirrored(cr, c, {Pt{20, cy - 100}, {44, cy - 70}, {48, cy + 10}, {34, cy + 60}, {0, cy + 72}});
   draw::hullRadial(cr, iron(k), c - 14, cy - 40, 120, 1.8);
   for (int s : {-1, 1}) rivets(cr, c + s * 38, cy - 60, c + s * 36, cy + 30, 6);
-  cairo_arc(cr, c, cy - 6, 24, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, c, cy - 6, 24);
   draw::hotGlow(cr, c, cy - 6, 22 + 4 * pulse(f, 0), kCrimson, 0.95);
 }
 
@@ -256,28 +228,39 @@ void striderRotaryGun(cairo_t* cr, double w, double h, int f, const Colours& k) 
 
 }  // namespace
 
+bool paintListedPart(std::span<const PartLook> looks, cairo_t* cr, double w, double h, int type, int frame,
+                     const Colours& colours) {
+  for (const PartLook& look : looks) {
+    if (look.type == type) {
+      look.paint(cr, w, h, frame, colours);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   if (w < 4 || h < 4) return false;  // a cut that is not meant to be seen
   if (paintHalberdPart(cr, w, h, type, frame, colours)) return true;
   if (paintStage4BossPart(cr, w, h, type, frame, colours)) return true;
-  if (paintStage5BossPart(cr, w, h, type, frame)) return true;
-  if (paintStage6BossPart(cr, w, h, type, frame)) return true;
+  if (paintStage5BossPart(cr, w, h, type, frame, colours)) return true;
+  if (paintStage6BossPart(cr, w, h, type, frame, colours)) return true;
   using namespace enemyType;
-  switch (type) {
-    case boss2: striderBody(cr, w, h, frame, colours); return true;
-    case boss2Arm: striderArm(cr, w, h, frame, colours); return true;
-    case boss2CoreCover: striderCover(cr, w, h, frame, colours); return true;
-    case boss2ArmJoint: striderArmGun(cr, w, h, frame, colours); return true;
-    case boss2Thigh: striderThigh(cr, w, h, frame, colours); return true;
-    case boss2Shin: striderShin(cr, w, h, frame, colours); return true;
-    case boss2CoverArm: striderCoverArm(cr, w, h, frame, colours); return true;
-    case boss2ArmGun: striderCoverGun(cr, w, h, frame, colours); return true;
-    case boss2SmallGun: striderSmallGun(cr, w, h, frame, colours); return true;
-    case boss2SecondForm: striderPod(cr, w, h, frame, colours); return true;
-    case boss2SecondGun: striderKeel(cr, w, h, frame, colours); return true;
-    case boss2SecondCore: striderRotaryGun(cr, w, h, frame, colours); return true;
-    default: return false;
-  }
+  static constexpr PartLook kStrider[] = {
+    {boss2, striderBody},
+    {boss2Arm, striderArm},
+    {boss2CoreCover, striderCover},
+    {boss2ArmJoint, striderArmGun},
+    {boss2Thigh, striderThigh},
+    {boss2Shin, striderShin},
+    {boss2CoverArm, striderCoverArm},
+    {boss2ArmGun, striderCoverGun},
+    {boss2SmallGun, striderSmallGun},
+    {boss2SecondForm, striderPod},
+    {boss2SecondGun, striderKeel},
+    {boss2SecondCore, striderRotaryGun},
+  };
+  return paintListedPart(kStrider, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

@@ -12,10 +12,8 @@ namespace {
 
 using namespace gen::pal;
 using draw::Pt;
+using draw::pulse;
 constexpr double kPi = 3.14159265358979323846;
-
-// Pulsing 0..1 for frame f with a phase.
-double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
 
 void lamp(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
   draw::hotGlow(cr, x, y, r * 2.4, c, 0.35 + 0.65 * a);
@@ -52,19 +50,9 @@ void panelLines(cairo_t* cr, double x0, double y0, double x1, double y1, int n, 
   cairo_stroke(cr);
 }
 
-void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
-
 // A glowing eye: dark socket, bright iris that pulses.
 void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::disc(cr, x, y, r);
   draw::hotGlow(cr, x, y, r * (0.8 + 0.4 * a), c, 0.7 + 0.3 * a);
 }
 
@@ -88,7 +76,7 @@ void fighter(cairo_t* cr, double w, double h, int f, const Colours& k, int type)
   draw::hull(cr, k.hull, h * 0.14, h * 0.96, 1.4);
   draw::mirrored(cr, c, {Pt{0, h * 0.3}, {w * 0.08, h * 0.4}, {w * 0.06, h * 0.8}, {0, h * 0.86}});
   draw::hull(cr, k.accent, h * 0.3, h * 0.86, 1.0);
-  ellipsePath(cr, c, h * 0.68, w * 0.06, h * 0.09);
+  draw::ellipse(cr, c, h * 0.68, w * 0.06, h * 0.09);
   draw::hullRadial(cr, kCyan, c - 1, h * 0.64, h * 0.12, 1.0);
   lamp(cr, c - w * 0.42, h * (forked ? 0.7 : 0.45), w * 0.03, k.glow, pulse(f, 0));
   lamp(cr, c + w * 0.42, h * (forked ? 0.7 : 0.45), w * 0.03, k.glow, pulse(f, 2));
@@ -176,7 +164,7 @@ void tank(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   draw::Rng rng(std::uint32_t(type) * 2654435761u + 1);
   for (int i = 0; i < 4; ++i) {  // camouflage patches
     const double x = rng.uniform(w * 0.25, w * 0.75), y = rng.uniform(h * 0.15, h * 0.85);
-    ellipsePath(cr, x, y, w * rng.uniform(0.05, 0.12), h * rng.uniform(0.04, 0.1));
+    draw::ellipse(cr, x, y, w * rng.uniform(0.05, 0.12), h * rng.uniform(0.04, 0.1));
     set(cr, darker(k.hull, 0.3), 0.6);
     cairo_fill(cr);
   }
@@ -233,7 +221,7 @@ void pod(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
     }
   }
   const double rx = type % 2 ? w * 0.34 : w * 0.44;
-  ellipsePath(cr, c, h / 2, rx, h * 0.44);
+  draw::ellipse(cr, c, h / 2, rx, h * 0.44);
   draw::hullRadial(cr, k.hull, c - w * 0.15, h * 0.32, std::max(w, h) * 0.6, 1.6);
   // Armour segments.
   set(cr, kInk, 0.45);
@@ -244,7 +232,7 @@ void pod(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
     cairo_line_to(cr, c + rx * std::cos(a), h / 2 + h * 0.44 * std::sin(a));
   }
   cairo_stroke(cr);
-  ellipsePath(cr, c, h / 2, w * 0.24, h * 0.24);
+  draw::ellipse(cr, c, h / 2, w * 0.24, h * 0.24);
   draw::hullRadial(cr, k.accent, c - w * 0.06, h * 0.44, m * 0.3, 1.2);
   eye(cr, c, h * 0.55, m * 0.11, k.glow, pulse(f, 0));
 }
@@ -336,10 +324,10 @@ void core(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
       break;
     }
   }
-  ellipsePath(cr, c, cy, w * 0.32, h * 0.3);
+  draw::ellipse(cr, c, cy, w * 0.32, h * 0.3);
   draw::hullRadial(cr, k.hull, c - w * 0.1, cy - h * 0.12, std::max(w, h) * 0.45, 1.6);
   panelLines(cr, c - w * 0.32, cy - h * 0.3, c + w * 0.32, cy + h * 0.3, 6, true);
-  ellipsePath(cr, c, cy, w * 0.18, h * 0.16);
+  draw::ellipse(cr, c, cy, w * 0.18, h * 0.16);
   draw::hullRadial(cr, k.accent, c - w * 0.05, cy - h * 0.06, m * 0.3, 1.4);
   const double a = pulse(f, 0);
   draw::hotGlow(cr, c, cy, m * (0.14 + 0.04 * a), k.glow, 1.0);
@@ -384,9 +372,7 @@ void missile(cairo_t* cr, double w, double h, int f, const Colours& k) {
   draw::hull(cr, k.accent, h * 0.18, h * 0.32, 1.0);
   draw::mirrored(cr, c, {Pt{w * 0.08, h * 0.2}, {w * 0.09, h * 0.72}, {0, h * 0.92}});
   draw::hull(cr, kSteel3, h * 0.2, h * 0.92, 1.2);
-  cairo_rectangle(cr, c - w * 0.085, h * 0.6, w * 0.17, h * 0.06);
-  set(cr, k.accent);
-  cairo_fill(cr);
+  draw::fillRect(cr, c - w * 0.085, h * 0.6, w * 0.17, h * 0.06, k.accent);
 }
 
 void mine(cairo_t* cr, double w, double h, int f, const Colours& k) {
@@ -424,16 +410,12 @@ void hangar(cairo_t* cr, double w, double h, int f, const Colours& k) {
   cairo_rectangle(cr, c - w * 0.05, h * 0.09, w * 0.1, h * 0.58);
   cairo_fill(cr);
   // The hall behind the open doors, with three tanks waiting.
-  cairo_rectangle(cr, w * 0.22, h * 0.66, w * 0.56, h * 0.22);
-  set(cr, kInk);
-  cairo_fill(cr);
+  draw::fillRect(cr, w * 0.22, h * 0.66, w * 0.56, h * 0.22, kInk);
   for (int i = -1; i <= 1; ++i) {
     const double x = c + i * w * 0.16;
     draw::roundRect(cr, x - w * 0.06, h * 0.69, w * 0.12, h * 0.17, w * 0.02);
     draw::hull(cr, darker(k.accent, 0.45), h * 0.69, h * 0.86, 1.0);
-    cairo_arc(cr, x, h * 0.76, w * 0.035, 0, 2 * kPi);
-    set(cr, darker(k.accent, 0.3));
-    cairo_fill(cr);
+    draw::disc(cr, x, h * 0.76, w * 0.035, darker(k.accent, 0.3));
   }
   // The two door leaves, slid apart, with hazard stripes on their edges.
   for (int s : {-1, 1}) {
@@ -443,9 +425,7 @@ void hangar(cairo_t* cr, double w, double h, int f, const Colours& k) {
     panelLines(cr, x0, h * 0.64, x0 + w * 0.2, h * 0.9, 3, false);
     const double edge = s < 0 ? x0 + w * 0.17 : x0;
     for (int i = 0; i < 6; ++i) {
-      cairo_rectangle(cr, edge, h * (0.64 + 0.0433 * i), w * 0.03, h * 0.0433);
-      set(cr, i % 2 ? kInk : kAmber);
-      cairo_fill(cr);
+      draw::fillRect(cr, edge, h * (0.64 + 0.0433 * i), w * 0.03, h * 0.0433, i % 2 ? kInk : kAmber);
     }
   }
   for (int s : {-1, 1}) lamp(cr, c + s * w * 0.4, h * 0.92, w * 0.015, kAmber, pulse(f, s > 0 ? 2 : 0));
@@ -468,9 +448,7 @@ void depot(cairo_t* cr, double w, double h, int f, const Colours& k) {
   for (int i = 0; i < 4; ++i) {
     const double x = w * (i % 2 ? 0.7 : 0.3), y = h * (i / 2 ? 0.7 : 0.3);
     draw::ball(cr, x, y, m * 0.19, i % 3 ? k.hull : darker(k.accent, 0.2), 1.2);
-    cairo_arc(cr, x, y, m * 0.07, 0, 2 * kPi);
-    set(cr, kInk, 0.4);
-    cairo_fill(cr);
+    draw::disc(cr, x, y, m * 0.07, kInk, 0.4);
   }
   lamp(cr, w / 2, h / 2, m * 0.04, kCrimson, f % 2 ? 1.0 : 0.2);
 }
@@ -479,9 +457,7 @@ void depot(cairo_t* cr, double w, double h, int f, const Colours& k) {
 void scorch(cairo_t* cr, double w, double h, int f) {
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-  cairo_rectangle(cr, 0, 0, w, h);
-  set(cr, kInk, 0.62);
-  cairo_fill(cr);
+  draw::fillRect(cr, 0, 0, w, h, kInk, 0.62);
   cairo_restore(cr);
   draw::Rng rng(std::uint32_t(w * 131 + h * 7 + f));
   const double m = std::min(w, h);

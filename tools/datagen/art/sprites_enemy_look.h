@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <span>
+
 #include "assets/tables/enemy_types.h"
 #include "tools/datagen/common/palette.h"
 
@@ -27,8 +29,19 @@ Colours coloursOf(int stageId);
 bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
 // The stage-5 and stage-6 bosses and their parts (sprites_boss5.cpp,
 // sprites_boss6.cpp): true when `type` is one of theirs and was painted.
-bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame);
-bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame);
+bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
+bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
+
+// A boss part's painter: one cell of w x h, animation frame `frame`.
+using PartPainter = void (*)(cairo_t* cr, double w, double h, int frame, const Colours& colours);
+struct PartLook {
+  int type;
+  PartPainter paint;
+};
+// Paints `type` with its painter among `looks` and returns true; false
+// (nothing painted) when `looks` has none for it.
+bool paintListedPart(std::span<const PartLook> looks, cairo_t* cr, double w, double h, int type, int frame,
+                     const Colours& colours);
 
 // Paints one enemy cell of w x h, animation frame `frame`.
 void paintEnemy(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);

@@ -108,4 +108,53 @@ void star(cairo_t* cr, double x, double y, double rOuter, double rInner, int n, 
   cairo_close_path(cr);
 }
 
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+}
+
+void disc(cairo_t* cr, double x, double y, double r, pal::Rgb c, double alpha) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  pal::set(cr, c, alpha);
+  cairo_fill(cr);
+}
+
+void fillRect(cairo_t* cr, double x, double y, double w, double h, pal::Rgb c, double alpha) {
+  cairo_rectangle(cr, x, y, w, h);
+  pal::set(cr, c, alpha);
+  cairo_fill(cr);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, pal::Rgb c, double width, double alpha) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  pal::set(cr, c, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void rivetRow(cairo_t* cr, double x0, double y0, double x1, double y1, int n, double r, pal::Rgb c, double alpha) {
+  for (int i = 0; i <= n; ++i) {
+    const double t = double(i) / n;
+    disc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, c, alpha);
+  }
+}
+
+void joint(cairo_t* cr, double x, double y, double r, pal::Rgb metal, double outline, double hubScale, pal::Rgb hub) {
+  ball(cr, x, y, r, metal, outline);
+  disc(cr, x, y, r * hubScale, hub);
+}
+
+void barrel(cairo_t* cr, double x, double y0, double y1, double r, double ringTop, double ringBottom) {
+  roundRect(cr, x - r, y0, 2 * r, y1 - y0, r * 0.5);
+  hull(cr, pal::kSteel1, y0, y1, 1.2);
+  cairo_rectangle(cr, x - r * 1.3, y1 - r * ringTop, r * 2.6, r * ringTop - r * ringBottom);
+  hull(cr, pal::kSteel2, y1 - r * ringTop, y1 - r * ringBottom, 1.0);
+}
+
+double pulse(int f, int phase) { return 0.5 + 0.5 * std::cos((f + phase) * kPi / 2); }
+
 }  // namespace gen::draw

@@ -58,4 +58,31 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A star path with n points.
 void star(cairo_t* cr, double x, double y, double rOuter, double rInner, int n, double rot);
 
+// An ellipse path centred on (x, y) with radii rx and ry.
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+
+// A disc of radius r filled with `c` (a dark hole in ink by default).
+void disc(cairo_t* cr, double x, double y, double r, pal::Rgb c = pal::kInk, double alpha = 1.0);
+
+// A rectangle filled with `c`: a band, stripe or plate of flat colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, pal::Rgb c, double alpha = 1.0);
+
+// A straight stroke from (x0, y0) to (x1, y1): a seam, stripe or conduit.
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, pal::Rgb c, double width, double alpha = 1.0);
+
+// n + 1 rivets of radius r evenly along a line, both ends included.
+void rivetRow(cairo_t* cr, double x0, double y0, double x1, double y1, int n, double r, pal::Rgb c, double alpha);
+
+// A joint: a shaded ball of `metal` with a flat hub of `hub` at its centre,
+// hubScale of its radius.
+void joint(cairo_t* cr, double x, double y, double r, pal::Rgb metal, double outline, double hubScale, pal::Rgb hub);
+
+// A steel gun barrel of radius r pointing down from y0 to y1, with a ring
+// round its end from ringTop * r to ringBottom * r above y1.
+void barrel(cairo_t* cr, double x, double y0, double y1, double r, double ringTop, double ringBottom);
+
+// A running light's brightness, 0..1, at frame f: a four-frame cycle
+// shifted by `phase` frames.
+double pulse(int f, int phase);
+
 }  // namespace gen::draw
