@@ -25,6 +25,7 @@ std::string* textOption(Options& out, std::string_view arg) {
       {"--input-log", &out.inputLogFile},
       {"--replay", &out.replayFile},
       {"--verify-replay", &out.verifyReplayFile},
+      {"--upload-replay", &out.uploadReplayFile},
   };
   for (const auto& [name, value] : options)
     if (arg == name) return value;
@@ -89,7 +90,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     error = "--verify-replay plays the whole run: it takes no --frames";
     return false;
   }
-  if (!out.verifyReplayFile.empty()) out.headless = true;
+  if (!out.uploadReplayFile.empty() && (!out.replayFile.empty() || !out.verifyReplayFile.empty())) {
+    error = "--upload-replay plays nothing: it takes neither --replay nor --verify-replay";
+    return false;
+  }
+  if (!out.verifyReplayFile.empty() || !out.uploadReplayFile.empty()) out.headless = true;
   // The game compares its whole command line with "fullscreen"; anything else
   // (other words, other case, extra blanks) runs in a window.
   std::string line;

@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
   libzip-dev zipcmp zipmerge ziptool libtinyxml2-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-ipafont-gothic xvfb xauth
-  libcpp-httplib-dev libsqlite3-dev chromium
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev chromium
   clang-14 libclang-rt-14-dev)
 
 missing=()
