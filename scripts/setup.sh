@@ -37,3 +37,17 @@ fi
 targets=()
 for t in ${TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+
+# The board page's upload test drives Chromium through puppeteer-core (npm),
+# kept in the build folder. Without npm the test is skipped outside CI.
+if [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
+  if ! command -v npm >/dev/null; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm || true
+  fi
+  if command -v npm >/dev/null; then
+    mkdir -p "$build/npm"
+    npm install --no-save --no-audit --no-fund --prefix "$build/npm" puppeteer-core@26 >/dev/null ||
+      echo "puppeteer-core could not be installed: the board page's upload test will be skipped"
+  fi
+fi

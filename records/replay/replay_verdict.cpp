@@ -91,11 +91,18 @@ ReplayUploadResult uploadReplayForVerdict(std::string_view bytes, const std::fun
     return result;
   }
   result.state = *accepted;
+  result.state.status = "pending";
   plat::HttpRequest ask;
   ask.url = serverUrl + "replays/" + std::to_string(accepted->id) + ".json";
   ask.userAgent = kReplayAgent;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kVerdictWaitMs);
-  for (;;) {
+  // The upload's answer gives the id alone (a replay sent before may already
+  // have its verdict): the score and reason come from the replay's own JSON.
+  for (bool first = true;; first = false) {
+    if (!first) sleepMs(kVerdictPollMs);
+    if (plat::httpGet(ask, reply) == plat::HttpResult::ok) {
+      if (const std::optional<ServerReplayState> state = readServerReplayState(reply)) result.state = *state;
+    }
     if (result.state.status == "verified") {
       result.outcome = UploadOutcome::verified;
       return result;
@@ -108,8 +115,5 @@ ReplayUploadResult uploadReplayForVerdict(std::string_view bytes, const std::fun
       result.why = "no verdict within a minute (replay " + std::to_string(accepted->id) + ")";
       return result;
     }
-    sleepMs(kVerdictPollMs);
-    if (plat::httpGet(ask, reply) != plat::HttpResult::ok) continue;  // asked again until the deadline
-    if (const std::optional<ServerReplayState> state = readServerReplayState(reply)) result.state = *state;
   }
 }
