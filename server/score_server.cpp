@@ -132,7 +132,8 @@ Reply ScoreServer::handleReplayUpload(const Request& request) {
   std::string why;
   const std::optional<ReplayHeader> header = readReplayHeader(*bytes, &why);
   if (!header) return textReply(400, "refused: " + why + "\n");
-  if (store_.pendingCount() >= static_cast<int64_t>(settings_.queueLimit)) {
+  // A file sent before keeps its id (and its verdict): it is verified once.
+  if (store_.findReplay(*bytes) == 0 && store_.pendingCount() >= static_cast<int64_t>(settings_.queueLimit)) {
     Reply reply = textReply(503, "refused: too many replays are waiting, try again later\n");
     reply.headers.emplace_back("Retry-After", "60");
     return reply;

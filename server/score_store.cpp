@@ -195,16 +195,24 @@ StoredReplay replayRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+int64_t ScoreStore::findReplayLocked(std::string_view bytes) {
+  Reset reset{replayByHash_};
+  sqlite3_bind_int64(replayByHash_, 1, replayHash(bytes));
+  while (sqlite3_step(replayByHash_) == SQLITE_ROW) {
+    if (blobText(replayByHash_, 1) == bytes) return sqlite3_column_int64(replayByHash_, 0);
+  }
+  return 0;
+}
+
+int64_t ScoreStore::findReplay(std::string_view bytes) {
+  std::lock_guard lock(mutex_);
+  return findReplayLocked(bytes);
+}
+
 ReplayAdded ScoreStore::addReplay(std::string_view bytes, const ReplayHeader& header, int64_t receivedAt) {
   const int64_t hash = replayHash(bytes);
   std::lock_guard lock(mutex_);
-  {
-    Reset reset{replayByHash_};
-    sqlite3_bind_int64(replayByHash_, 1, hash);
-    while (sqlite3_step(replayByHash_) == SQLITE_ROW) {
-      if (blobText(replayByHash_, 1) == bytes) return {sqlite3_column_int64(replayByHash_, 0), true};
-    }
-  }
+  if (const int64_t id = findReplayLocked(bytes)) return {id, true};
   Reset reset{insertReplay_};
   const std::string date = replayDate(header);
   sqlite3_bind_int64(insertReplay_, 1, hash);

@@ -73,6 +73,8 @@ class ScoreStore {
   // Stores an uploaded replay as pending, or finds the earlier upload of the
   // same bytes.
   ReplayAdded addReplay(std::string_view bytes, const ReplayHeader& header, int64_t receivedAt);
+  // The id of an earlier upload of these bytes; 0 when there is none.
+  int64_t findReplay(std::string_view bytes);
   std::optional<StoredReplay> replay(int64_t id);
   // The file of a replay; nullopt when there is no such replay.
   std::optional<std::string> replayBytes(int64_t id);
@@ -88,6 +90,7 @@ class ScoreStore {
  private:
   ScoreStore() = default;
   bool prepare(std::string* error);
+  int64_t findReplayLocked(std::string_view bytes);
 
   std::mutex mutex_;
   sqlite3* db_ = nullptr;
