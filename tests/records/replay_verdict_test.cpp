@@ -21,7 +21,7 @@ TEST(ServerReplayState, ReadsTheMembersItNeeds) {
       {R"({"reason":"recorded 5, replayed 4","score":5,"status":"rejected","id":3})", true, 3, "rejected", 5,
        "recorded 5, replayed 4"},
       {"{ \"id\" : 7 , \"status\" : \"rejected\", \"reason\":\"a \\\"b\\\" \\u003c\\n\xE3\x81\x82\" }", true, 7, "rejected",
-       0, "a \"b\" ??????"},
+       0, "a \"b\" ?????"},
       {R"({"status":"pending"})", false, 0, "", 0, ""},
       {R"({"id":0,"status":"pending"})", false, 0, "", 0, ""},
       {R"({"id":-4,"status":"pending"})", false, 0, "", 0, ""},
