@@ -115,6 +115,46 @@ TEST(VerifierOutput, VerdictsAndReasons) {
   EXPECT_LE(scored::readVerdict(exited(2), false, std::string(100000, 'x')).reason.size(), 200u);
 }
 
+// The verifier's process, seen from inside by a stand-in script: its limits,
+// its environment, its input and its folder; and its end when it takes too long.
+TEST(VerifierSandbox, LimitsEnvironmentInputAndFolder) {
+  const std::filesystem::path dir = scored_test::makeTempDir();
+  auto script = [&](const char* name, const std::string& text) {
+    const std::filesystem::path path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\n" << text << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path.string();
+  };
+  scored::VerifierSettings settings;
+  settings.gameDir = VELKARO_GAME_DIR;
+  settings.memoryMegabytes = 512;
+  settings.cpuSeconds = 7;
+  settings.openFiles = 48;
+  settings.program = script("probe.sh",
+                            "echo \"n=$(ulimit -n) t=$(ulimit -t) v=$(ulimit -v) f=$(ulimit -f) in=$(cat | wc -c) "
+                            "save=$(ls save | tr '\\n' ,) env=$(env | tr '\\n' ' ')\"; exit 2");
+  const scored::Verdict probe = scored::verifyReplayBytes(settings, attractDemo());
+  EXPECT_FALSE(probe.verified);
+  // 512 MB of address space in KB, 1 MB of file in 512-byte blocks; only the
+  // shell's own PWD in the environment, the temporary folder's.
+  EXPECT_EQ(probe.reason.rfind("n=48 t=7 v=524288 f=2048 in=0 save=lang.ini,replay.dat, env=PWD=/", 0), 0u)
+      << probe.reason;
+  EXPECT_NE(probe.reason.find("/velkaro-verify-"), std::string::npos) << probe.reason;
+
+  settings.program = script("hang.sh", "exec sleep 30");
+  settings.timeLimitSeconds = 1;
+  const auto started = std::chrono::steady_clock::now();
+  const scored::Verdict hang = scored::verifyReplayBytes(settings, attractDemo());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_FALSE(hang.verified);
+  EXPECT_EQ(hang.reason, "the replay took longer to verify than allowed");
+
+  settings.program = (dir / "missing").string();
+  EXPECT_EQ(scored::verifyReplayBytes(settings, attractDemo()).reason, "the verifier failed on this replay (exit 127)");
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 // A server whose replays are never verified (no verifier), with small limits.
 class ReplayRoutes : public scored_test::ServerTest {
  protected:
