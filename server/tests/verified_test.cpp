@@ -319,6 +319,7 @@ TEST(ServerUnderLoad, IdleAndSlowConnectionsDoNotStallUploadsOrThePage) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
   // A score upload and the page, each on a new connection, each within a second.
+  long long slowest = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     for (const std::string& target : {scored_test::uploadTarget(1000 + attempt, "LOAD", 1), std::string("/")}) {
       const auto asked = Clock::now();
@@ -326,8 +327,10 @@ TEST(ServerUnderLoad, IdleAndSlowConnectionsDoNotStallUploadsOrThePage) {
       const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
       EXPECT_EQ(answer.substr(0, 4), "200 ") << target;
       EXPECT_LT(took.count(), 1000) << target;
+      slowest = std::max<long long>(slowest, took.count());
     }
   }
+  std::printf("slowest of 3 score uploads and 3 page loads beside 1,200 held connections: %lld ms\n", slowest);
 
   // The cap per address: 50 are open from 127.0.1.1, so of 20 more at most 14
   // stay.
