@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -155,10 +156,19 @@ BENCHMARK(BM_ReplayUpload)->UseRealTime();
 void BM_VerifyOne(benchmark::State& state) {
   const std::string demo = attractDemo();
   const scored::VerifierSettings verifier = gameVerifier();
+  auto childCpu = [] {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  };
+  const double cpuBefore = childCpu();
   for (auto _ : state) {
     if (!scored::verifyReplayBytes(verifier, demo).verified) state.SkipWithError("not verified");
   }
   state.SetItemsProcessed(state.iterations());
+  // The game's own processor time per verification (the benchmark's CPU
+  // column is the server's alone).
+  state.counters["verifier_cpu_ms"] = (childCpu() - cpuBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_VerifyOne)->UseRealTime()->Unit(benchmark::kMillisecond);
 
