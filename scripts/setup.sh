@@ -39,8 +39,9 @@ for t in ${TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 
 # The board page's upload test drives Chromium through puppeteer-core (npm),
-# kept in the build folder. Without npm the test is skipped outside CI.
-if [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
+# kept in the build folder; only ./run-tests asks for it (VELKARO_TEST_TOOLS).
+# Without npm the test is skipped outside CI.
+if [ -n "${VELKARO_TEST_TOOLS:-}" ] && [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
   if ! command -v npm >/dev/null; then
     if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm || true
