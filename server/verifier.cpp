@@ -139,6 +139,8 @@ Child startVerifier(const VerifierSettings& settings, const fs::path& root) {
     if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(pipeFds[1], STDOUT_FILENO) < 0 ||
         dup2(pipeFds[1], STDERR_FILENO) < 0 || chdir(rootText.c_str()) != 0)
       _exit(127);
+    // Nothing of the server's (database, sockets) stays open in it.
+    close_range(3, ~0U, 0);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
