@@ -71,6 +71,10 @@ std::optional<ServerReplayState> readServerReplayState(std::string_view json) {
 
 ReplayUploadResult uploadReplayForVerdict(std::string_view bytes, const std::function<void(int)>& sleepMs) {
   ReplayUploadResult result;
+  if (serverUrl.empty()) {
+    result.why = "no server address (save\\url.txt)";
+    return result;
+  }
   plat::HttpRequest post;
   post.url = serverUrl + "replays";
   post.userAgent = kReplayAgent;
