@@ -109,7 +109,7 @@ void heartActive(int slot, int ship) {
   }
   moveByVelocity(slot);
   if (phaseAtStart != stage3HeartPhase::rise) keepInView(slot, player.x[ship], kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void heartDying(int slot, int) {
