@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <span>
 #include <string>
@@ -109,6 +110,13 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossAndFinishesTheStage) {
   if (stage == 6) {
     ASSERT_FALSE(phases.empty());
     EXPECT_EQ(phases.back().second, "boss300_phase6");
+  }
+  {
+    std::string report = "fight of stage " + std::to_string(stage) + ": music at " + std::to_string(bossMusic);
+    for (const auto& [frame, what] : phases)
+      report += "\n  " + what + " at " + std::to_string((frame - bossMusic) * 17 / 60.0) + " s";
+    report += "\n  end at " + std::to_string((end.frame - bossMusic) * 17 / 60.0) + " s";
+    std::cout << report << std::endl;
   }
   for (size_t i = 0; i < phases.size(); ++i) {
     const int next = i + 1 < phases.size() ? phases[i + 1].first : end.frame;
