@@ -80,6 +80,7 @@ constexpr int kTurretBelow = 20, kRailDrop = 84;
 
 // Pixels below the hull at `rail` pixels out.
 int railBelow(int rail) { return kTurretBelow + (kRailFar - rail) * kRailDrop / (kRailFar - kRailNear); }
+
 constexpr int kBarrelOut = 26, kMuzzleOut = 22, kRecoil = 8;
 constexpr int kBurstEvery = 128, kBurstAfter = 90, kFanAt = 64;
 
