@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/datagen/art/ui_draw.h"
 #include "tools/datagen/common/bmp.h"
 #include "tools/datagen/common/draw.h"
 #include "tools/datagen/gen.h"
@@ -25,13 +26,7 @@ constexpr int kWindowIconSize = 64;
 
 void badge(cairo_t* cr) {
   draw::roundRect(cr, 2, 2, 60, 60, 12);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 2, 0, 62);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, kNight0.r, kNight0.g, kNight0.b);
-  cairo_pattern_add_color_stop_rgb(sky, 0.7, kNight1.r, kNight1.g, kNight1.b);
-  cairo_pattern_add_color_stop_rgb(sky, 1.0, kNight2.r, kNight2.g, kNight2.b);
-  cairo_set_source(cr, sky);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(sky);
+  ui::gradient(cr, 0, 2, 0, 62, {kNight0, kNight1, kNight2}, ui::Paint::FillPreserve);
   set(cr, kInk);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke_preserve(cr);
