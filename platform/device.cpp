@@ -189,8 +189,8 @@ int start(const Options& opts) {
   }
   if (!opts.headless && !hasDisplay()) {
     std::fprintf(stderr,
-                 "velkaro: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
-                 "set); --headless runs the game without a window\n");
+                 "velkaro: there is no display to open the window on (no X11 or Wayland display could be "
+                 "reached; see DISPLAY and WAYLAND_DISPLAY); --headless runs the game without a window\n");
     SDL_Quit();
     return -1;
   }
