@@ -47,10 +47,7 @@ bool readFirstLine(const char* path, std::string& out) {
   return true;
 }
 
-[[noreturn]] void failStartUp(const char* utf8Text) {
-  plat::messageBox(plat::sjis(utf8Text).c_str(), "error");
-  plat::exitGame();
-}
+[[noreturn]] void failStartUp(const char* utf8Text) { plat::failGame(plat::sjis(utf8Text).c_str(), "error"); }
 
 }  // namespace
 
@@ -73,7 +70,8 @@ int startUp(const plat::Options& options) {
   // Step 8: the edition file.
   std::string version;
   if (!readFirstLine("data\\v4_taiken.dat", version)) failStartUp("バージョンファイルがありません");
-  if (version.find("v4trial") == std::string::npos) plat::exitGame();
+  // A file of another edition is as fatal as none, and says so.
+  if (version.find("v4trial") == std::string::npos) failStartUp("バージョンファイルが違います");
 
   // Step 9.
   adultEdition = 0;

@@ -1,12 +1,16 @@
 // Start-up and shutdown of the host layer, the window and the picture.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/frame_harness.h"
+#include "platform/game_folders.h"
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/frame_end.h"
@@ -29,6 +33,7 @@ using host::state;
 
 constexpr int kWindowW = 1280;
 constexpr int kWindowH = 960;
+constexpr const char* kWindowIconFile = "data\\icon.bmp";
 
 // The folder holding the executable, or "." if it cannot be found.
 std::string executableFolder() {
@@ -46,6 +51,47 @@ std::string executableFolder() {
     return path;
   }
   return ".";
+}
+
+// The installed game's folder for the player's saves (see game_folders.h).
+std::string playerFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw ? pw->pw_dir : nullptr;
+  }
+  return playerDataFolder(std::getenv("XDG_DATA_HOME"), home);
+}
+
+// The window's class (X11) and application id (Wayland) name the desktop
+// entry, so that docks and task bars show the game's entry and icon. SDL
+// reads both from the environment; a value the user set wins.
+void nameTheWindowClass() {
+  ::setenv("SDL_VIDEO_X11_WMCLASS", VELKARO_APP_ID, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", VELKARO_APP_ID, 0);
+}
+
+// SDL falls back to a video driver that shows nothing when there is no
+// display; the game would then run unseen. Those drivers count only when
+// asked for by name (SDL_VIDEODRIVER).
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
+// The window's icon, from the game data; without it the window keeps the
+// desktop's default icon.
+void setWindowIcon(SDL_Window* window) {
+  std::vector<uint8_t> bytes;
+  if (!readFile(kWindowIconFile, bytes)) return;
+  SDL_Surface* icon = host::decodeBmp(bytes);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 bool createHeadlessPicture(host::Host& h) {
@@ -127,12 +173,25 @@ int start(const Options& opts) {
   fpsWindowStartMs = 0;
   fpsFrameCounter = 0;
   fpsShown = 0;
-  h.root = opts.root.empty() ? executableFolder() : opts.root;
-  while (h.root.size() > 1 && h.root.back() == '/') h.root.pop_back();
+  const GameFolders folders = chooseGameFolders(opts.root, executableFolder(), playerFolder());
+  h.root = folders.data;
+  h.playerRoot = folders.player;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixel art
+  nameTheWindowClass();
   if (SDL_Init(opts.headless ? 0 : SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    if (opts.headless)
+      std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    else
+      std::fprintf(stderr, "velkaro: no window can be opened, is there a display? (%s); --headless runs the game "
+                   "without a window\n", SDL_GetError());
+    return -1;
+  }
+  if (!opts.headless && !hasDisplay()) {
+    std::fprintf(stderr,
+                 "velkaro: there is no display to open the window on (no X11 or Wayland display could be "
+                 "reached; see DISPLAY and WAYLAND_DISPLAY); --headless runs the game without a window\n");
+    SDL_Quit();
     return -1;
   }
   // Without controller support the keyboard still works.
@@ -147,6 +206,7 @@ int start(const Options& opts) {
     shutdown();
     return -1;
   }
+  if (h.window) setWindowIcon(h.window);
   if (h.renderer) clearPicture();
   notePictureUnseen(h);
   std::string error;
@@ -156,6 +216,7 @@ int start(const Options& opts) {
     return -1;
   }
   host::soundStart();  // no audio device is not an error: the game runs silent
+  host::prepareSaveFolder();
   return 0;
 }
 

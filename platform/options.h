@@ -24,10 +24,18 @@ struct Options {
   // Game path of a replay played through as fast as possible to check its
   // score: headless, and without pictures (nothing is drawn or decoded).
   std::string verifyReplayFile;
+  bool help = false;                // --help or -h: print the usage and leave
+  bool version = false;             // --version: print the name and version and leave
 };
 
+// The usage text listing every option (ends with a newline).
+const char* usageText();
+// "velkaro VERSION", the line --version prints (no newline).
+const char* versionText();
+
 // Parses argv. On an unknown or malformed option writes a message to `error`
-// and returns false.
+// and returns false. Words that do not start with '-' are the classic command
+// line (see `fullscreen`); a word starting with '-' must be a known option.
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 
 }  // namespace plat

@@ -24,7 +24,8 @@ int start(const Options& options);
 // Shuts the host layer down (idempotent).
 void shutdown();
 // Shuts down and ends the process, with exit code 0 in every way the game
-// ends (the harness's replay verification returns its verdict).
+// ends as the player chose (the harness's replay verification returns its
+// verdict; failGame returns kExitFailure).
 [[noreturn]] void exitGame(int exitCode = 0);
 void setWindowTitle(const char* sjisTitle);
 // Factor of the window size relative to 1280 x 960 (1.0 = doubled picture).
@@ -179,9 +180,13 @@ int fileEof(int file);
 void fileClose(int file);
 // Reads a whole game file (archive-aware). false if it cannot be read.
 bool readFile(const char* sjisPath, std::vector<uint8_t>& out);
-// Host path of a game path, for files the game writes (save folder).
-// Empty if the path would leave the game folder.
+// Host path of a game path, for files the game writes (save folder): below
+// the game folder, or when installed below the player's own folder.
+// Empty if the path would leave the folder.
 std::string hostPath(const char* sjisPath);
+// Host path a loose game file is read from: the player's own copy when there
+// is one, else the game folder's. Empty if the path would leave the folder.
+std::string loosePath(const char* sjisPath);
 // Crash-safe whole-file write: temporary file in the same folder, fsync,
 // rename over the old file, fsync the folder. Creates the folder if needed.
 bool writeFileAtomic(const char* sjisPath, const void* data, size_t size);
@@ -206,6 +211,11 @@ DateTime localDateTime();
 
 // Message box (headless: caption and text to standard error).
 void messageBox(const char* sjisText, const char* sjisCaption);
+// Exit code of a game that cannot go on (missing or wrong data).
+constexpr int kExitFailure = 1;
+// Shows the message as messageBox does, writes it to standard error too, and
+// ends the process with kExitFailure.
+[[noreturn]] void failGame(const char* sjisText, const char* sjisCaption);
 // Writes "FRAME " + text to the --trace file, if any; text is "NAME [ARG]"
 // (FRAME = pictures presented so far).
 void trace(const std::string& line);

@@ -9,7 +9,7 @@
 
 bool readSaveFile(const char* sjisPath, size_t maxBytes, std::vector<uint8_t>& out) {
   out.clear();
-  const std::string path = plat::hostPath(sjisPath);
+  const std::string path = plat::loosePath(sjisPath);
   if (path.empty()) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return false;

@@ -3,18 +3,28 @@
 # configure and build the game, then generate the stand-in game data.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake args...]
 # TARGETS (environment, optional): the targets to build instead of all.
+# SETUP_TESTS (environment, optional): also install what only the tests need.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"; shift || true
 
+# What building and playing need (./play). GoogleTest and Google Benchmark are
+# here because configuring the build looks for them.
 packages=(build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libzip-dev zipcmp zipmerge ziptool libtinyxml2-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
-  fonts-ipafont-gothic xvfb xauth
-  libcpp-httplib-dev libsqlite3-dev chromium
-  clang-14 libclang-rt-14-dev)
+  fonts-ipafont-gothic
+  libcpp-httplib-dev libsqlite3-dev)
+# What only the tests need (./run-tests sets SETUP_TESTS=1): a display for the
+# window tests, the browser of the board page test, clang for the fuzz
+# targets, and the package checks' tools.
+if [ -n "${SETUP_TESTS:-}" ]; then
+  packages+=(xvfb xauth x11-utils chromium
+    clang-14 libclang-rt-14-dev
+    lintian desktop-file-utils appstream man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
