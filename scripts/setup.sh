@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libzip-dev zipcmp zipmerge ziptool libtinyxml2-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
-  fonts-ipafont-gothic xvfb xauth
+  fonts-ipafont-gothic xvfb xauth x11-utils
   libcpp-httplib-dev libsqlite3-dev chromium
   clang-14 libclang-rt-14-dev)
 
