@@ -57,6 +57,7 @@ class VirtualScreen {
   VirtualScreen() {
     int fds[2];
     if (pipe(fds) != 0) return;
+    std::fflush(nullptr);  // the child must not write out this process's buffers
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
@@ -92,6 +93,7 @@ class WindowedGame {
  public:
   WindowedGame(const harness::GameFolder& folder, const std::string& display) : trace_(folder.root / "trace.txt") {
     fs::remove(trace_);
+    std::fflush(nullptr);  // the child must not write out this process's buffers
     pid_ = fork();
     if (pid_ == 0) {
       setenv("DISPLAY", display.c_str(), 1);
@@ -260,13 +262,16 @@ TEST_F(WindowSize, AWindowSizedToAnotherShapeShowsTheWholePictureWithBars) {
 
   Display* x = XOpenDisplay(screen->name().c_str());
   ASSERT_NE(x, nullptr);
+  // A grey desktop, so that the picture shows where the window's black bars end.
+  XSetWindowBackground(x, DefaultRootWindow(x), 0x808080);
+  XClearWindow(x, DefaultRootWindow(x));
   XMoveResizeWindow(x, opened->id, 140, 262, 1000, 500);
   XSync(x, False);
   const std::optional<Geometry> window = settledGameWindow(screen->name());
   ASSERT_TRUE(window);
   ASSERT_EQ(window->w, 1000);
   ASSERT_EQ(window->h, 500);
-  std::this_thread::sleep_for(500ms);  // some frames drawn at the new size
+  std::this_thread::sleep_for(3s);  // the title's logo settled, drawn at the new size
   SDL_Surface* shot = grabScreen(x);
   XCloseDisplay(x);
   ASSERT_NE(shot, nullptr);
