@@ -1,8 +1,9 @@
-// The window's size on a real X server of 1280 x 1024 (Xvfb): every window
-// size setting opens a window that lies wholly on the screen, as the X server
-// itself reports it (xwininfo), and a window the player sizes to 1000 x 500
-// shows the whole picture between black bars. Skipped without Xvfb and
-// xwininfo (packages xvfb and x11-utils).
+// The window on a real X server of 1280 x 1024 (Xvfb): every window size
+// setting opens a window that lies wholly on the screen, as the X server
+// itself reports it (xwininfo); a window the player sizes to 1000 x 500 shows
+// the whole picture between black bars; the "connecting" notice stays on
+// screen through a slow upload. Skipped without Xvfb and xwininfo (packages
+// xvfb and x11-utils).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,6 +28,7 @@
 #include "records/ranking.h"
 #include "records/save_data.h"
 #include "tests/support/harness.h"
+#include "tests/support/test_http_server.h"
 
 // Last: Xlib defines short macro names (None, Always, Status ...).
 #include <X11/Xlib.h>
@@ -36,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test_support::ServerBehaviour;
 
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 1024;
@@ -91,18 +94,22 @@ class VirtualScreen {
 // The game started in a window on the screen; ended when this goes.
 class WindowedGame {
  public:
-  WindowedGame(const harness::GameFolder& folder, const std::string& display) : trace_(folder.root / "trace.txt") {
+  // `inputScript`, when not empty, is played as the game's --input.
+  WindowedGame(const harness::GameFolder& folder, const std::string& display, const std::string& inputScript = "")
+      : trace_(folder.root / "trace.txt") {
     fs::remove(trace_);
+    const fs::path input = folder.root / "input.txt";
+    std::ofstream(input) << (inputScript.empty() ? "0 0\n" : inputScript);
     std::fflush(nullptr);  // the child must not write out this process's buffers
     pid_ = fork();
     if (pid_ == 0) {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      const std::string root = folder.root.string(), trace = trace_.string();
+      const std::string root = folder.root.string(), trace = trace_.string(), script = input.string();
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
-      execl(VELKARO_GAME_BIN, VELKARO_GAME_BIN, "--root", root.c_str(), "--trace", trace.c_str(), "--frames",
-            "6000", static_cast<char*>(nullptr));
+      execl(VELKARO_GAME_BIN, VELKARO_GAME_BIN, "--root", root.c_str(), "--trace", trace.c_str(), "--input",
+            script.c_str(), "--frames", "6000", static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -292,6 +299,60 @@ TEST_F(WindowSize, AWindowSizedToAnotherShapeShowsTheWholePictureWithBars) {
   }
   EXPECT_TRUE(topLit);
   EXPECT_TRUE(bottomLit);
+  SDL_FreeSurface(shot);
+}
+
+// While the score upload waits on a slow server, the "connecting" notice
+// stays on screen: the window is covered by another window and uncovered
+// again (X keeps no copy of what was under it), and the notice is back
+// within moments, drawn again during the wait.
+TEST_F(WindowSize, TheConnectingNoticeStaysOnScreenThroughASlowUpload) {
+  test_support::TestHttpServer server(ServerBehaviour::answerLate);
+  server.setDelayMs(4000);
+  harness::GameFolder folder("window_connecting");
+  writeRecords(folder, 2);  // 960 x 720
+  std::ofstream(folder.save() / "name.dat") << "PILOT";
+  std::ofstream(folder.save() / "url.txt") << server.url() << "\r\n";
+  // The title opens at frame end 210: the ranking menu (its sixth row) at
+  // 280, SCORE UPLOAD (its fourth) at 340.
+  harness::Script script;
+  script.presses(220, 1, 5).press(280, 16).presses(300, 1, 3).press(340, 16);
+  WindowedGame game(folder, screen->name(), script.text());
+  ASSERT_TRUE(game.waitForTitle());
+  const std::optional<Geometry> window = settledGameWindow(screen->name());
+  ASSERT_TRUE(window);
+  for (auto until = std::chrono::steady_clock::now() + 60s;
+       server.requests().empty() && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_FALSE(server.requests().empty()) << "the upload did not start";
+
+  Display* x = XOpenDisplay(screen->name().c_str());
+  ASSERT_NE(x, nullptr);
+  const Window cover = XCreateSimpleWindow(x, DefaultRootWindow(x), window->x, window->y, window->w, window->h, 0,
+                                           0xFFFFFF, 0xFFFFFF);
+  XMapRaised(x, cover);
+  XSync(x, False);
+  std::this_thread::sleep_for(300ms);
+  XUnmapWindow(x, cover);
+  XSync(x, False);
+  std::this_thread::sleep_for(700ms);
+  SDL_Surface* shot = grabScreen(x);
+  XDestroyWindow(x, cover);
+  XCloseDisplay(x);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(server.requests().size(), 1u) << "still waiting for the first answer";
+  SDL_SaveBMP(shot, (harness::shotFolder("first_hour") / "window_connecting.bmp").c_str());
+  // The window is black but for the notice at its top left (the picture's
+  // (16, 16) onwards, at 1.5 times): nothing of the white cover is left.
+  int lit = 0, elsewhere = 0;
+  for (int py = window->y; py < window->y + window->h; ++py) {
+    for (int px = window->x; px < window->x + window->w; ++px) {
+      const bool notice = px < window->x + window->w / 2 && py < window->y + 80;
+      if (pixel(shot, px, py) != 0) ++(notice ? lit : elsewhere);
+    }
+  }
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_GT(lit, 500) << "the connecting notice";
   SDL_FreeSurface(shot);
 }
 
