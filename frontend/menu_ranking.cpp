@@ -6,6 +6,7 @@
 #include "frontend/sub_scenes.h"
 #include "frontend/text.h"
 #include "platform/frame_end.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/key_config.h"
@@ -123,9 +124,34 @@ void showNetNotice(const NetNotice& notice) {
   }
 }
 
-void uploadScoresScene() {
-  plat::clearTarget();
-  drawText(font::kLarge, 16, 16, kConnectingText);
+void whileConnecting(const std::function<void()>& networkCall) {
+  auto drawConnecting = [] {
+    plat::clearTarget();
+    drawText(font::kLarge, 16, 16, kConnectingText);
+  };
+  drawConnecting();
   frameEnd();
-  showNetNotice(uploadNotice(uploadScores()));
+  // The call blocks for up to the network deadline: meanwhile the window
+  // keeps answering (its close button gives up the call; the next frame end
+  // then ends the game) and the notice is shown again now and then, so that
+  // a window uncovered or resized meanwhile still shows it.
+  constexpr int kRefreshMs = 100;
+  int shownAt = plat::millis();
+  plat::setHttpWaitHook([&] {
+    if (plat::millis() - shownAt >= kRefreshMs) {
+      drawConnecting();
+      plat::refreshWindow();
+      shownAt = plat::millis();
+    }
+    return !plat::pumpMessages();
+  });
+  networkCall();
+  plat::resetHttpWaitHook();
+  plat::clearTarget();
+}
+
+void uploadScoresScene() {
+  NetStatus status = NetStatus::ok;
+  whileConnecting([&] { status = uploadScores(); });
+  showNetNotice(uploadNotice(status));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "frontend/game_menu.h"
@@ -79,3 +80,7 @@ void uploadScoresScene();
 // Shows a network notice for its frames on a black screen (nothing when it has
 // no text).
 void showNetNotice(const NetNotice& notice);
+// Runs a network call (an upload, a board's download) with the "connecting"
+// notice on screen: shown for one frame before, kept on screen while the call
+// waits, the window answering all the while; the picture is clear after.
+void whileConnecting(const std::function<void()>& networkCall);

@@ -118,7 +118,9 @@ int menu_ranking_local::run() {
   if (world_view == 1) {
     // Only the board's column is filled; the rest of the table stays empty.
     world_table = std::make_unique<RankTable>();
-    if (downloadWorldBoard(*world_table, board) != 0) {
+    int downloaded = -1;
+    whileConnecting([&] { downloaded = downloadWorldBoard(*world_table, board); });
+    if (downloaded != 0) {
       showNetNotice(downloadNotice(NetStatus::requestFailed));
       return 0;
     }

@@ -101,10 +101,30 @@ bool createHeadlessPicture(host::Host& h) {
   return h.renderer != nullptr;
 }
 
+// The area a window may take on a display: the display less the desktop's
+// panels, and less the frame the window manager puts round the window (known
+// once the window exists). Empty when the system cannot tell.
+SDL_Rect usableArea(SDL_Window* window, int display) {
+  SDL_Rect area{0, 0, 0, 0};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return SDL_Rect{0, 0, 0, 0};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    area.x += left;
+    area.y += top;
+    area.w -= left + right;
+    area.h -= top + bottom;
+  }
+  return area;
+}
+
 bool createWindowAndPicture(host::Host& h) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (h.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
+  // Opened on the first display at the size that fits it; sizeWindow places
+  // it again once the window manager has framed it.
+  const SDL_Rect area = usableArea(nullptr, 0);
+  const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
+  h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (!h.window) return false;
   h.renderer = SDL_CreateRenderer(h.window, -1,
                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
@@ -117,22 +137,39 @@ bool createWindowAndPicture(host::Host& h) {
   return true;
 }
 
-// Where the picture goes in the window: a window is filled (the player sizes
-// it); a full screen of another shape keeps the 4:3 picture, centred.
+// Where the picture goes in the window: the largest 4:3 rectangle it holds,
+// centred, with black bars beside or above and below it. A window the player
+// has sized to another shape, or a full screen, never stretches the picture.
 SDL_Rect presentationRect(const host::Host& h) {
   int w = 0, hgt = 0;
   SDL_GetRendererOutputSize(h.renderer, &w, &hgt);
-  if (!h.fullscreen || w <= 0 || hgt <= 0) return SDL_Rect{0, 0, w, hgt};
-  int fitW = std::min(w, hgt * kScreenW / kScreenH);
-  int fitH = std::min(hgt, w * kScreenH / kScreenW);
-  return SDL_Rect{(w - fitW) / 2, (hgt - fitH) / 2, fitW, fitH};
+  const PictureBox fit = letterbox(w, hgt);
+  return SDL_Rect{fit.x, fit.y, fit.w, fit.h};
 }
 
-// Sizes the window by the factor and centres it on its display.
+// Draws the picture into the window, with its bars, and shows it.
+void showPictureInWindow(const host::Host& h) {
+  if (!h.window || !h.renderer) return;
+  SDL_SetRenderTarget(h.renderer, nullptr);
+  SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(h.renderer);
+  const SDL_Rect screen = presentationRect(h);
+  SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
+  SDL_RenderPresent(h.renderer);
+}
+
+// Sizes the window by the factor, as large as fits on the display it is on,
+// and centres it in that display's usable area.
 void sizeWindow(const host::Host& h) {
   if (!h.window || h.fullscreen) return;
-  SDL_SetWindowSize(h.window, static_cast<int>(kWindowW * h.windowFactor), static_cast<int>(kWindowH * h.windowFactor));
-  SDL_SetWindowPosition(h.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  const SDL_Rect area = usableArea(h.window, SDL_GetWindowDisplayIndex(h.window));
+  const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
+  SDL_SetWindowSize(h.window, size.w, size.h);
+  if (area.w > 0 && area.h > 0) {
+    SDL_SetWindowPosition(h.window, area.x + (area.w - size.w) / 2, area.y + (area.h - size.h) / 2);
+  } else {
+    SDL_SetWindowPosition(h.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
 void applyWindowMode(const host::Host& h) {
@@ -257,6 +294,21 @@ void setWindowSizeFactor(double factor) {
 
 double windowSizeFactor() { return state().windowFactor; }
 
+WindowSize fittedWindowSize(double factor, int usableW, int usableH) {
+  const WindowSize wanted{static_cast<int>(kWindowW * factor), static_cast<int>(kWindowH * factor)};
+  if (usableW <= 0 || usableH <= 0 || (wanted.w <= usableW && wanted.h <= usableH)) return wanted;
+  // The largest whole multiple of 4 x 3 that fits keeps the shape exactly.
+  const int unit = std::max(1, std::min(usableW / 4, usableH / 3));
+  return WindowSize{4 * unit, 3 * unit};
+}
+
+PictureBox letterbox(int w, int h) {
+  if (w <= 0 || h <= 0) return PictureBox{};
+  const int fitW = std::min(w, h * kScreenW / kScreenH);
+  const int fitH = std::min(h, w * kScreenH / kScreenW);
+  return PictureBox{(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+}
+
 void setFullscreen(bool on) {
   auto& h = state();
   if (h.fullscreen == on) return;
@@ -292,17 +344,17 @@ void presentPicture() {
   }
   SDL_SetRenderTarget(h.renderer, h.picture);
   harness::atFrameEnd(h.framesPresented);
-  if (h.window) {
-    SDL_SetRenderTarget(h.renderer, nullptr);
-    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(h.renderer);
-    SDL_Rect screen = presentationRect(h);
-    SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
-    SDL_RenderPresent(h.renderer);
-  }
+  showPictureInWindow(h);
   ++h.framesPresented;
   notePictureUnseen(h);
   clearPicture();
+}
+
+void refreshWindow() {
+  auto& h = state();
+  if (!h.started || !h.window) return;
+  showPictureInWindow(h);
+  SDL_SetRenderTarget(h.renderer, h.drawTarget);
 }
 
 int framesPresented() { return state().framesPresented; }

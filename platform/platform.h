@@ -29,11 +29,33 @@ void shutdown();
 [[noreturn]] void exitGame(int exitCode = 0);
 void setWindowTitle(const char* sjisTitle);
 // Factor of the window size relative to 1280 x 960 (1.0 = doubled picture).
-// The window changes size at once; in full screen the factor is kept for the
-// return to a window. Factors outside (0, 8] are ignored.
+// The window changes size at once, but never beyond the usable area of the
+// display it is on: a size that does not fit becomes the largest 4:3 size
+// that does (fittedWindowSize), centred there. In full screen the factor is
+// kept for the return to a window. Factors outside (0, 8] are ignored.
 void setWindowSizeFactor(double factor);
-// The factor last set (1.0 until one is set).
+// The factor last set (1.0 until one is set), whatever size the display allowed.
 double windowSizeFactor();
+
+struct WindowSize {
+  int w = 0;
+  int h = 0;
+};
+// The window size of a factor on a display whose usable area is usableW x
+// usableH: 1280 x 960 times the factor when it fits, otherwise the largest
+// multiple of 4 x 3 that fits. An unknown area (0 or less) limits nothing.
+WindowSize fittedWindowSize(double factor, int usableW, int usableH);
+
+struct PictureBox {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+// Where the 640 x 480 picture goes in a window (or full screen) of w x h: the
+// largest 4:3 box it holds, centred, the rest left as black bars. Empty for
+// an empty window.
+PictureBox letterbox(int w, int h);
 // Full screen (the desktop's resolution, picture kept 4:3) or a window.
 void setFullscreen(bool on);
 bool isFullscreen();
@@ -61,6 +83,11 @@ void setDrawTarget(int image);
 // test-harness hooks (--shot, --frames, trace frame count) and clears the
 // picture for the next frame. Pacing and the frame-rate window are frameEnd's.
 void presentPicture();
+// Shows the picture drawn so far in the window again without ending a frame:
+// no frame is counted, no harness hook runs and the picture is kept. For a
+// screen that waits on something else (the network) and must stay visible.
+// Nothing happens without a window.
+void refreshWindow();
 // Number of pictures presented so far (the harness's frame number).
 int framesPresented();
 // True once the window's close button was pressed (pump happens here).

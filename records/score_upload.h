@@ -12,6 +12,8 @@
 // before and the notice that goes with the result after (the notices below).
 // A failed call changes nothing local: neither the ranking table nor any file.
 // While a request waits, plat's HTTP wait hook keeps the window answering.
+// Each call (the whole upload, one board's download) ends within one network
+// deadline, plat::httpDeadlineMs(); what is not done by then has failed.
 //
 //   "SCORE UPLOAD":  draw kConnectingText, end the frame;
 //                    NetNotice n = uploadNotice(uploadScores());
@@ -27,6 +29,10 @@
 #include <string_view>
 
 #include "records/ranking.h"
+
+namespace plat {
+class HttpDeadline;
+}
 
 constexpr const char* versionText = "v0120";
 constexpr const char* kUploadAgent = "data_up_down";
@@ -67,11 +73,12 @@ std::string toDecimal(int32_t value);
 std::string scoreQuery(const RankTable& table, int board);
 
 // GET serverUrl + scriptName + query; the reply is not read. 0 sent, -1 failed
-// (why, if given, says which failure).
-int sendScore(std::string_view query, NetStatus* why = nullptr);
+// (why, if given, says which failure). The request keeps to `deadline`, or
+// to a deadline of its own when none is given.
+int sendScore(std::string_view query, NetStatus* why = nullptr, const plat::HttpDeadline* deadline = nullptr);
 
 // Sends row 0 of boards 0, 1 and 2 of the local table in that order and stops
-// at the first failure.
+// at the first failure; the three requests share one deadline.
 NetStatus uploadScores();
 
 // The list file of a board ("velkaro4_t_00.log" ...); empty outside 0..2.

@@ -112,7 +112,8 @@ std::string writeSaves(const harness::GameFolder& g) {
 // In a game folder prepared by writeSaves the title opens at frame end 210.
 // The online script: the ranking menu (the title's sixth row) at 280; SCORE
 // UPLOAD chosen at 340 (that frame shows the connecting notice, the next the
-// result); WORLD RANK of Easy chosen at 460, its list (if any) closed at 520;
+// result); WORLD RANK of Easy chosen at 460 (the connecting notice, then the
+// list one frame later than a local list would open), closed at 520;
 // then LOCAL RANK of Easy chosen at 560 and closed at 620; the menu is left
 // at 640, and at 670 the title (its cursor still on the row) opens it again.
 constexpr int kTitle = 210, kMenu = 280, kUpload = 340, kWorld = 460, kLocal = 560, kEnd = 700;
@@ -148,7 +149,7 @@ OnlineRun playOnline(const std::string& name, const std::string& url, const std:
   writeBytes(g.save() / "url.txt", url + "\r\n");
   const auto args = shotArgs({{kUpload, prefix + "_0_connecting"},
                               {kUpload + 1, prefix + "_1_upload"},
-                              {kWorld + kListShown, prefix + "_2_world"},
+                              {kWorld + 1 + kListShown, prefix + "_2_world"},
                               {kLocal + kListShown, prefix + "_3_local"}});
   run.result = harness::runGame(g, with({"--frames", std::to_string(kEnd)}, args), onlineScript());
   run.rankingAfter = readBytes(g.save() / "rank_list_v0120.dat");
