@@ -118,6 +118,8 @@ int startUp(const plat::Options& options) {
     adultContent = 0;
     saveData.adultSetting = 0;
   }
+  // The title in the language of the folder, whose labels are read by now.
+  refreshWindowTitle();
 
   // Step 18, and the screen mode last chosen with Alt+Enter (the command
   // line's "fullscreen" wins for this run); Alt+Enter keeps the new choice.
@@ -193,7 +195,8 @@ void resetForTitle() {
 
 namespace {
 
-void setUpNewGame() {
+// False when the player backed out of the mode select to the title.
+bool setUpNewGame() {
   // Nothing of an earlier run or replay goes into this run's replay.
   clearInputLog();
   attractDemo = 0;
@@ -205,9 +208,19 @@ void setUpNewGame() {
   run.equipment.fill(0);
   stageOrderRow = 0;
   playMusic(3);
-  difficulty = runSelectGameMode();
-  if (difficulty == 0) runWeaponSelect();
-  character = runSelectChara();
+  // Esc on the character select leads back to the mode select, and Esc there
+  // back to the title.
+  for (;;) {
+    difficulty = runSelectGameMode();
+    if (difficulty == kBackOut) {
+      difficulty = 0;
+      return false;
+    }
+    if (difficulty == 0) runWeaponSelect();
+    character = runSelectChara();
+    if (character != kBackOut) break;
+    run.equipment.fill(0);
+  }
   if (saveData.stageSelectSetting == 1 || difficulty == 3) {
     const int s = runStageSelect();
     stageCount = s;
@@ -221,6 +234,7 @@ void setUpNewGame() {
       stageCount = 1;
     }
   }
+  return true;
 }
 
 void applyCharacterValues() {
@@ -276,7 +290,7 @@ void titleLoop() {
     const int choice = runMenuTitle();
     run.scoreRate = 0;
     if (choice == 1) {
-      setUpNewGame();
+      if (!setUpNewGame()) continue;
     } else {
       setUpReplayRun();
     }

@@ -22,7 +22,7 @@ void menu_stage_select::set_up() {
 
 void menu_stage_select::update(int bits) {
   // Deciding, or waiting too long, takes the stage under the cursor.
-  const bool decided = standard_keys(bits, MenuAxis::kVertical, false) == MenuKey::kDecide;
+  const bool decided = standard_keys(bits, MenuAxis::kVertical, MenuBack::kNone) == MenuKey::kDecide;
   ++idle_frames;
   if (decided || idle_frames > kTimeLimit) {
     result = cursor + 1;
