@@ -196,6 +196,31 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
   EXPECT_TRUE(harness::readFile(g.save() / "key.dat") == keysBefore) << "Esc in the key configuration assigned a button";
 }
 
+// The title has no way back: Esc alone does nothing there (OK then starts a
+// game as before), while Esc with the left Shift still quits at once, also
+// on the title the mode select's Esc leads back to.
+TEST(FirstHourMenus, TheTitleKeepsEscForQuittingWithShift) {
+  PlayedFolder g("fh-title-esc");
+  Script s;
+  s.esc().wait(10);
+  const int start = s.now();
+  s.tap(kOk).wait(20).esc().wait(20);
+  const int quit = s.now();
+  s.tap(0, 1, "ESC LSHIFT");
+  const auto r = play(g, s, 200);
+  const auto mode = traceOf(r, "select_game_mode");
+  ASSERT_EQ(mode.size(), 1u);
+  EXPECT_TRUE(harness::frameOf(mode[0]) >= start && harness::frameOf(mode[0]) < start + 4) << "Esc moved the title";
+  EXPECT_EQ(traceOf(r, "menuTitle").size(), 2u) << "Esc on the mode select leads back to the title";
+  ASSERT_FALSE(r.trace.empty());
+  std::istringstream last(r.trace.back());
+  std::string word;
+  int frame = 0;
+  last >> word >> frame;
+  EXPECT_EQ(word, "exit");
+  EXPECT_TRUE(frame >= quit && frame < quit + 4) << "quit at " << frame;
+}
+
 // With English chosen the ranking menu's network notices are English: the
 // failed upload and the world board that cannot be reached (no server
 // listens at the address).
