@@ -143,7 +143,8 @@ struct BackCase {
 // In play Esc stays the pause key, and leads from the pause menu back to play.
 TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
   SaveData data = PlayedFolder::storyOffSaveData();
-  data.unlockFlags[12] = 1;  // the sound test, the game data menu's first row
+  // The game data menu lists the secret screen, the password and the sound test.
+  for (int flag : {9, 11, 12}) data.unlockFlags[flag] = 1;
   PlayedFolder g("fh-esc", data);
   writeBytes(rankingFile(g), rankingWithEntries());
   const std::string keysBefore = harness::readFile(g.save() / "key.dat");
@@ -154,7 +155,9 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
       {"menu_config", title(kTitleConfig)},
       {"menu_key_config", [](Script& s) { s.choose(kTitleConfig).wait(10).choose(kConfigKeyConfig).wait(10).tap(kDown); }},
       {"menu_game_data", title(kTitleGameData)},
-      {"menu_sound_mode", [](Script& s) { s.choose(kTitleGameData).wait(10).tap(kOk); }},
+      {"menu_secret", [](Script& s) { s.choose(kTitleGameData).wait(10).tap(kOk); }},
+      {"menu_pass", [](Script& s) { s.choose(kTitleGameData).wait(10).choose(1); }},
+      {"menu_sound_mode", [](Script& s) { s.choose(kTitleGameData).wait(10).choose(2); }},
       {"menu_manual", title(kTitleManual)},
       {"menu_ranking", title(kTitleRanking)},
       {"menu_ranking_local", [](Script& s) { s.choose(kTitleRanking).wait(10).tap(kOk); }},
