@@ -195,6 +195,25 @@ void resetForTitle() {
 
 namespace {
 
+// The stage select, when the setting is on or the mode is score attack:
+// sets the run's first stage. False when the player backed out of it.
+bool chooseStartStage() {
+  if (saveData.stageSelectSetting != 1 && difficulty != 3) return true;
+  const int s = runStageSelect();
+  if (s == kBackOut) return false;
+  stageCount = s;
+  stageId = stageOrderTable[stageOrderRow][s - 1];
+  if (s > 1) run.noReplaySave = 1;
+  if (difficulty == 3) {
+    stageOrderRow = s;
+    stageId = stageOrderTable[s][0];
+    run.noReplaySave = 0;
+    difficulty = 1;
+    stageCount = 1;
+  }
+  return true;
+}
+
 // False when the player backed out of the mode select to the title.
 bool setUpNewGame() {
   // Nothing of an earlier run or replay goes into this run's replay.
@@ -205,33 +224,34 @@ bool setUpNewGame() {
   run.noReplaySave = 0;
   stageCount = 1;
   run.takeoverCount = 0;
-  run.equipment.fill(0);
   stageOrderRow = 0;
   playMusic(3);
-  // Esc on the character select leads back to the mode select, and Esc there
-  // back to the title.
-  for (;;) {
-    difficulty = runSelectGameMode();
-    if (difficulty == kBackOut) {
-      difficulty = 0;
-      return false;
-    }
-    if (difficulty == 0) runWeaponSelect();
-    character = runSelectChara();
-    if (character != kBackOut) break;
-    run.equipment.fill(0);
-  }
-  if (saveData.stageSelectSetting == 1 || difficulty == 3) {
-    const int s = runStageSelect();
-    stageCount = s;
-    stageId = stageOrderTable[stageOrderRow][s - 1];
-    if (s > 1) run.noReplaySave = 1;
-    if (difficulty == 3) {
-      stageOrderRow = s;
-      stageId = stageOrderTable[s][0];
-      run.noReplaySave = 0;
-      difficulty = 1;
-      stageCount = 1;
+  // Esc leads back one screen at a time: from the stage select to the
+  // character select, from there to the mode select, and from there to the
+  // title.
+  enum class Step { kMode, kCharacter, kStage, kDone };
+  Step step = Step::kMode;
+  while (step != Step::kDone) {
+    switch (step) {
+      case Step::kMode:
+        difficulty = runSelectGameMode();
+        if (difficulty == kBackOut) {
+          difficulty = 0;
+          return false;
+        }
+        // Equipment is chosen anew each time, and only for Easy.
+        run.equipment.fill(0);
+        if (difficulty == 0) runWeaponSelect();
+        step = Step::kCharacter;
+        break;
+      case Step::kCharacter:
+        character = runSelectChara();
+        step = character == kBackOut ? Step::kMode : Step::kStage;
+        break;
+      case Step::kStage:
+        step = chooseStartStage() ? Step::kDone : Step::kCharacter;
+        break;
+      case Step::kDone: break;
     }
   }
   return true;

@@ -5,9 +5,9 @@
 // The title menu. 1 = start a new game; 2 = play the replay it loaded into the
 // run state. Its quit item does not return: it ends the process.
 int runMenuTitle();
-// What the mode and character selects return when the player backs out with
-// Esc: the mode select leads back to the title, the character select back to
-// the mode select.
+// What the selects before a run return when the player backs out with Esc:
+// the mode select leads back to the title, the character select back to the
+// mode select, the stage select back to the character select.
 constexpr int kBackOut = -1;
 // The game mode select: 0 Easy, 1 Normal, 2 Hard, 3 score attack; kBackOut.
 int runSelectGameMode();
@@ -22,7 +22,7 @@ int runScoreResetQuestion();
 // chosen levels in run.equipment and the score rate in run.scoreRate.
 void runWeaponSelect();
 // The stage select: the chosen stage number (1-based); the stage under the
-// cursor after 300 frames without a choice.
+// cursor after 300 frames without a choice; kBackOut.
 int runStageSelect();
 // Plays story demo `demo`.
 void runStoryDemo(int demo);

@@ -145,6 +145,7 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
   SaveData data = PlayedFolder::storyOffSaveData();
   // The game data menu lists the secret screen, the password and the sound test.
   for (int flag : {9, 11, 12}) data.unlockFlags[flag] = 1;
+  data.stageSelectSetting = 1;  // the stage select comes after the character select
   PlayedFolder g("fh-esc", data);
   writeBytes(rankingFile(g), rankingWithEntries());
   const std::string keysBefore = harness::readFile(g.save() / "key.dat");
@@ -168,10 +169,13 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
       // The title is made anew after the mode select.
       {"select_game_mode", [](Script& s) { s.tap(kOk); }, "menuTitle"},
       {"select_chara", [](Script& s) { s.tap(kOk).wait(10).tap(kOk); }, "select_game_mode"},
+      {"menu_stage_select", [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk); }, "select_chara", 10,
+       kOk},
       // Esc pauses; the pause menu's Esc resumes, and Esc pauses again
       // once the half second after a pause has passed.
-      {"menu_pause", [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(60).esc(); }, nullptr, 40,
-       kEsc},
+      {"menu_pause",
+       [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(60).esc(); }, nullptr,
+       40, kEsc},
   };
   for (const BackCase& c : cases) {
     Script s;
