@@ -105,11 +105,11 @@ TEST(FirstHourMenus, ScoreResetAsksFirstAndOnlyYesClearsTheBoards) {
   const int question = no.now();
   no.tap(kOk);
   no.wait(30).esc().wait(10).tap(kOk).wait(30).tap(kOk).wait(10).esc();
-  auto r = play(g, no, 20, {{question + 24, "reset_question"}});
+  auto r = play(g, no, 20, {{question + 24, "reset_question_cursor_on_no"}});
   EXPECT_EQ(traceOf(r, "select_ync").size(), 2u);
   EXPECT_EQ(scenesFrom(r, question), (std::vector<std::string>{"select_ync", "select_ync"}));
   EXPECT_TRUE(harness::readFile(rankingFile(g)) == before) << "Esc or No changed the ranking file";
-  EXPECT_TRUE(shotTaken("reset_question"));
+  EXPECT_TRUE(shotTaken("reset_question_cursor_on_no"));
 
   Script yes;
   yes.choose(kTitleRanking).wait(10).choose(kRankingReset).wait(20).tap(kUp).tap(kOk);
@@ -228,25 +228,37 @@ TEST(FirstHourMenus, TheTitleKeepsEscForQuittingWithShift) {
   EXPECT_TRUE(frame >= quit && frame < quit + 4) << "quit at " << frame;
 }
 
-// With English chosen the ranking menu's network notices are English: the
-// failed upload and the world board that cannot be reached (no server
-// listens at the address).
-TEST(FirstHourMenus, NetworkNoticesInEnglish) {
+// With English chosen the ranking menu speaks English: the score reset's
+// question, the failed upload and the world board that cannot be reached (no
+// server listens at the address). The same run in Japanese shows the
+// Japanese texts: every picture differs between the two.
+TEST(FirstHourMenus, TheRankingMenuInEachLanguage) {
   setenv("VELKARO_HTTP_TIMEOUT_MS", "400", 1);
-  PlayedFolder g("fh-english", PlayedFolder::storyOffSaveData(), "en");
-  writeBytes(g.save() / "url.txt", "http://127.0.0.1:9/\r\n");
-  Script s;
-  s.choose(kTitleRanking).wait(10).choose(kRankingUpload);
-  const int upload = s.now();
-  s.wait(60).tap(kUp).tap(kOk);
-  const int world = s.now();
-  s.wait(80).esc();
-  const auto r = play(g, s, 20, {{upload + 6, "network_upload_failed_english"},
-                                 {world + 20, "network_world_board_failed_english"}});
+  const char* const kPictures[] = {"reset_question", "network_upload_failed", "network_world_board_failed"};
+  for (const char* language : {"jp", "en"}) {
+    PlayedFolder g(std::string("fh-language-") + language, PlayedFolder::storyOffSaveData(), language);
+    writeBytes(g.save() / "url.txt", "http://127.0.0.1:9/\r\n");
+    Script s;
+    s.choose(kTitleRanking).wait(10).choose(kRankingReset);
+    const int question = s.now() + 20;
+    s.wait(30).esc().wait(10).tap(kDown, kRankingUpload - kRankingReset).tap(kOk);
+    const int upload = s.now();
+    s.wait(60).tap(kUp).tap(kOk);
+    const int world = s.now();
+    s.wait(80).esc();
+    const std::string suffix = std::string("_") + language;
+    const auto r = play(g, s, 20, {{question, kPictures[0] + suffix}, {upload + 6, kPictures[1] + suffix},
+                                   {world + 20, kPictures[2] + suffix}});
+    EXPECT_EQ(traceOf(r, "menu_ranking_local").size(), 1u) << language;
+  }
   unsetenv("VELKARO_HTTP_TIMEOUT_MS");
-  EXPECT_EQ(traceOf(r, "menu_ranking_local").size(), 1u);
-  EXPECT_TRUE(shotTaken("network_upload_failed_english"));
-  EXPECT_TRUE(shotTaken("network_world_board_failed_english"));
+  for (const char* picture : kPictures) {
+    const fs::path folder = harness::shotFolder(kTopic);
+    const std::string jp = harness::readFile(folder / (std::string(picture) + "_jp.bmp"));
+    const std::string en = harness::readFile(folder / (std::string(picture) + "_en.bmp"));
+    EXPECT_FALSE(jp.empty() || en.empty()) << picture;
+    EXPECT_NE(jp, en) << picture << " is the same in both languages";
+  }
 }
 
 // Pictures of the screens whose texts crowded: three shop pop-ups stacked
