@@ -92,6 +92,35 @@ std::string rankingWithEntries() {
 
 fs::path rankingFile(const GameFolder& g) { return g.save() / "rank_list_v0120.dat"; }
 
+// The runs of pixel rows y0..y1 that hold text (three or more near-white
+// pixels between x0 and x1) in a 24-bit picture the game saved, as
+// (first, last) rows; empty when the picture cannot be read.
+std::vector<std::pair<int, int>> textLines(const fs::path& picture, int x0, int x1, int y0, int y1) {
+  const std::string b = harness::readFile(picture);
+  const auto u32 = [&](size_t o) {
+    return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8 | uint32_t(uint8_t(b[o + 2])) << 16 |
+           uint32_t(uint8_t(b[o + 3])) << 24;
+  };
+  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || (uint8_t(b[28]) | uint8_t(b[29]) << 8) != 24) return {};
+  const size_t offset = u32(10);
+  const int w = int(u32(18)), h = int(u32(22));  // rows stored bottom first
+  const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+  if (w <= 0 || h <= 0 || offset + stride * h > b.size() || x1 > w || y1 >= h) return {};
+  std::vector<std::pair<int, int>> lines;
+  bool inLine = false;
+  for (int y = y0; y <= y1; ++y) {
+    int ink = 0;
+    for (int x = x0; x < x1; ++x) {
+      const size_t o = offset + stride * size_t(h - 1 - y) + 3 * size_t(x);
+      if (uint8_t(b[o]) > 180 && uint8_t(b[o + 1]) > 180 && uint8_t(b[o + 2]) > 180) ++ink;
+    }
+    if (ink >= 3 && !inLine) lines.push_back({y, y});
+    if (ink >= 3) lines.back().second = y;
+    inLine = ink >= 3;
+  }
+  return lines;
+}
+
 // "SCORE RESET" asks first, the cursor on "No": Esc and "No" each leave the
 // ranking file byte for byte as it was; "Yes" then empties every board and
 // says so.
@@ -283,6 +312,16 @@ TEST(FirstHourMenus, PicturesOfCrowdedScreens) {
   EXPECT_EQ(traceOf(r, "select_chara").size(), 1u);
   for (const char* name : {"shop_three_popups", "ranking_detail", "character_select_play"})
     EXPECT_TRUE(shotTaken(name)) << name;
+  // The detail's blocks of stages 1 and 3 (top and bottom of the left
+  // column): eight lines each (the stage, six categories and the total),
+  // apart from each other by clear rows, the last one wholly on the screen.
+  for (const auto& [top, bottom] : {std::pair{0, 166}, std::pair{320, 479}}) {
+    const auto lines = textLines(harness::shotFolder(kTopic) / "ranking_detail.bmp", 16, 140, top, bottom);
+    ASSERT_EQ(lines.size(), 8u) << "block from y " << top;
+    for (size_t k = 1; k < lines.size(); ++k)
+      EXPECT_GE(lines[k].first - lines[k - 1].second, 3) << "lines " << k - 1 << " and " << k << " from y " << top;
+    EXPECT_LT(lines.back().second, bottom) << "the block's last line is cut off";
+  }
 }
 
 // The menu backdrop, behind the headings and rows of most screens, keeps its
