@@ -77,7 +77,7 @@ void menu_ranking_local::update(int bits) {
       done = 1;
     }
   }
-  if ((bits & kAllKeys) == 0) {
+  if (keysReleased(bits)) {
     key_latch = 0;
     hold_frames = 0;
   } else if (++hold_frames > kRepeatAfter) {

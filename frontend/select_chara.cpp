@@ -8,6 +8,7 @@
 #include "assets/fixed_labels.h"
 #include "assets/missing_image.h"
 #include "frontend/scene_loop.h"
+#include "frontend/scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
@@ -57,7 +58,13 @@ void select_chara::load_portraits() {
 }
 
 void select_chara::update(int bits) {
-  const MenuKey key = standard_keys(bits, MenuAxis::kHorizontal, false);
+  // No cancel button here; Esc leads back to the mode select.
+  const MenuKey key = standard_keys(bits, MenuAxis::kHorizontal, MenuBack::kEsc);
+  if (key == MenuKey::kCancel) {
+    result = kBackOut;
+    done = 1;
+    return;
+  }
   if (key == MenuKey::kNext || key == MenuKey::kPrevious) idle_frames = 0;
   // Deciding, or waiting too long, takes the character under the cursor.
   if (key == MenuKey::kDecide || (++idle_frames > kIdleLimit && !done)) {

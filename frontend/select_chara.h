@@ -9,7 +9,7 @@
 
 class select_chara : public game_menu {
  public:
-  // The chosen character id 0..5.
+  // The chosen character id 0..5; kBackOut when Esc leads back to the mode select.
   int run() override;
 
   std::vector<std::string> chara_names;  // names of characters 0..5

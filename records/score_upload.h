@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/fixed_labels.h"
 #include "records/ranking.h"
 
 namespace plat {
@@ -40,11 +41,13 @@ constexpr const char* kDownloadAgent = "velkaro_04_110";
 constexpr int kUploadBoards = 3;             // Easy, Normal and Hard
 constexpr size_t kWorldReplyBytes = 8191;    // what is read of a world board reply
 
-// The notices of the network screens, Shift-JIS for bitmap font 2 at (16, 16).
-constexpr const char* kConnectingText = "\xBE\xC2\xBF\xDE\xB8\xC1\xAD\xB3...";               // ｾﾂｿﾞｸﾁｭｳ...
-constexpr const char* kConnectFailedText = "\xBE\xC2\xBF\xDE\xB8\xBC\xAF\xCA\xDF\xB2";      // ｾﾂｿﾞｸｼｯﾊﾟｲ
-constexpr const char* kOpenFailedText = "\xCC\xA7\xB2\xD9\xB5\xB0\xCC\xDF\xDD\xBC\xAF\xCA\xDF\xB2";  // ﾌｧｲﾙｵｰﾌﾟﾝｼｯﾊﾟｲ
-constexpr const char* kUploadDoneText = "\xB1\xAF\xCC\xDF\xDB\xB0\xC4\xDE\xB6\xDD\xD8\xAE\xB3!!";  // ｱｯﾌﾟﾛｰﾄﾞｶﾝﾘｮｳ!!
+// The notices of the network screens, for bitmap font 2 at (16, 16): fixed
+// labels (built-in texts), which the screens draw through fixedLabel in the
+// player's language.
+constexpr const char* kConnectingText = labels::kConnecting;
+constexpr const char* kConnectFailedText = labels::kConnectFailed;
+constexpr const char* kOpenFailedText = labels::kOpenFailed;
+constexpr const char* kUploadDoneText = labels::kUploadDone;
 
 // Why a network call ended as it did.
 enum class NetStatus {
@@ -53,7 +56,8 @@ enum class NetStatus {
   requestFailed,  // the request failed: no server, time-out, wrong answer ...
 };
 
-// A notice to show for `frames` frames; text is nullptr when there is none.
+// A notice to show for `frames` frames; text (a fixed label) is nullptr when
+// there is none.
 struct NetNotice {
   const char* text = nullptr;
   int frames = 0;

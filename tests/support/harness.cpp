@@ -45,6 +45,20 @@ void switchStoryOff(const GameFolder& folder) {
   writeSaveData(folder, d);
 }
 
+PlayedFolder::PlayedFolder(const std::string& name, const SaveData& data, const std::string& language)
+    : GameFolder(name) {
+  if (!language.empty()) std::ofstream(save() / "lang.ini", std::ios::binary | std::ios::trunc) << language << "\r\n";
+  const auto first = runGame(*this, {"--frames", "700"});
+  EXPECT_EQ(first.exitCode, 0) << first.stderrText;
+  writeSaveData(*this, data);
+}
+
+SaveData PlayedFolder::storyOffSaveData() {
+  SaveData d = defaultSaveData();
+  d.storyEnabled = 0;
+  return d;
+}
+
 GameFolder::~GameFolder() {
   std::error_code ec;
   fs::remove_all(root, ec);

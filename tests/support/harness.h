@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-struct SaveData;
+#include "records/save_data.h"
 
 namespace harness {
 
@@ -77,6 +77,59 @@ std::vector<StageEnd> stageEnds(const RunResult& r);
 // The run's one stage end (a test failure unless there is exactly one).
 StageEnd onlyStageEnd(const RunResult& r);
 
+
+// A game folder whose save files all exist (a first start made them, with
+// their notices), holding `data` as its save data and, when `language` is
+// given, that language folder: the title is up by frame 90.
+struct PlayedFolder : GameFolder {
+  explicit PlayedFolder(const std::string& name, const SaveData& data = storyOffSaveData(),
+                        const std::string& language = "");
+  // The default save data with the story off, so that a new game goes
+  // straight into the stage.
+  static SaveData storyOffSaveData();
+};
+// The frame from which the title of a PlayedFolder surely takes input.
+constexpr int kPlayedTitleReady = 110;
+
+// Scripted input built tap by tap: a press held two frames, then two frames
+// with nothing held, so that every menu sees one press.
+class TapScript {
+ public:
+  explicit TapScript(int start = kPlayedTitleReady) : frame_(start) {}
+  TapScript& tap(int word, int times = 1, const std::string& keys = "") {
+    for (int i = 0; i < times; ++i) {
+      line(frame_, word, keys);
+      line(frame_ + 2, 0, "");
+      frame_ += 4;
+    }
+    return *this;
+  }
+  TapScript& keys(const std::string& keys) { return tap(0, 1, keys); }
+  // Esc on the keyboard: its bit in the input word and the key itself.
+  TapScript& esc() { return tap(kEscWord, 1, "ESC"); }
+  TapScript& hold(int word, int frames) {
+    line(frame_, word, "");
+    line(frame_ + frames, 0, "");
+    frame_ += frames + 2;
+    return *this;
+  }
+  TapScript& wait(int frames) {
+    frame_ += frames;
+    return *this;
+  }
+  // Down `row` times from the top, then OK (the default buttons).
+  TapScript& choose(int row) { return tap(kDownWord, row).tap(kOkWord); }
+  int now() const { return frame_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  static constexpr int kDownWord = 1, kOkWord = 16, kEscWord = 4096;
+  void line(int frame, int word, const std::string& keys) {
+    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
+  }
+  int frame_;
+  std::string text_ = "0 0\n";
+};
 
 // Builds an input script from presses: each press holds its word (and keys)
 // for one frame end, then lets go; a hold keeps it until the next line.
