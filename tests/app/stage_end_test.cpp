@@ -114,19 +114,24 @@ class SceneTest : public ::testing::Test {
     started = false;
   }
   void TearDown() override { stop(); }
+  // A fresh normal run on Normal that has just cleared its first stage with
+  // three lives and two magic.
+  static void firstStageCleared() {
+    run = RunState{};
+    std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
+    stageOrderRow = 0;
+    stageCount = 1;
+    difficulty = 1;
+    player.lives[0] = 3;
+    run.magic = 2;
+  }
   std::unique_ptr<harness::GameFolder> folder;
   bool started = false;
 };
 
 TEST_F(SceneTest, TallyIgnoresDecideForItsFirstFrames) {
   start("tally", "0 16\n");  // decide held from the first frame
-  run = RunState{};
-  std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
-  stageOrderRow = 0;
-  stageCount = 1;
-  difficulty = 1;
-  player.lives[0] = 3;
-  run.magic = 2;
+  firstStageCleared();
   const int before = plat::framesPresented();
   runStageClearTally();
   EXPECT_EQ(plat::framesPresented() - before, 60);
@@ -186,13 +191,7 @@ TEST_F(SceneTest, TheTallyShowsTheLivesItsBonusWasMadeOf) {
     const auto picture = fs::path(::testing::TempDir()) / (std::string("tally-hp-") + c.name + ".bmp");
     start(std::string("tally-hp-") + c.name, "0 0\n", {{5, picture.string()}});
     loadBitmapFonts();
-    run = RunState{};
-    std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
-    stageOrderRow = 0;
-    stageCount = 1;
-    difficulty = 1;
-    player.lives[0] = 3;
-    run.magic = 2;
+    firstStageCleared();
     run.stageMagicCount = 1;  // no no-magic bonus
     run.extendAccumulator = c.accumulator;
     runStageClearTally();
