@@ -194,7 +194,8 @@ TEST(ReplayScreens, ATakeoverAfterATalkBalloonPlaysOnWithoutAPress) {
   EXPECT_GE(played, replayed + 95) << "live frames after the takeover held";
 }
 
-// The attract demo runs first and is ended by a key (it fills the input log).
+// The attract demo runs first and is ended by the shot button (it fills the
+// input log).
 // Then a live run (Normal, the first character): rapid fire, then up into the
 // enemies until the last life is gone; the continue runs out, the summary is
 // skipped, and the run is saved to slot 3 (the list opened for saving creates
@@ -212,7 +213,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   constexpr int kNameEntry = kSummary + 70;
   constexpr int kSave = kNameEntry + kNameEntryFrames;
   Script s;
-  s.press(1000, kRight).press(1100, kOk).press(1200, kOk).press(1300, kOk);
+  s.press(1000, kOk).press(1100, kOk).press(1200, kOk).press(1300, kOk);
   s.hold(kWorld, kRapid).hold(kWorld + 639, kRapid | kUp).hold(kLost, 0);
   s.press(kNameEntry, kOk).press(kNameEntry + kNameEntryOk, kOk);
   s.presses(kSave + 30, kDown, 3).press(kSave + 60, kOk);
