@@ -177,6 +177,7 @@ void initRun() {
   std::memset(run.bonusHistory, 0, sizeof run.bonusHistory);
   run.bonusHistoryIndex = 0;
   std::memset(run.stageBreakdown, 0, sizeof run.stageBreakdown);
+  run.firstStageCount = stageCount;
 }
 
 std::vector<StageEnd> stageEnds;

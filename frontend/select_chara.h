@@ -16,7 +16,8 @@ class select_chara : public game_menu {
   int name_font = 0;                     // the font every name is drawn in
 
   void set_up();
-  // Loads the portraits; a missing one ends the game.
+  // Loads the portraits of the listed characters; a missing one of the two
+  // starting characters ends the game (an unlocked one is shown without).
   void load_portraits();
   void update(int bits);
   void draw();

@@ -164,13 +164,13 @@ const std::vector<std::string> kOnlineScenes = {"menuTitle",          "menu_rank
 // A run is played to its end (rapid fire, then the ship gives up and the
 // continue is refused). The name entry starts from the stored "Nanasi":
 // cancel six times empties it, then M, N and O are typed and the end cell
-// chosen. The replay save is cancelled; from the title the ranking menu opens
+// chosen. No replay save follows a run given up; from the title the ranking menu opens
 // the local Normal board, whose first row is the run, and its detail; three
 // cancels lead back to the title, where OK opens the menu again.
 TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   harness::GameFolder g("rank-entry");
   harness::switchStoryOff(g);
-  constexpr int kNameEntry = 1600, kReplaySave = 1827, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
+  constexpr int kNameEntry = 1600, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
   Script s;
   s.press(600, kOk).press(700, kOk).hold(800, kOk).hold(801, kRapid).hold(1200, kRapid | kUp);
   s.press(1300, kRapid, "G").press(1500, kDown).press(1510, kOk).press(kNameEntry, kOk);
@@ -180,7 +180,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
     s.press(f, word);
     f += 12;
   }
-  s.press(kReplaySave + 23, kCancel).presses(1900, kDown, 5).press(kMenuOpen, kOk);
+  s.presses(1900, kDown, 5).press(kMenuOpen, kOk);
   s.press(kList, kOk).press(kDetail, kOk).presses(kDetail + 60, kCancel, 3).press(kDetail + 110, kOk);
   const auto args = shotArgs({{kNameEntry + 190, "1_name_entry"},
                               {kList + kListShown, "2_local_board_normal"},
@@ -188,7 +188,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   const auto r = harness::runGame(g, with({"--frames", std::to_string(kDetail + 140)}, args), s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto all = scenes(r);
-  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_ranking",
+  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menuTitle", "menu_ranking",
                              "menu_ranking_local", "menu_ranking_detail", "menu_ranking", "exit"}))
       << ::testing::PrintToString(all);
   ASSERT_EQ(traceOf(r, "nameEntry").size(), 1u);

@@ -148,6 +148,30 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> sceneNames(const RunResult& r) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.trace) {
+    std::istringstream in(line);
+    std::string first, second;
+    in >> first >> second;
+    if (second != "music" && second != "talk") out.push_back(first == "exit" ? first : second);
+  }
+  return out;
+}
+
+std::string bmpRegion(const fs::path& bmp, int x0, int y0, int x1, int y1) {
+  constexpr int kWidth = 640, kHeight = 480;
+  constexpr size_t kHeader = 54, kRowBytes = 3 * kWidth;
+  const std::string bytes = readFile(bmp);
+  if (bytes.size() < kHeader + kRowBytes * kHeight) return "";
+  std::string out;
+  for (int y = y0; y < y1; ++y) {
+    const size_t row = kHeader + kRowBytes * static_cast<size_t>(kHeight - 1 - y);  // stored bottom-up
+    out += bytes.substr(row + 3 * static_cast<size_t>(x0), 3 * static_cast<size_t>(x1 - x0));
+  }
+  return out;
+}
+
 std::vector<StageEnd> stageEnds(const RunResult& r) {
   std::vector<StageEnd> out;
   for (const std::string& line : traceOf(r, "stageEnd")) {

@@ -50,6 +50,9 @@ RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
+// The scene names of the trace in order ("exit" last), without the music and
+// the talk balloons.
+std::vector<std::string> sceneNames(const RunResult& r);
 // The frame of a trace line (its first word).
 int frameOf(const std::string& traceLine);
 
@@ -66,6 +69,10 @@ std::filesystem::path shotFolder(const std::string& topic);
 std::vector<std::string> shotArgs(const std::string& topic, const std::vector<std::pair<int, std::string>>& pictures);
 // A file's bytes ("" when it cannot be read).
 std::string readFile(const std::filesystem::path& path);
+// The pixels of the rectangle [x0, x1) x [y0, y1) of a 640 x 480 picture the
+// game saved (24-bit BMP), three bytes each, top row first ("" when the file
+// is not such a picture).
+std::string bmpRegion(const std::filesystem::path& bmp, int x0, int y0, int x1, int y1);
 
 // The trace line of a stage's end: "FRAME stageEnd ID STAGESTATE SCORE LIVES".
 struct StageEnd {
