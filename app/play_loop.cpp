@@ -40,6 +40,7 @@ constexpr int32_t kFramesPerHour = 216000;
 constexpr int32_t kShotButton = 16, kCancelButton = 32, kPauseAction = 256, kScreenshotAction = 512,
                   kExtraLifeAction = 2048;
 constexpr int32_t kGateButtons = 16 | 32 | 64 | 128;
+constexpr int32_t kDirections = 1 | 2 | 4 | 8;
 
 }  // namespace
 
@@ -103,7 +104,6 @@ void debugKeys() {
   }
 }
 
-// The attract demo gives way to the title at any key.
 bool anyKeyHeld() { return plat::rawInput() != 0 || plat::keyHeld(plat::key::kReturn); }
 
 // Quitting (or ending a replay) skips the after-run steps.
@@ -190,7 +190,10 @@ void playLoop() {
       takeScreenshot();
       frameEnd();
     }
-    if (attractDemo == 1 && anyKeyHeld()) {
+    // The attract demo is a replay like any other: a direction takes the run
+    // over (below, from the pass's keys); any other key gives way to the
+    // title. The keys are read again here, after the frame end.
+    if (attractDemo == 1 && anyKeyHeld() && (plat::rawInput() & kDirections) == 0) {
       quitStage();
       break;
     }
@@ -209,14 +212,22 @@ void playLoop() {
       pauseCooldown = 30;
       if (result == kPauseBackToTitle) quitStage();
     }
-    if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) run.giveUpTimer = 1;
+    if (plat::keyHeld(plat::key::kG) && replayPlayback == 0) {
+      run.giveUpTimer = 1;
+      // The input log has no give-up bit: played back, this run would not
+      // give up, so it cannot be saved as a replay.
+      if (run.gaveUp == 0) run.noReplaySave += 1;
+      run.gaveUp = 1;
+    }
     if (plat::keyHeld(plat::key::kR)) quitStage();
     if ((actionFlags & kCancelButton) && replayPlayback == 1) quitStage();
     // A stage already quit stays quit: a direction still held from before
     // the quit (the pass's keys were read before the pause menu and R) must
     // not turn it into a takeover that brings back the after-run steps.
-    if ((actionFlags & 15) && replayPlayback == 1 && stageOver == 0) {
+    if ((actionFlags & kDirections) && replayPlayback == 1 && stageOver == 0) {
       run.takeoverCount += 1;
+      // A demo taken over is the player's run from here on.
+      attractDemo = 0;
       run.stageGold = 0;
       run.goldBonus = 0;
       run.score = 0;

@@ -32,8 +32,16 @@ int gameMain(int argc, char** argv) {
   plat::Options options;
   std::string error;
   if (!plat::parseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "velkaro: %s\n", error.c_str());
+    std::fprintf(stderr, "velkaro: %s\n%s", error.c_str(), plat::usageText());
     return 2;
+  }
+  if (options.help) {
+    std::fputs(plat::usageText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s\n", plat::versionText());
+    return 0;
   }
   if (startUp(options) != 0) return -1;
   if (!options.verifyReplayFile.empty()) {

@@ -47,10 +47,7 @@ bool readFirstLine(const char* path, std::string& out) {
   return true;
 }
 
-[[noreturn]] void failStartUp(const char* utf8Text) {
-  plat::messageBox(plat::sjis(utf8Text).c_str(), "error");
-  plat::exitGame();
-}
+[[noreturn]] void failStartUp(const char* utf8Text) { plat::failGame(plat::sjis(utf8Text).c_str(), "error"); }
 
 }  // namespace
 
@@ -73,7 +70,8 @@ int startUp(const plat::Options& options) {
   // Step 8: the edition file.
   std::string version;
   if (!readFirstLine("data\\v4_taiken.dat", version)) failStartUp("バージョンファイルがありません");
-  if (version.find("v4trial") == std::string::npos) plat::exitGame();
+  // A file of another edition is as fatal as none, and says so.
+  if (version.find("v4trial") == std::string::npos) failStartUp("バージョンファイルが違います");
 
   // Step 9.
   adultEdition = 0;
@@ -118,6 +116,8 @@ int startUp(const plat::Options& options) {
     adultContent = 0;
     saveData.adultSetting = 0;
   }
+  // The title in the language of the folder, whose labels are read by now.
+  refreshWindowTitle();
 
   // Step 18, and the screen mode last chosen with Alt+Enter (the command
   // line's "fullscreen" wins for this run); Alt+Enter keeps the new choice.
@@ -177,6 +177,7 @@ void initRun() {
   std::memset(run.bonusHistory, 0, sizeof run.bonusHistory);
   run.bonusHistoryIndex = 0;
   std::memset(run.stageBreakdown, 0, sizeof run.stageBreakdown);
+  run.firstStageCount = stageCount;
 }
 
 std::vector<StageEnd> stageEnds;
@@ -193,7 +194,27 @@ void resetForTitle() {
 
 namespace {
 
-void setUpNewGame() {
+// The stage select, when the setting is on or the mode is score attack:
+// sets the run's first stage. False when the player backed out of it.
+bool chooseStartStage() {
+  if (saveData.stageSelectSetting != 1 && difficulty != 3) return true;
+  const int s = runStageSelect();
+  if (s == kBackOut) return false;
+  stageCount = s;
+  stageId = stageOrderTable[stageOrderRow][s - 1];
+  if (s > 1) run.noReplaySave = 1;
+  if (difficulty == 3) {
+    stageOrderRow = s;
+    stageId = stageOrderTable[s][0];
+    run.noReplaySave = 0;
+    difficulty = 1;
+    stageCount = 1;
+  }
+  return true;
+}
+
+// False when the player backed out of the mode select to the title.
+bool setUpNewGame() {
   // Nothing of an earlier run or replay goes into this run's replay.
   clearInputLog();
   attractDemo = 0;
@@ -202,25 +223,37 @@ void setUpNewGame() {
   run.noReplaySave = 0;
   stageCount = 1;
   run.takeoverCount = 0;
-  run.equipment.fill(0);
   stageOrderRow = 0;
   playMusic(3);
-  difficulty = runSelectGameMode();
-  if (difficulty == 0) runWeaponSelect();
-  character = runSelectChara();
-  if (saveData.stageSelectSetting == 1 || difficulty == 3) {
-    const int s = runStageSelect();
-    stageCount = s;
-    stageId = stageOrderTable[stageOrderRow][s - 1];
-    if (s > 1) run.noReplaySave = 1;
-    if (difficulty == 3) {
-      stageOrderRow = s;
-      stageId = stageOrderTable[s][0];
-      run.noReplaySave = 0;
-      difficulty = 1;
-      stageCount = 1;
+  // Esc leads back one screen at a time: from the stage select to the
+  // character select, from there to the mode select, and from there to the
+  // title.
+  enum class Step { kMode, kCharacter, kStage, kDone };
+  Step step = Step::kMode;
+  while (step != Step::kDone) {
+    switch (step) {
+      case Step::kMode:
+        difficulty = runSelectGameMode();
+        if (difficulty == kBackOut) {
+          difficulty = 0;
+          return false;
+        }
+        // Equipment is chosen anew each time, and only for Easy.
+        run.equipment.fill(0);
+        if (difficulty == 0) runWeaponSelect();
+        step = Step::kCharacter;
+        break;
+      case Step::kCharacter:
+        character = runSelectChara();
+        step = character == kBackOut ? Step::kMode : Step::kStage;
+        break;
+      case Step::kStage:
+        step = chooseStartStage() ? Step::kDone : Step::kCharacter;
+        break;
+      case Step::kDone: break;
     }
   }
+  return true;
 }
 
 void applyCharacterValues() {
@@ -276,7 +309,7 @@ void titleLoop() {
     const int choice = runMenuTitle();
     run.scoreRate = 0;
     if (choice == 1) {
-      setUpNewGame();
+      if (!setUpNewGame()) continue;
     } else {
       setUpReplayRun();
     }

@@ -7,7 +7,8 @@
 #include "platform/options.h"
 
 // Runs every start-up step; returns -1 if the host layer cannot start. Ends
-// the process (exit code 0) on a missing version or language file.
+// the process (plat::kExitFailure, the message also on standard error) on a
+// missing or wrong version file or a missing language file.
 int startUp(const plat::Options& options);
 void showSplash();
 // The title loop: title, new game or replay set-up, the run, the after-run

@@ -43,12 +43,33 @@ inline constexpr const char* kAllClear = "ｾﾞﾝﾒﾝｸﾘｱｰﾀﾞｯ";
 inline constexpr const char* kCannotOpen = "ﾖﾐｺﾐｼｯﾊﾟｲ";
 inline constexpr const char* kDamaged = "ﾃﾞｰﾀｶﾞｺﾜﾚﾃｲﾏｽ";
 inline constexpr const char* kCreatingNew = "ｼﾝｷｻｸｾｲｼﾏｽ";
+// The heading of the question before the ranking's scores are reset.
+inline constexpr const char* kScoreReset = "ｽｺｱﾃﾞｰﾀｼｮｷｶ";
 inline constexpr const char* kHeadings[] = {kSoundMode, kHighScores, kNameEntry,  kKeyConfig,  kGameDataReset,
-                                            kGameOver,  kAllClear,   kCannotOpen, kDamaged,    kCreatingNew};
+                                            kGameOver,  kAllClear,   kCannotOpen, kDamaged,    kCreatingNew,
+                                            kScoreReset};
+// The ranking menu's notices on a black screen: the score server's (the
+// records of the score upload name them) and what the score reset did.
+inline constexpr const char* kConnecting = "ｾﾂｿﾞｸﾁｭｳ...";
+inline constexpr const char* kConnectFailed = "ｾﾂｿﾞｸｼｯﾊﾟｲ";
+inline constexpr const char* kOpenFailed = "ﾌｧｲﾙｵｰﾌﾟﾝｼｯﾊﾟｲ";
+inline constexpr const char* kUploadDone = "ｱｯﾌﾟﾛｰﾄﾞｶﾝﾘｮｳ!!";
+inline constexpr const char* kScoresErased = "ｽｺｱｦｼｮｷｶｼﾏｼﾀ";
+inline constexpr const char* kScoresNotWritten = "ｽｺｱｦｶｷｺﾒﾏｾﾝ";
+inline constexpr const char* kRankingNotices[] = {kConnecting,   kConnectFailed, kOpenFailed,
+                                                  kUploadDone,   kScoresErased,  kScoresNotWritten};
+// The window's title (the trial edition's line).
+inline constexpr const char* kWindowTitle = "Velkaro４ 体験版 ver 1.21t";
+
+// The game-over summary's word on a run that is not offered for saving as a
+// replay because the player gave up (the input log cannot play a give-up).
+inline constexpr const char* kGaveUpNoReplay = "ｷﾞﾌﾞｱｯﾌﾟｼﾀ ﾌﾟﾚｲﾊ ﾘﾌﾟﾚｲﾆ ﾃﾞｷﾏｾﾝ";
+inline constexpr const char* kSummaryNotices[] = {kGaveUpNoReplay};
 
 // Every table above, for the label file's check.
-inline constexpr std::span<const char* const> kAll[] = {kTitle,  kGameModes,   kCharacters, kRankingBoards,
-                                                        kGameData, kConfig, kHeadings};
+inline constexpr std::span<const char* const> kAll[] = {
+    kTitle, kGameModes, kCharacters, kRankingBoards, kGameData, kConfig, kHeadings, kRankingNotices, kSummaryNotices,
+    {&kWindowTitle, 1}};
 
 // Where a screen draws a table of labels: the font, the smaller font the
 // screen takes for the whole table when one of its labels is wider than its
@@ -85,17 +106,22 @@ inline constexpr Place kSoundModePlace{{&kSoundMode, 1}, font::kLarge, -1, roomT
 inline constexpr Place kNameEntryPlace{{&kNameEntry, 1}, font::kLarge, -1, roomToEdge(64)};
 inline constexpr Place kKeyConfigPlace{{&kKeyConfig, 1}, font::kLarge, -1, roomToEdge(32)};
 inline constexpr Place kGameDataResetPlace{{&kGameDataReset, 1}, font::kLarge, -1, roomToEdge(132)};
+inline constexpr Place kScoreResetPlace{{&kScoreReset, 1}, font::kLarge, -1, roomToEdge(132)};
+inline constexpr Place kRankingNoticePlace{kRankingNotices, font::kLarge, -1, roomToEdge(16)};
 inline constexpr Place kGameOverPlace{{&kGameOver, 1}, font::kLarge, -1, roomToEdge(152)};
 inline constexpr Place kAllClearPlace{{&kAllClear, 1}, font::kLarge, -1, roomToEdge(152)};
 inline constexpr const char* kNotices[] = {kCannotOpen, kDamaged, kCreatingNew};
 inline constexpr Place kNoticePlace{kNotices, font::kMedium, -1, roomToEdge(16)};
+// The summary's notice stands at x 142, between the side panels (the right
+// one begins at x 520).
+inline constexpr Place kSummaryNoticePlace{kSummaryNotices, font::kSmall, -1, 520 - 142 - kGap};
 
 // Every place a label is drawn, for the check that each fits.
 inline constexpr Place kPlaces[] = {
     kTitlePlace,     kGameModePlace,      kCharacterPlace,     kRankingCharacterPlace, kRankingBoardPlace,
     kHighScoresPlace, kDebugFlagPlace,    kGameDataPlace,      kConfigPlace,           kSoundModePlace,
     kNameEntryPlace, kKeyConfigPlace,     kGameDataResetPlace, kGameOverPlace,         kAllClearPlace,
-    kNoticePlace};
+    kNoticePlace,    kScoreResetPlace,    kRankingNoticePlace, kSummaryNoticePlace};
 }  // namespace labels
 
 constexpr int kMaxLabelBytes = 63;     // a longer line side is not a label

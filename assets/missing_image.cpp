@@ -4,6 +4,5 @@
 #include "platform/sjis.h"
 
 void missingImage(const char* sjisPath) {
-  plat::messageBox(plat::sjis("ファイル読み込みエラー").c_str(), sjisPath);
-  plat::exitGame();
+  plat::failGame(plat::sjis("ファイル読み込みエラー").c_str(), sjisPath);
 }

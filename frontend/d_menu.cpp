@@ -43,11 +43,12 @@ int dMenu::run() {
   return 0;
 }
 
-void dMenu::draw() const {
+void dMenu::draw(int shade) const {
   if (active != 1 || mode == 2) return;
   if (image_index < 0 || image_index >= static_cast<int>(images.size())) return;
-  plat::setBrightness(255, 255, 255);
-  plat::setBlendMode(plat::kBlendAlpha, brightness);
+  plat::setBrightness(shade, shade, shade);
+  plat::setBlendMode(plat::kBlendAlpha, brightness * shade / 255);
   plat::drawRotated(pos_x / 1024, pos_y / 1024, static_cast<double>(scale) / kScaleOne, 0.0, images[image_index], true);
+  plat::setBrightness(255, 255, 255);
   plat::setBlendMode(plat::kBlendAlpha, 255);
 }

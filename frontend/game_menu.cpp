@@ -25,7 +25,9 @@ void releaseItemImages(cMenu& item) {
   item.images.clear();
 }
 
-MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask) {
+bool backPressed(int bits, int cancelMask) { return escPressed(bits) || (bits & kButtonBits) == cancelMask; }
+
+MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask, MenuBack back) {
   constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
   const bool vertical = axis != MenuAxis::kHorizontal;
   const int next = vertical ? kDown : kRight;
@@ -36,7 +38,8 @@ MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask) {
   if (axis == MenuAxis::kBoth && (bits & kLeft)) return MenuKey::kSidePrevious;
   const int buttons = bits & kButtonBits;
   if (buttons == okMask) return MenuKey::kDecide;
-  if (buttons == cancelMask) return MenuKey::kCancel;
+  if (back != MenuBack::kNone && escPressed(bits)) return MenuKey::kCancel;
+  if (back == MenuBack::kCancelOrEsc && buttons == cancelMask) return MenuKey::kCancel;
   return MenuKey::kNone;
 }
 
@@ -84,12 +87,11 @@ void game_menu::move_cursor(int delta) {
   cursor = ((cursor + delta) % item_count + item_count) % item_count;
 }
 
-MenuKey game_menu::standard_keys(int bits, MenuAxis axis, bool withCancel) {
+MenuKey game_menu::standard_keys(int bits, MenuAxis axis, MenuBack back) {
   input_bits = bits;
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
   if (key_latch) return MenuKey::kNone;
-  constexpr int kNoMask = -1;  // (bits & 0xFF0) never equals it
-  const MenuKey key = menuKeyOf(bits, axis, keyConfig[0], withCancel ? keyConfig[1] : kNoMask);
+  const MenuKey key = menuKeyOf(bits, axis, keyConfig[0], keyConfig[1], back);
   switch (key) {
     case MenuKey::kNext: move_cursor(1); break;
     case MenuKey::kPrevious: move_cursor(-1); break;

@@ -38,8 +38,9 @@ class dMenu : public cMenu {
   int run() override;
   // Starts the pop-up at a random point of the upper left of the screen.
   void start();
-  // Draws the pop-up when it is active and shown.
-  void draw() const;
+  // Draws the pop-up when it is active and shown; a `shade` below 255 dims it
+  // (colour and alpha), for a pop-up that lies under a newer one.
+  void draw(int shade = 255) const;
 };
 
 // Releases the item's card and pictures and forgets their handles.
@@ -57,13 +58,32 @@ enum class MenuKey { kNone, kNext, kPrevious, kSideNext, kSidePrevious, kDecide,
 // right/left handed to the scene as side keys.
 enum class MenuAxis { kVertical, kHorizontal, kBoth };
 
-// The key the input bits press. Decide and cancel need the button bits
-// (bits & 0xFF0) to equal the OK or cancel mask exactly, so OK pressed with a
-// second button is neither.
-MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask);
+// Which ways back a scene offers: none (the title, the continue prompt), the
+// keyboard's Esc alone (scenes without a cancel button that still lead back
+// somewhere, as the pause menu leads back to the game), or both.
+enum class MenuBack { kNone, kEsc, kCancelOrEsc };
 
 constexpr int kAllKeys = 0xFFF;
 constexpr int kButtonBits = 0xFF0;
+// The keyboard's Esc in the input word. In every menu with a way back it goes
+// back one level as the cancel button does, so that a player can always leave
+// a screen, whatever the buttons have been set to.
+constexpr int kEscBit = 4096;
+// The keys that hold the latch: the twelve low bits and Esc, so that one
+// press of Esc leaves one level and not every level at once.
+constexpr int kLatchKeys = kAllKeys | kEscBit;
+// True once no key of the latch is held: the latch may clear.
+constexpr bool keysReleased(int bits) { return (bits & kLatchKeys) == 0; }
+constexpr bool escPressed(int bits) { return (bits & kEscBit) != 0; }
+// The back rule of the screens with their own input code: the cancel
+// button's exact mask, or Esc.
+bool backPressed(int bits, int cancelMask);
+
+// The key the input bits press. Decide and cancel need the button bits
+// (bits & 0xFF0) to equal the OK or cancel mask exactly, so OK pressed with a
+// second button is neither. Esc is a cancel where `back` allows it (the
+// cancel button only with kCancelOrEsc).
+MenuKey menuKeyOf(int bits, MenuAxis axis, int okMask, int cancelMask, MenuBack back = MenuBack::kCancelOrEsc);
 constexpr int kOwnedImageLists = 12;
 
 class game_menu : public gameFrame {
@@ -114,8 +134,8 @@ class game_menu : public gameFrame {
   // held, moves the cursor, sounds the decide and cancel and latches after
   // every action. Returns the key acted on (moves are already done; decide,
   // cancel and side keys are the scene's to act on), kNone while latched.
-  // Scenes without a cancel pass withCancel = false.
-  MenuKey standard_keys(int bits, MenuAxis axis, bool withCancel = true);
+  // Scenes without a cancel button pass MenuBack::kEsc or kNone.
+  MenuKey standard_keys(int bits, MenuAxis axis, MenuBack back = MenuBack::kCancelOrEsc);
   void move_cursor(int delta);
   void play_move_sound() const;
   void play_decide_sound() const;

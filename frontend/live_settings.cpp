@@ -1,8 +1,8 @@
 #include "frontend/live_settings.h"
 
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/save_data.h"
 #include "world/game_state.h"
 
@@ -27,4 +27,4 @@ void applyLiveSettings() {
   applyAdultSetting();
 }
 
-void refreshWindowTitle() { plat::setWindowTitle(plat::sjis("Velkaro４ 体験版 ver 1.21t").c_str()); }
+void refreshWindowTitle() { plat::setWindowTitle(fixedLabel(labels::kWindowTitle).c_str()); }

@@ -23,7 +23,7 @@ void menu_continue::set_up() {
 }
 
 void menu_continue::update(int bits) {
-  if (standard_keys(bits, MenuAxis::kVertical, false) == MenuKey::kDecide) {
+  if (standard_keys(bits, MenuAxis::kVertical, MenuBack::kNone) == MenuKey::kDecide) {
     if (cursor == kYes && ::run.continuesLeft > 0) {
       result = kContinue;
       done = 1;

@@ -39,15 +39,24 @@ void menu_key_config::set_up() {
 void menu_key_config::update(int bits) {
   animate_labels(128, 255);
   input_bits = bits;
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
   if (key_latch) return;
+  // Every button is the player's to assign here, the cancel button too, so
+  // Esc is the way back: it leaves the screen from any row and assigns
+  // nothing, however the buttons have been set.
+  if (escPressed(bits)) {
+    play_decide_sound();
+    key_latch = 1;
+    result = 0;
+    done = 1;
+    return;
+  }
   if (bits & kDown) {
     move_cursor(1);
   } else if (bits & kUp) {
     move_cursor(-1);
   }
-  // Every button acts on the row under the cursor, the cancel button too:
-  // this screen has no cancel.
+  // Every button acts on the row under the cursor, the cancel button too.
   if ((bits & kButtonBits) == 0) return;
   play_decide_sound();
   key_latch = 1;

@@ -1,6 +1,7 @@
 // The key configuration: which of the eight buttons (keyboard keys or pad
 // buttons) performs each action. A button pressed on an action's row becomes
 // that action's button at once; the file is written when the screen ends.
+// "Back" and Esc return to the configuration menu.
 #pragma once
 
 #include "frontend/game_menu.h"

@@ -27,10 +27,9 @@ void menu_pass::set_up() {
 
 void menu_pass::update(int bits) {
   input_bits = bits;
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
   if (key_latch) return;
-  const int buttons = bits & kButtonBits;
-  if (buttons == keyConfig[0] || buttons == keyConfig[1]) done = 1;
+  if ((bits & kButtonBits) == keyConfig[0] || backPressed(bits, keyConfig[1])) done = 1;
 }
 
 void menu_pass::draw() {

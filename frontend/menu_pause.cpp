@@ -28,7 +28,15 @@ void menu_pause::set_up() {
 }
 
 void menu_pause::update(int bits) {
-  if (standard_keys(bits, MenuAxis::kVertical, false) != MenuKey::kDecide) return;
+  // Esc, the key that paused, leads back to the game; the pause menu has no
+  // cancel button (in play that button is the magic).
+  const MenuKey key = standard_keys(bits, MenuAxis::kVertical, MenuBack::kEsc);
+  if (key == MenuKey::kCancel) {
+    result = kBackToGame;
+    done = 1;
+    return;
+  }
+  if (key != MenuKey::kDecide) return;
   switch (cursor) {
     case kBackToGame:
     case kBackToTitle:

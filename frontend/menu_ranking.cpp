@@ -2,10 +2,13 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
+#include "frontend/scenes.h"
 #include "frontend/sub_scenes.h"
 #include "frontend/text.h"
 #include "platform/frame_end.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/key_config.h"
@@ -15,14 +18,16 @@ namespace {
 constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
 constexpr int kItems = 6;  // five rows and the caption
 constexpr int kCaptionItem = 5;
-constexpr const char* kLabels[kItems] = {"LOCAL RANK", "SCORE_RESET", "WORLD RANK", "SCORE UPLOAD", "BACK", "***"};
+constexpr const char* kLabels[kItems] = {"LOCAL RANK", "SCORE RESET", "WORLD RANK", "SCORE UPLOAD", "BACK", "***"};
 constexpr const char* kBoardSuffixes[] = {"EASY", "NORMAL", "HARD", "ST 1", "ST 2", "ST 3", "ST 4", "ST 5", "ST 6"};
+constexpr int kYes = 0;              // the yes/no's answer
+constexpr int kResetNoticeFrames = 60;
 
 }  // namespace
 
 bool menu_ranking::ok_pressed() const { return (input_bits & keyConfig[0]) != 0; }
 
-bool menu_ranking::cancel_pressed() const { return (input_bits & keyConfig[1]) != 0; }
+bool menu_ranking::cancel_pressed() const { return (input_bits & keyConfig[1]) != 0 || escPressed(input_bits); }
 
 void menu_ranking::set_up() {
   key_latch = 1;
@@ -35,6 +40,7 @@ void menu_ranking::set_up() {
   list_x = 64;
   list_y = 32;
   done = 0;
+  ask_score_reset = runScoreResetQuestion;
   make_items(kItems);
   load_item_texts("list_rank_menu.txt");
   for (int id = 0; id < kItems; ++id) items[id].label = kLabels[id];
@@ -48,10 +54,7 @@ void menu_ranking::decide() {
   play_decide_sound();
   switch (cursor) {
     case kLocalRank: showRankingList(0, menu_board); break;
-    case kScoreReset:
-      clearRanking();
-      writeRanking();
-      break;
+    case kScoreReset: reset_scores(); break;
     case kWorldRank: showRankingList(1, menu_board); break;
     case kScoreUpload: uploadScoresScene(); break;
     case kBack: done = 1; break;
@@ -59,6 +62,12 @@ void menu_ranking::decide() {
   }
   play_decide_sound();
   after_sub_scene();
+}
+
+void menu_ranking::reset_scores() {
+  if (ask_score_reset() != kYes) return;
+  clearRanking();
+  showNotice(writeRanking() ? labels::kScoresErased : labels::kScoresNotWritten, kResetNoticeFrames);
 }
 
 void menu_ranking::update(int bits) {
@@ -85,7 +94,7 @@ void menu_ranking::update(int bits) {
       done = 1;
     }
   }
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
 }
 
 void menu_ranking::draw() const {
@@ -114,18 +123,47 @@ int runRankingScene() {
   return scene.run();
 }
 
-void showNetNotice(const NetNotice& notice) {
-  if (!notice.text) return;
-  for (int frame = 0; frame < notice.frames; ++frame) {
+void showNotice(const char* label, int frames) {
+  const std::string text = fixedLabel(label);
+  for (int frame = 0; frame < frames; ++frame) {
     plat::clearTarget();
-    drawText(font::kLarge, 16, 16, notice.text);
+    drawText(font::kLarge, 16, 16, text.c_str());
     frameEnd();
   }
 }
 
-void uploadScoresScene() {
-  plat::clearTarget();
-  drawText(font::kLarge, 16, 16, kConnectingText);
+void showNetNotice(const NetNotice& notice) {
+  if (notice.text) showNotice(notice.text, notice.frames);
+}
+
+void whileConnecting(const std::function<void()>& networkCall) {
+  auto drawConnecting = [] {
+    plat::clearTarget();
+    drawText(font::kLarge, 16, 16, fixedLabel(kConnectingText).c_str());
+  };
+  drawConnecting();
   frameEnd();
-  showNetNotice(uploadNotice(uploadScores()));
+  // The call blocks for up to the network deadline: meanwhile the window
+  // keeps answering (its close button gives up the call; the next frame end
+  // then ends the game) and the notice is shown again now and then, so that
+  // a window uncovered or resized meanwhile still shows it.
+  constexpr int kRefreshMs = 100;
+  int shownAt = plat::millis();
+  plat::setHttpWaitHook([&] {
+    if (plat::millis() - shownAt >= kRefreshMs) {
+      drawConnecting();
+      plat::refreshWindow();
+      shownAt = plat::millis();
+    }
+    return !plat::pumpMessages();
+  });
+  networkCall();
+  plat::resetHttpWaitHook();
+  plat::clearTarget();
+}
+
+void uploadScoresScene() {
+  NetStatus status = NetStatus::ok;
+  whileConnecting([&] { status = uploadScores(); });
+  showNetNotice(uploadNotice(status));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "frontend/game_menu.h"
@@ -31,18 +32,23 @@ class menu_ranking : public game_menu {
   const RankTable* detail_table = nullptr;
 
   enum Row { kLocalRank = 0, kScoreReset, kWorldRank, kScoreUpload, kBack, kRowCount };
+  // The question before the score reset: 0 = yes (tests answer it themselves).
+  int (*ask_score_reset)() = nullptr;
 
   void set_up();
   void update(int bits);
   void draw() const;
 
  protected:
-  // Any bit of the OK or cancel mask among the input bits.
+  // Any bit of the OK or cancel mask among the input bits; Esc is a cancel.
   bool ok_pressed() const;
   bool cancel_pressed() const;
 
  private:
   void decide();
+  // The score reset asks first (the cursor starts on "No") and then tells
+  // what it did; "No" or cancel leave the table and its file as they are.
+  void reset_scores();
 };
 
 class menu_ranking_local : public menu_ranking {
@@ -76,6 +82,12 @@ void showRankingDetail(int row, const RankTable& table, int board);
 // The score upload with its notices: the connecting frame, then the
 // completion or the failure.
 void uploadScoresScene();
-// Shows a network notice for its frames on a black screen (nothing when it has
-// no text).
+// Shows a fixed label (in the player's language) for `frames` frames on a
+// black screen.
+void showNotice(const char* label, int frames);
+// Shows a network notice for its frames (nothing when it has no text).
 void showNetNotice(const NetNotice& notice);
+// Runs a network call (an upload, a board's download) with the "connecting"
+// notice on screen: shown for one frame before, kept on screen while the call
+// waits, the window answering all the while; the picture is clear after.
+void whileConnecting(const std::function<void()>& networkCall);

@@ -43,7 +43,7 @@ void menu_ranking_detail::set_up(int row, const RankTable& shown, int shownBoard
 
 void menu_ranking_detail::update(int bits) {
   input_bits = bits;
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
   if (key_latch == 0 && (ok_pressed() || cancel_pressed())) {
     play_decide_sound();
     done = 1;

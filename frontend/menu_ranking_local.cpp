@@ -77,7 +77,7 @@ void menu_ranking_local::update(int bits) {
       done = 1;
     }
   }
-  if ((bits & kAllKeys) == 0) {
+  if (keysReleased(bits)) {
     key_latch = 0;
     hold_frames = 0;
   } else if (++hold_frames > kRepeatAfter) {
@@ -118,7 +118,9 @@ int menu_ranking_local::run() {
   if (world_view == 1) {
     // Only the board's column is filled; the rest of the table stays empty.
     world_table = std::make_unique<RankTable>();
-    if (downloadWorldBoard(*world_table, board) != 0) {
+    int downloaded = -1;
+    whileConnecting([&] { downloaded = downloadWorldBoard(*world_table, board); });
+    if (downloaded != 0) {
       showNetNotice(downloadNotice(NetStatus::requestFailed));
       return 0;
     }

@@ -39,6 +39,7 @@ void showReplayNotice(const ReplayNotice& notice) {
 }
 
 ReplaySlotLines replaySlotLines(const ReplaySummary& s) {
+  if (s.empty) return {"EMPTY", "", "", ""};
   char score[32], date[48];
   std::snprintf(score, sizeof score, "SCORE %10d ", s.score);
   std::snprintf(date, sizeof date, "DATE %04d/%02d/%02d", s.year, s.month, s.day);
@@ -86,7 +87,13 @@ void menu_replay::draw_list(const char* heading) const {
       drawTextFaded(font::kMedium, list_x, y, items[0].label.c_str(), 255, alpha);
       continue;
     }
-    const ReplaySlotLines lines = replaySlotLines(slots.slots[row - 1]);
+    const ReplaySummary& summary = slots.slots[row - 1];
+    const ReplaySlotLines lines = replaySlotLines(summary);
+    if (summary.empty) {
+      // One word between the slot's two lines, beside the cursor.
+      drawTextFaded(font::kSmall, list_x, y - 8, lines.score.c_str(), 255, alpha);
+      continue;
+    }
     drawTextFaded(font::kSmall, list_x, y - 16, lines.score.c_str(), 255, alpha);
     drawTextFaded(font::kSmall, list_x + kSecondColumn, y - 16, lines.characterName.c_str(), 255, alpha);
     drawTextFaded(font::kSmall, list_x, y, lines.date.c_str(), 255, alpha);

@@ -15,7 +15,8 @@
 void showReplayNotice(const ReplayNotice& notice);
 
 // The texts a slot's two lines show. A value a crafted file may hold outside
-// the known characters and modes shows as question marks.
+// the known characters and modes shows as question marks; an empty slot
+// reads "EMPTY" and shows nothing else.
 struct ReplaySlotLines {
   std::string score;          // "SCORE %10d "
   std::string characterName;  // 8 characters

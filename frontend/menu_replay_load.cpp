@@ -13,9 +13,11 @@ void menu_replay_load::update(int bits) {
   const MenuKey key = standard_keys(bits, MenuAxis::kVertical);
   if (key == MenuKey::kCancel) done = 1;
   if (key != MenuKey::kDecide) return;
+  const int slot = cursor_item();
+  // An empty slot holds no run: choosing it starts nothing, and the list stays.
+  if (slot > 0 && slots.slots[slot - 1].empty) return;
   done = 1;
   result = 0;
-  const int slot = cursor_item();
   if (slot <= 0) return;
   const ReplayReadResult read = readReplay(slot, *record);
   closing_notice = read.notice;

@@ -29,10 +29,11 @@ void menu_secret::set_up() {
 
 void menu_secret::update(int bits) {
   input_bits = bits;
-  if ((bits & kAllKeys) == 0) key_latch = 0;
+  if (keysReleased(bits)) key_latch = 0;
   const int buttons = bits & kButtonBits;
-  // Cancel ends the screen at once; OK only after every key was released.
-  if (buttons == keyConfig[1] || (!key_latch && buttons == keyConfig[0])) {
+  // Cancel ends the screen at once; OK and Esc only after every key was
+  // released (Esc still held from the screen before must not leave this one).
+  if (buttons == keyConfig[1] || (!key_latch && (buttons == keyConfig[0] || escPressed(bits)))) {
     play_decide_sound();
     done = 1;
   }

@@ -3,6 +3,7 @@
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "frontend/scene_loop.h"
+#include "frontend/scenes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,8 +22,15 @@ void menu_stage_select::set_up() {
 }
 
 void menu_stage_select::update(int bits) {
-  // Deciding, or waiting too long, takes the stage under the cursor.
-  const bool decided = standard_keys(bits, MenuAxis::kVertical, false) == MenuKey::kDecide;
+  // Deciding, or waiting too long, takes the stage under the cursor; Esc (no
+  // cancel button here) leads back to the character select.
+  const MenuKey key = standard_keys(bits, MenuAxis::kVertical, MenuBack::kEsc);
+  if (key == MenuKey::kCancel) {
+    result = kBackOut;
+    done = 1;
+    return;
+  }
+  const bool decided = key == MenuKey::kDecide;
   ++idle_frames;
   if (decided || idle_frames > kTimeLimit) {
     result = cursor + 1;

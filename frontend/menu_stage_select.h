@@ -8,7 +8,8 @@ class menu_stage_select : public game_menu {
  public:
   static constexpr int kTimeLimit = 300;
 
-  // The stage number, row + 1.
+  // The stage number, row + 1; kBackOut when Esc leads back to the
+  // character select.
   int run() override;
 
   void set_up();

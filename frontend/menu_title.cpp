@@ -92,7 +92,7 @@ void menuTitle::advance_debug_code(const std::function<int(int)>& keyHeld) {
 void menuTitle::update(int bits, const std::function<int(int)>& keyHeld) {
   animate_labels(64, 255);
   if (bits & kAllKeys) idle_frames = 0;
-  const MenuKey key = standard_keys(bits, MenuAxis::kBoth, false);
+  const MenuKey key = standard_keys(bits, MenuAxis::kBoth, MenuBack::kNone);
   if (key == MenuKey::kSideNext || key == MenuKey::kSidePrevious) {
     play_move_sound();
     const int step = key == MenuKey::kSideNext ? 1 : side_modulus - 1;

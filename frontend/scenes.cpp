@@ -22,6 +22,10 @@ int runMenuTitle() { return runScene<menuTitle>(); }
 int runSelectGameMode() { return runScene<select_game_mode>(); }
 int runSelectChara() { return runScene<select_chara>(); }
 int runSelectYnc() { return runScene<select_ync>(); }
+int runScoreResetQuestion() {
+  select_ync scene(kScoreResetQuestion);
+  return scene.run();
+}
 void runWeaponSelect() { runScene<weaponSelectLoop>(); }
 int runStageSelect() { return runScene<menu_stage_select>(); }
 int runPauseMenu() { return runScene<menu_pause>(); }

@@ -5,18 +5,24 @@
 // The title menu. 1 = start a new game; 2 = play the replay it loaded into the
 // run state. Its quit item does not return: it ends the process.
 int runMenuTitle();
-// The game mode select: 0 Easy, 1 Normal, 2 Hard, 3 score attack.
+// What the selects before a run return when the player backs out with Esc:
+// the mode select leads back to the title, the character select back to the
+// mode select, the stage select back to the character select.
+constexpr int kBackOut = -1;
+// The game mode select: 0 Easy, 1 Normal, 2 Hard, 3 score attack; kBackOut.
 int runSelectGameMode();
-// The character select: the chosen character id 0..5.
+// The character select: the chosen character id 0..5; kBackOut.
 int runSelectChara();
 // The yes/no confirmation before a game-data reset: 0 = yes, 1 = no.
 int runSelectYnc();
+// The same before the ranking's scores are reset.
+int runScoreResetQuestion();
 
 // Easy only: the equipment screen before the character select. Leaves the
 // chosen levels in run.equipment and the score rate in run.scoreRate.
 void runWeaponSelect();
 // The stage select: the chosen stage number (1-based); the stage under the
-// cursor after 300 frames without a choice.
+// cursor after 300 frames without a choice; kBackOut.
 int runStageSelect();
 // Plays story demo `demo`.
 void runStoryDemo(int demo);

@@ -7,10 +7,11 @@
 #include "assets/catalogue.h"
 #include "assets/fixed_labels.h"
 #include "assets/missing_image.h"
+#include "assets/tables/ui_cuts.h"
 #include "frontend/scene_loop.h"
+#include "frontend/scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
-#include "platform/sjis.h"
 #include "records/save_data.h"
 
 namespace {
@@ -18,10 +19,12 @@ constexpr int kItems = 8;
 constexpr const labels::Place& kNamePlace = labels::kCharacterPlace;
 constexpr auto& kNames = kNamePlace.labels;
 constexpr int kCharacters = 6;
-// Characters 2..5 are listed once their unlock flag (0..3) is set; only the
-// first two have a portrait.
+// Characters 2..5 are listed once their unlock flag (0..3) is set.
 constexpr int kFirstLocked = 2;
-constexpr const char* kPortraits[] = {"up_data02\\select_nok.bmp", "up_data02\\select_tukuyu.bmp"};
+// Portraits by character id, named in the shared cut table.
+constexpr uicuts::Id kPortraits[kCharacters] = {uicuts::Id::SelectNok,      uicuts::Id::SelectTukuyu,
+                                                uicuts::Id::SelectKorosuke, uicuts::Id::SelectMalidhi,
+                                                uicuts::Id::SelectRigrig,   uicuts::Id::SelectMahina};
 constexpr int kIdleLimit = 1200;
 constexpr int kFadeStep = 8, kFadeFull = 256;
 }  // namespace
@@ -48,16 +51,25 @@ void select_chara::set_up() {
 }
 
 void select_chara::load_portraits() {
-  for (int id = 0; id < static_cast<int>(std::size(kPortraits)); ++id) {
-    const std::string path = plat::sjis(kPortraits[id]);
+  // Only the listed characters' portraits are loaded. The two starting
+  // characters' portraits are required; an unlocked character without one
+  // is shown with its name and description only.
+  for (int id : visible_ids) {
+    const std::string path(uicuts::sheet(kPortraits[id]).path);
     const int image = plat::loadImage(path.c_str());
-    if (image < 0) missingImage(path.c_str());
-    portraits()[id] = image;
+    if (image < 0 && id < kFirstLocked) missingImage(path.c_str());
+    portraits()[id] = std::max(image, 0);
   }
 }
 
 void select_chara::update(int bits) {
-  const MenuKey key = standard_keys(bits, MenuAxis::kHorizontal, false);
+  // No cancel button here; Esc leads back to the mode select.
+  const MenuKey key = standard_keys(bits, MenuAxis::kHorizontal, MenuBack::kEsc);
+  if (key == MenuKey::kCancel) {
+    result = kBackOut;
+    done = 1;
+    return;
+  }
   if (key == MenuKey::kNext || key == MenuKey::kPrevious) idle_frames = 0;
   // Deciding, or waiting too long, takes the character under the cursor.
   if (key == MenuKey::kDecide || (++idle_frames > kIdleLimit && !done)) {
@@ -84,7 +96,7 @@ void select_chara::draw() {
   for (int row = 0; row < rows; ++row) {
     const int fade = fade_levels()[row];
     const int id = visible_ids[row];
-    const int portrait = id < static_cast<int>(std::size(kPortraits)) ? portraits()[id] : 0;
+    const int portrait = portraits()[id];
     if (portrait > 0) {
       const int drop = (kFadeFull - fade) * (kFadeFull - fade) / 200;
       drawCentred(portrait, 160, 288 + drop, std::min(fade, 255));

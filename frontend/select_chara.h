@@ -9,14 +9,15 @@
 
 class select_chara : public game_menu {
  public:
-  // The chosen character id 0..5.
+  // The chosen character id 0..5; kBackOut when Esc leads back to the mode select.
   int run() override;
 
   std::vector<std::string> chara_names;  // names of characters 0..5
   int name_font = 0;                     // the font every name is drawn in
 
   void set_up();
-  // Loads the portraits; a missing one ends the game.
+  // Loads the portraits of the listed characters; a missing one of the two
+  // starting characters ends the game (an unlocked one is shown without).
   void load_portraits();
   void update(int bits);
   void draw();

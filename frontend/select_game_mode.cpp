@@ -4,6 +4,7 @@
 #include "assets/catalogue.h"
 #include "assets/fixed_labels.h"
 #include "frontend/scene_loop.h"
+#include "frontend/scenes.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
 #include "records/save_data.h"
@@ -54,7 +55,11 @@ void select_game_mode::update(int bits) {
     result = cursor_item();
     done = 1;
   }
-  if (key == MenuKey::kCancel) done = 1;
+  // The cancel button keeps the mode 0; Esc leads back to the title.
+  if (key == MenuKey::kCancel) {
+    if (escPressed(bits)) result = kBackOut;
+    done = 1;
+  }
   // Left alone, the scene takes the mode under the cursor (ids equal rows).
   if (++idle_frames > kIdleLimit && !done) {
     result = cursor;

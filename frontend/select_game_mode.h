@@ -6,7 +6,7 @@
 
 class select_game_mode : public game_menu {
  public:
-  // The mode 0..3; cancel gives 0.
+  // The mode 0..3; the cancel button gives 0, Esc kBackOut (back to the title).
   int run() override;
 
   int label_font = 0;  // the font every mode's label is drawn in

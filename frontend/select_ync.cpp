@@ -16,6 +16,9 @@ constexpr int kYes = 0, kNo = 1;
 constexpr int kQuestionItem = 3;  // its description is the question above the rows
 }  // namespace
 
+const YesNoQuestion kGameDataResetQuestion{"list_game_data_reset.txt", labels::kGameDataReset};
+const YesNoQuestion kScoreResetQuestion{"list_score_reset.txt", labels::kScoreReset};
+
 void select_ync::set_up() {
   key_latch = 1;
   cursor = 1;
@@ -30,7 +33,7 @@ void select_ync::set_up() {
   visible_ids = {kYes, kNo};
   item_count = static_cast<int>(visible_ids.size());
   make_items(kItems);
-  load_item_texts("list_game_data_reset.txt");
+  load_item_texts(question_.listFile);
   items[kYes].label = "Yes";
   items[kNo].label = "No";
   font_size = 16;
@@ -52,7 +55,7 @@ void select_ync::draw() {
   plat::setFontSize(16);
   plat::setBlendMode(plat::kBlendAlpha, 255);
   drawCentred(menuImages[4], 320, 240);
-  drawText(font::kLarge, list_x, 0, fixedLabel(labels::kGameDataReset).c_str());
+  drawText(font::kLarge, list_x, 0, fixedLabel(question_.heading).c_str());
   draw_row_labels(list_x);
   const int spacing = font_size + 4;
   draw_window_frame(56, 120, 544, 8 + 8 * spacing);

@@ -28,6 +28,8 @@ constexpr int kEquipWindowListSlot = 2, kEquipWindowDescriptionSlot = 1, kEquipW
 
 // The pre-drawn message window: ten two-byte characters a line, three lines.
 constexpr int kMessageW = 208, kMessageH = 100;
+// The colour and alpha of a pop-up that lies under a newer one.
+constexpr int kOlderPopupShade = 96;
 }  // namespace
 
 void shopLoop::set_up() {
@@ -144,7 +146,7 @@ void shopLoop::update(int bits) {
     } else if (buttons == keyConfig[0]) {
       buy();
       key_latch = 1;
-    } else if (buttons == keyConfig[1]) {
+    } else if (backPressed(input, keyConfig[1])) {
       play_move_sound();
       key_latch = 1;
       leaving = 1;
@@ -179,7 +181,13 @@ void shopLoop::draw_popups() {
   std::array<const dMenu*, kPopups> order;
   for (int k = 0; k < kPopups; ++k) order[k] = &popups[k];
   std::stable_sort(order.begin(), order.end(), [](const dMenu* a, const dMenu* b) { return a->age > b->age; });
-  for (const dMenu* popup : order) popup->draw();
+  // The newest message lies on top as it is; the older ones under it are
+  // dimmed, so that their words do not show through its window and mix with
+  // its own.
+  const dMenu* newest = nullptr;
+  for (const dMenu* popup : order)
+    if (popup->active == 1) newest = popup;
+  for (const dMenu* popup : order) popup->draw(popup == newest ? 255 : kOlderPopupShade);
 }
 
 void shopLoop::draw() {

@@ -109,7 +109,7 @@ void weaponSelectLoop::update(int bits) {
     if (direction) {
       play_move_sound();
       key_latch = 1;
-    } else if (buttons == keyConfig[1]) {
+    } else if (backPressed(bits, keyConfig[1])) {
       play_decide_sound();
       key_latch = 1;
       done = 1;

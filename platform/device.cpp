@@ -1,12 +1,16 @@
 // Start-up and shutdown of the host layer, the window and the picture.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/frame_harness.h"
+#include "platform/game_folders.h"
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/frame_end.h"
@@ -29,6 +33,7 @@ using host::state;
 
 constexpr int kWindowW = 1280;
 constexpr int kWindowH = 960;
+constexpr const char* kWindowIconFile = "data\\icon.bmp";
 
 // The folder holding the executable, or "." if it cannot be found.
 std::string executableFolder() {
@@ -48,6 +53,47 @@ std::string executableFolder() {
   return ".";
 }
 
+// The installed game's folder for the player's saves (see game_folders.h).
+std::string playerFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw ? pw->pw_dir : nullptr;
+  }
+  return playerDataFolder(std::getenv("XDG_DATA_HOME"), home);
+}
+
+// The window's class (X11) and application id (Wayland) name the desktop
+// entry, so that docks and task bars show the game's entry and icon. SDL
+// reads both from the environment; a value the user set wins.
+void nameTheWindowClass() {
+  ::setenv("SDL_VIDEO_X11_WMCLASS", VELKARO_APP_ID, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", VELKARO_APP_ID, 0);
+}
+
+// SDL falls back to a video driver that shows nothing when there is no
+// display; the game would then run unseen. Those drivers count only when
+// asked for by name (SDL_VIDEODRIVER).
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
+// The window's icon, from the game data; without it the window keeps the
+// desktop's default icon.
+void setWindowIcon(SDL_Window* window) {
+  std::vector<uint8_t> bytes;
+  if (!readFile(kWindowIconFile, bytes)) return;
+  SDL_Surface* icon = host::decodeBmp(bytes);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 bool createHeadlessPicture(host::Host& h) {
   h.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!h.headlessSurface) return false;
@@ -55,10 +101,30 @@ bool createHeadlessPicture(host::Host& h) {
   return h.renderer != nullptr;
 }
 
+// The area a window may take on a display: the display less the desktop's
+// panels, and less the frame the window manager puts round the window (known
+// once the window exists). Empty when the system cannot tell.
+SDL_Rect usableArea(SDL_Window* window, int display) {
+  SDL_Rect area{0, 0, 0, 0};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return SDL_Rect{0, 0, 0, 0};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    area.x += left;
+    area.y += top;
+    area.w -= left + right;
+    area.h -= top + bottom;
+  }
+  return area;
+}
+
 bool createWindowAndPicture(host::Host& h) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (h.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
+  // Opened on the first display at the size that fits it; sizeWindow places
+  // it again once the window manager has framed it.
+  const SDL_Rect area = usableArea(nullptr, 0);
+  const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
+  h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (!h.window) return false;
   h.renderer = SDL_CreateRenderer(h.window, -1,
                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
@@ -71,22 +137,39 @@ bool createWindowAndPicture(host::Host& h) {
   return true;
 }
 
-// Where the picture goes in the window: a window is filled (the player sizes
-// it); a full screen of another shape keeps the 4:3 picture, centred.
+// Where the picture goes in the window: the largest 4:3 rectangle it holds,
+// centred, with black bars beside or above and below it. A window the player
+// has sized to another shape, or a full screen, never stretches the picture.
 SDL_Rect presentationRect(const host::Host& h) {
   int w = 0, hgt = 0;
   SDL_GetRendererOutputSize(h.renderer, &w, &hgt);
-  if (!h.fullscreen || w <= 0 || hgt <= 0) return SDL_Rect{0, 0, w, hgt};
-  int fitW = std::min(w, hgt * kScreenW / kScreenH);
-  int fitH = std::min(hgt, w * kScreenH / kScreenW);
-  return SDL_Rect{(w - fitW) / 2, (hgt - fitH) / 2, fitW, fitH};
+  const PictureBox fit = letterbox(w, hgt);
+  return SDL_Rect{fit.x, fit.y, fit.w, fit.h};
 }
 
-// Sizes the window by the factor and centres it on its display.
+// Draws the picture into the window, with its bars, and shows it.
+void showPictureInWindow(const host::Host& h) {
+  if (!h.window || !h.renderer) return;
+  SDL_SetRenderTarget(h.renderer, nullptr);
+  SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(h.renderer);
+  const SDL_Rect screen = presentationRect(h);
+  SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
+  SDL_RenderPresent(h.renderer);
+}
+
+// Sizes the window by the factor, as large as fits on the display it is on,
+// and centres it in that display's usable area.
 void sizeWindow(const host::Host& h) {
   if (!h.window || h.fullscreen) return;
-  SDL_SetWindowSize(h.window, static_cast<int>(kWindowW * h.windowFactor), static_cast<int>(kWindowH * h.windowFactor));
-  SDL_SetWindowPosition(h.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  const SDL_Rect area = usableArea(h.window, SDL_GetWindowDisplayIndex(h.window));
+  const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
+  SDL_SetWindowSize(h.window, size.w, size.h);
+  if (area.w > 0 && area.h > 0) {
+    SDL_SetWindowPosition(h.window, area.x + (area.w - size.w) / 2, area.y + (area.h - size.h) / 2);
+  } else {
+    SDL_SetWindowPosition(h.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
 void applyWindowMode(const host::Host& h) {
@@ -127,12 +210,25 @@ int start(const Options& opts) {
   fpsWindowStartMs = 0;
   fpsFrameCounter = 0;
   fpsShown = 0;
-  h.root = opts.root.empty() ? executableFolder() : opts.root;
-  while (h.root.size() > 1 && h.root.back() == '/') h.root.pop_back();
+  const GameFolders folders = chooseGameFolders(opts.root, executableFolder(), playerFolder());
+  h.root = folders.data;
+  h.playerRoot = folders.player;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixel art
+  nameTheWindowClass();
   if (SDL_Init(opts.headless ? 0 : SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    if (opts.headless)
+      std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    else
+      std::fprintf(stderr, "velkaro: no window can be opened, is there a display? (%s); --headless runs the game "
+                   "without a window\n", SDL_GetError());
+    return -1;
+  }
+  if (!opts.headless && !hasDisplay()) {
+    std::fprintf(stderr,
+                 "velkaro: there is no display to open the window on (no X11 or Wayland display could be "
+                 "reached; see DISPLAY and WAYLAND_DISPLAY); --headless runs the game without a window\n");
+    SDL_Quit();
     return -1;
   }
   // Without controller support the keyboard still works.
@@ -147,6 +243,7 @@ int start(const Options& opts) {
     shutdown();
     return -1;
   }
+  if (h.window) setWindowIcon(h.window);
   if (h.renderer) clearPicture();
   notePictureUnseen(h);
   std::string error;
@@ -156,6 +253,7 @@ int start(const Options& opts) {
     return -1;
   }
   host::soundStart();  // no audio device is not an error: the game runs silent
+  host::prepareSaveFolder();
   return 0;
 }
 
@@ -196,6 +294,21 @@ void setWindowSizeFactor(double factor) {
 
 double windowSizeFactor() { return state().windowFactor; }
 
+WindowSize fittedWindowSize(double factor, int usableW, int usableH) {
+  const WindowSize wanted{static_cast<int>(kWindowW * factor), static_cast<int>(kWindowH * factor)};
+  if (usableW <= 0 || usableH <= 0 || (wanted.w <= usableW && wanted.h <= usableH)) return wanted;
+  // The largest whole multiple of 4 x 3 that fits keeps the shape exactly.
+  const int unit = std::max(1, std::min(usableW / 4, usableH / 3));
+  return WindowSize{4 * unit, 3 * unit};
+}
+
+PictureBox letterbox(int w, int h) {
+  if (w <= 0 || h <= 0) return PictureBox{};
+  const int fitW = std::min(w, h * kScreenW / kScreenH);
+  const int fitH = std::min(h, w * kScreenH / kScreenW);
+  return PictureBox{(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+}
+
 void setFullscreen(bool on) {
   auto& h = state();
   if (h.fullscreen == on) return;
@@ -231,17 +344,17 @@ void presentPicture() {
   }
   SDL_SetRenderTarget(h.renderer, h.picture);
   harness::atFrameEnd(h.framesPresented);
-  if (h.window) {
-    SDL_SetRenderTarget(h.renderer, nullptr);
-    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(h.renderer);
-    SDL_Rect screen = presentationRect(h);
-    SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
-    SDL_RenderPresent(h.renderer);
-  }
+  showPictureInWindow(h);
   ++h.framesPresented;
   notePictureUnseen(h);
   clearPicture();
+}
+
+void refreshWindow() {
+  auto& h = state();
+  if (!h.started || !h.window) return;
+  showPictureInWindow(h);
+  SDL_SetRenderTarget(h.renderer, h.drawTarget);
 }
 
 int framesPresented() { return state().framesPresented; }

@@ -41,11 +41,25 @@ struct OpenFile {
 std::map<int, OpenFile> openFiles;
 int nextFileHandle = 1;
 
-std::string hostPathOf(const std::string& relative) { return host::state().root + "/" + relative; }
-
 bool isRegularFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Where a game path is written: below the player's folder, which is the game
+// folder itself unless the game is installed.
+std::string hostPathOf(const std::string& relative) { return host::state().playerRoot + "/" + relative; }
+
+// Where a loose game file is read: the player's own copy (what the game
+// wrote) if there is one, else the game folder's (what it shipped, such as
+// save/lang.ini and the attract demo).
+std::string loosePathOf(const std::string& relative) {
+  const auto& h = host::state();
+  if (h.playerRoot != h.root) {
+    std::string own = hostPathOf(relative);
+    if (isRegularFile(own)) return own;
+  }
+  return h.root + "/" + relative;
 }
 
 bool readLoose(const std::string& path, std::vector<uint8_t>& out) {
@@ -80,14 +94,14 @@ struct ArchiveEntry {
 bool archiveEntryOf(const std::string& relative, ArchiveEntry& out) {
   auto [folder, rest] = splitFirstFolder(relative);
   if (folder.empty()) return false;
-  out.archive = hostPathOf(folder + ".dat");
+  out.archive = host::state().root + "/" + folder + ".dat";
   out.names[0] = rest;
   out.names[1] = relative;  // archives that keep the folder's own name inside
   return true;
 }
 
 bool readGameFile(const std::string& relative, std::vector<uint8_t>& out) {
-  std::string loose = hostPathOf(relative);
+  std::string loose = loosePathOf(relative);
   if (isRegularFile(loose)) return readLoose(loose, out);  // loose files win
   ArchiveEntry entry;
   if (!archiveEntryOf(relative, entry)) return false;
@@ -141,9 +155,33 @@ bool readLooseHead(const std::string& path, size_t count, std::vector<uint8_t>& 
   return ok;
 }
 
+// The first write that fails tells the player that nothing will be kept;
+// later ones are silent, and the game plays on.
+void reportSaveFailure(const std::string& folder, int error) {
+  auto& h = host::state();
+  if (h.saveFailureReported) return;
+  h.saveFailureReported = true;
+  host::report("セーブフォルダに書き込めません: " + folder + " (" + std::strerror(error) + ")", "error");
+}
+
 }  // namespace
 
 namespace host {
+
+void prepareSaveFolder() {
+  if (verifying()) return;
+  const std::string folder = hostPathOf("save");
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string probe = folder + "/.probe" + kTemporarySuffix + "XXXXXX";
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    reportSaveFailure(folder, ec ? ec.value() : errno);
+    return;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+}
 
 void filesShutdown() {
   openFiles.clear();
@@ -154,7 +192,7 @@ void filesShutdown() {
 bool readFileHead(const char* sjisPath, size_t count, std::vector<uint8_t>& out, size_t& wholeSize) {
   auto relative = relativeGamePath(sjisPath ? sjisPath : "");
   if (!relative) return false;
-  const std::string loose = hostPathOf(*relative);
+  const std::string loose = loosePathOf(*relative);
   if (isRegularFile(loose)) return readLooseHead(loose, count, out, wholeSize);
   if (!readGameFile(*relative, out)) return false;
   wholeSize = out.size();
@@ -167,6 +205,11 @@ bool readFileHead(const char* sjisPath, size_t count, std::vector<uint8_t>& out,
 std::string hostPath(const char* sjisPath) {
   auto relative = relativeGamePath(sjisPath ? sjisPath : "");
   return relative ? hostPathOf(*relative) : std::string();
+}
+
+std::string loosePath(const char* sjisPath) {
+  auto relative = relativeGamePath(sjisPath ? sjisPath : "");
+  return relative ? loosePathOf(*relative) : std::string();
 }
 
 bool readFile(const char* sjisPath, std::vector<uint8_t>& out) {
@@ -238,13 +281,18 @@ bool writeFileAtomic(const char* sjisPath, const void* data, size_t size) {
   std::filesystem::create_directories(folder, ec);
   std::string tmp = path + kTemporarySuffix + "XXXXXX";
   int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    reportSaveFailure(folder, errno);
+    return false;
+  }
   ::fchmod(fd, 0644);  // an ordinary file, not mkstemp's private one
   bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
+    const int error = errno;
     ::unlink(tmp.c_str());
+    reportSaveFailure(folder, error);
     return false;
   }
   syncFolder(folder);
@@ -267,7 +315,7 @@ int removeLeftoverTemporaryFiles(const char* sjisFolder) {
 bool fileExists(const char* sjisPath) {
   auto relative = relativeGamePath(sjisPath ? sjisPath : "");
   if (!relative) return false;
-  if (isRegularFile(hostPathOf(*relative))) return true;
+  if (isRegularFile(loosePathOf(*relative))) return true;
   ArchiveEntry entry;
   if (!archiveEntryOf(*relative, entry)) return false;
   for (const auto& name : entry.names)

@@ -17,7 +17,8 @@ namespace plat::host {
 struct Host {
   bool started = false;
   Options options;
-  std::string root;  // game folder, no trailing slash
+  std::string root;        // game folder read, no trailing slash
+  std::string playerRoot;  // folder holding the save/ written (the game folder, or the player's own)
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   // The 640 x 480 picture: a render-target texture in a window; in headless
@@ -35,6 +36,7 @@ struct Host {
   bool fullscreen = false;          // the mode now shown (or chosen, headless)
   double windowFactor = 1.0;        // window size relative to 1280 x 960
   void (*fullscreenListener)(bool) = nullptr;
+  bool saveFailureReported = false;  // a save folder that cannot be written is reported once
 };
 
 Host& state();
@@ -53,6 +55,16 @@ SDL_Surface* decodeBmp(std::span<const uint8_t> bytes);
 
 // The texture that stands for the picture (null in headless mode).
 inline SDL_Texture* pictureTexture() { return state().picture; }
+
+// Shows a message box (headless: writes the message to standard error
+// instead). False when no box could be shown and the message went to
+// standard error.
+bool showMessage(const std::string& utf8Text, const std::string& utf8Caption);
+// Shows the message and writes it to standard error as well.
+void report(const std::string& utf8Text, const std::string& utf8Caption);
+// Creates the save folder the game writes and tries a file in it; reports
+// once when it cannot be written (the game plays on without saving).
+void prepareSaveFolder();
 
 // Per-area set-up and tear-down, called by start() and shutdown().
 void imagesShutdown();

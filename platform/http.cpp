@@ -17,16 +17,6 @@ namespace {
 constexpr int kWaitSliceMs = 15;
 constexpr const char* kDefaultAgent = "velkaro";
 
-// VELKARO_HTTP_TIMEOUT_MS, a number of milliseconds above 0, shortens (or
-// lengthens) the wait for a request: the tests against dead servers use it.
-long httpTotalTimeoutMs() {
-  const char* text = std::getenv("VELKARO_HTTP_TIMEOUT_MS");
-  if (!text || !*text) return kHttpTotalTimeoutMs;
-  char* end = nullptr;
-  const long ms = std::strtol(text, &end, 10);
-  return (*end == '\0' && ms > 0 && ms <= 600000) ? ms : kHttpTotalTimeoutMs;
-}
-
 bool defaultWaitHook() { return !pumpMessages(); }
 
 HttpWaitHook& waitHook() {
@@ -68,14 +58,13 @@ void startCurl() {
   std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void configure(CURL* easy, const HttpRequest& request, Reply& reply) {
+void configure(CURL* easy, const HttpRequest& request, long remainingMs, Reply& reply) {
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PROXY, "");  // direct: ignore proxy variables
-  const long totalMs = httpTotalTimeoutMs();
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(kHttpConnectTimeoutMs, totalMs));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(kHttpConnectTimeoutMs, remainingMs));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, remainingMs);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.empty() ? kDefaultAgent : request.userAgent.c_str());
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
@@ -85,8 +74,8 @@ void configure(CURL* easy, const HttpRequest& request, Reply& reply) {
 
 // Runs the transfer on a multi handle so the wait hook gets its turns.
 // Returns the transfer's result, or CURLE_ABORTED_BY_CALLBACK when the hook
-// gave up on it.
-CURLcode perform(CURLM* multi, CURL* easy) {
+// gave up on it or the deadline passed.
+CURLcode perform(CURLM* multi, CURL* easy, const HttpDeadline& deadline) {
   if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
   CURLcode result = CURLE_ABORTED_BY_CALLBACK;
   for (;;) {
@@ -99,7 +88,10 @@ CURLcode perform(CURLM* multi, CURL* easy) {
       }
       break;
     }
-    if (curl_multi_poll(multi, nullptr, 0, kWaitSliceMs, nullptr) != CURLM_OK) break;
+    const long leftMs = deadline.remainingMs();
+    if (leftMs == 0) break;
+    if (curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long>(kWaitSliceMs, leftMs)), nullptr) != CURLM_OK)
+      break;
     const HttpWaitHook& hook = waitHook();
     if (hook && !hook()) break;
   }
@@ -108,6 +100,24 @@ CURLcode perform(CURLM* multi, CURL* easy) {
 }
 
 }  // namespace
+
+HttpDeadline::HttpDeadline() : HttpDeadline(httpDeadlineMs()) {}
+
+HttpDeadline::HttpDeadline(long milliseconds)
+    : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0L, milliseconds))) {}
+
+long HttpDeadline::remainingMs() const {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now()).count();
+  return left > 0 ? static_cast<long>(left) : 0;
+}
+
+long httpDeadlineMs() {
+  const char* text = std::getenv("VELKARO_HTTP_TIMEOUT_MS");
+  if (!text || !*text) return kHttpDeadlineMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return (*end == '\0' && ms > 0 && ms <= 600000) ? ms : kHttpDeadlineMs;
+}
 
 HttpResult httpGet(const HttpRequest& request, std::string& body) {
   body.clear();
@@ -120,11 +130,14 @@ HttpResult httpGet(const HttpRequest& request, std::string& body) {
     return HttpResult::noSession;
   }
   HttpResult outcome = HttpResult::failed;
-  if (isHttpUrl(request.url)) {
+  const HttpDeadline ownDeadline;
+  const HttpDeadline& deadline = request.deadline ? *request.deadline : ownDeadline;
+  const long remainingMs = deadline.remainingMs();
+  if (isHttpUrl(request.url) && remainingMs > 0) {
     Reply reply;
     reply.cap = request.maxReplyBytes;
-    configure(easy, request, reply);
-    const CURLcode result = perform(multi, easy);
+    configure(easy, request, remainingMs, reply);
+    const CURLcode result = perform(multi, easy, deadline);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK && !reply.overCap && status >= 200 && status < 300) {
@@ -161,15 +174,18 @@ HttpResult httpPost(const HttpRequest& request, std::string_view contentType, st
     return HttpResult::noSession;
   }
   HttpResult outcome = HttpResult::failed;
-  if (isHttpUrl(request.url)) {
+  const HttpDeadline ownDeadline;
+  const HttpDeadline& deadline = request.deadline ? *request.deadline : ownDeadline;
+  const long remainingMs = deadline.remainingMs();
+  if (isHttpUrl(request.url) && remainingMs > 0) {
     Reply reply;
     reply.cap = request.maxReplyBytes;
-    configure(easy, request, reply);
+    configure(easy, request, remainingMs, reply);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, payload.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    const CURLcode result = perform(multi, easy);
+    const CURLcode result = perform(multi, easy, deadline);
     long answered = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
     if (status) *status = result == CURLE_OK ? answered : 0;

@@ -3,7 +3,49 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifndef VELKARO_VERSION
+#define VELKARO_VERSION "0"
+#endif
+
 namespace plat {
+
+const char* usageText() {
+  return "usage: velkaro [fullscreen] [OPTION]...\n"
+         "Velkaro４ Hollowfen, a vertical-scrolling shoot-'em-up.\n"
+         "\n"
+         "  fullscreen            start in full screen (only this exact word; anything else\n"
+         "                        gives a window)\n"
+         "  -h, --help            print this help and leave\n"
+         "      --version         print the name and version and leave\n"
+         "      --root DIR        the game folder: its data, and save/ for settings, records,\n"
+         "                        replays and screenshots\n"
+         "\n"
+         "For testing and development:\n"
+         "      --headless        no window and no audio device; drawing goes to an off-screen\n"
+         "                        picture and the clock advances 17 ms per frame\n"
+         "      --input FILE      scripted input: lines FRAME WORD [KEY ...]\n"
+         "      --debug           start with the play loop's debug mode on\n"
+         "      --frames N        after N frame ends, shut down as closing the window does\n"
+         "      --shot N:FILE     at frame end N, save the picture as a BMP (repeatable)\n"
+         "      --draw-shots-only headless: draw only the frames that --shot saves\n"
+         "      --trace FILE      write one line per scene entered, music started, stage end\n"
+         "      --input-log FILE  at each stage end, write the run's input log to FILE (a path\n"
+         "                        inside the game folder)\n"
+         "      --replay FILE     play the replay FILE (a path inside the game folder) and leave\n"
+         "      --verify-replay FILE\n"
+         "                        replay FILE without window, sound or pictures; exit 0 when\n"
+         "                        the score matches, 1 when it differs, 2 when unreadable\n"
+         "      --upload-replay FILE\n"
+         "                        send the replay FILE to the score server of save/url.txt for\n"
+         "                        verification and print its verdict; exit 0 verified,\n"
+         "                        1 rejected, 2 when the server could not be asked\n"
+         "\n"
+         "Without --root, the game reads its data beside the executable, or when installed from\n"
+         "../share/velkaro, and then keeps its save/ folder in $XDG_DATA_HOME/velkaro\n"
+         "(~/.local/share/velkaro).\n";
+}
+
+const char* versionText() { return "velkaro " VELKARO_VERSION; }
 
 namespace {
 
@@ -45,7 +87,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       }
       return argv[++i];
     };
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
+    } else if (arg == "--headless") {
       out.headless = true;
     } else if (arg == "--draw-shots-only") {
       out.drawShotsOnly = true;
@@ -73,7 +119,7 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
         return false;
       }
       out.shots.emplace_back(frame, s.substr(colon + 1));
-    } else if (arg.rfind("--", 0) == 0) {
+    } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + std::string(arg);
       return false;
     } else {

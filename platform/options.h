@@ -27,10 +27,18 @@ struct Options {
   // Game path of a replay sent to the score server (save\url.txt) for
   // verification; the verdict is printed. Headless, no run is played.
   std::string uploadReplayFile;
+  bool help = false;                // --help or -h: print the usage and leave
+  bool version = false;             // --version: print the name and version and leave
 };
 
+// The usage text listing every option (ends with a newline).
+const char* usageText();
+// "velkaro VERSION", the line --version prints (no newline).
+const char* versionText();
+
 // Parses argv. On an unknown or malformed option writes a message to `error`
-// and returns false.
+// and returns false. Words that do not start with '-' are the classic command
+// line (see `fullscreen`); a word starting with '-' must be a known option.
 bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 
 }  // namespace plat

@@ -24,15 +24,38 @@ int start(const Options& options);
 // Shuts the host layer down (idempotent).
 void shutdown();
 // Shuts down and ends the process, with exit code 0 in every way the game
-// ends (the harness's replay verification returns its verdict).
+// ends as the player chose (the harness's replay verification returns its
+// verdict; failGame returns kExitFailure).
 [[noreturn]] void exitGame(int exitCode = 0);
 void setWindowTitle(const char* sjisTitle);
 // Factor of the window size relative to 1280 x 960 (1.0 = doubled picture).
-// The window changes size at once; in full screen the factor is kept for the
-// return to a window. Factors outside (0, 8] are ignored.
+// The window changes size at once, but never beyond the usable area of the
+// display it is on: a size that does not fit becomes the largest 4:3 size
+// that does (fittedWindowSize), centred there. In full screen the factor is
+// kept for the return to a window. Factors outside (0, 8] are ignored.
 void setWindowSizeFactor(double factor);
-// The factor last set (1.0 until one is set).
+// The factor last set (1.0 until one is set), whatever size the display allowed.
 double windowSizeFactor();
+
+struct WindowSize {
+  int w = 0;
+  int h = 0;
+};
+// The window size of a factor on a display whose usable area is usableW x
+// usableH: 1280 x 960 times the factor when it fits, otherwise the largest
+// multiple of 4 x 3 that fits. An unknown area (0 or less) limits nothing.
+WindowSize fittedWindowSize(double factor, int usableW, int usableH);
+
+struct PictureBox {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+// Where the 640 x 480 picture goes in a window (or full screen) of w x h: the
+// largest 4:3 box it holds, centred, the rest left as black bars. Empty for
+// an empty window.
+PictureBox letterbox(int w, int h);
 // Full screen (the desktop's resolution, picture kept 4:3) or a window.
 void setFullscreen(bool on);
 bool isFullscreen();
@@ -60,6 +83,11 @@ void setDrawTarget(int image);
 // test-harness hooks (--shot, --frames, trace frame count) and clears the
 // picture for the next frame. Pacing and the frame-rate window are frameEnd's.
 void presentPicture();
+// Shows the picture drawn so far in the window again without ending a frame:
+// no frame is counted, no harness hook runs and the picture is kept. For a
+// screen that waits on something else (the network) and must stay visible.
+// Nothing happens without a window.
+void refreshWindow();
 // Number of pictures presented so far (the harness's frame number).
 int framesPresented();
 // True once the window's close button was pressed (pump happens here).
@@ -179,9 +207,13 @@ int fileEof(int file);
 void fileClose(int file);
 // Reads a whole game file (archive-aware). false if it cannot be read.
 bool readFile(const char* sjisPath, std::vector<uint8_t>& out);
-// Host path of a game path, for files the game writes (save folder).
-// Empty if the path would leave the game folder.
+// Host path of a game path, for files the game writes (save folder): below
+// the game folder, or when installed below the player's own folder.
+// Empty if the path would leave the folder.
 std::string hostPath(const char* sjisPath);
+// Host path a loose game file is read from: the player's own copy when there
+// is one, else the game folder's. Empty if the path would leave the folder.
+std::string loosePath(const char* sjisPath);
 // Crash-safe whole-file write: temporary file in the same folder, fsync,
 // rename over the old file, fsync the folder. Creates the folder if needed.
 bool writeFileAtomic(const char* sjisPath, const void* data, size_t size);
@@ -206,6 +238,11 @@ DateTime localDateTime();
 
 // Message box (headless: caption and text to standard error).
 void messageBox(const char* sjisText, const char* sjisCaption);
+// Exit code of a game that cannot go on (missing or wrong data).
+constexpr int kExitFailure = 1;
+// Shows the message as messageBox does, writes it to standard error too, and
+// ends the process with kExitFailure.
+[[noreturn]] void failGame(const char* sjisText, const char* sjisCaption);
 // Writes "FRAME " + text to the --trace file, if any; text is "NAME [ARG]"
 // (FRAME = pictures presented so far).
 void trace(const std::string& line);

@@ -100,5 +100,6 @@ std::string_view rankText(const char* field, int size);
 // Start-up read: the table is cleared; a missing or corrupted file shows its
 // 240-frame notice, and the empty table is written.
 void readRanking();
-// Writes the table crash-safely; a failed write is silent.
-void writeRanking();
+// Writes the table crash-safely; false when the file could not be written
+// (the old file then stays as it was).
+bool writeRanking();

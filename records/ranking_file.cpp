@@ -24,4 +24,4 @@ void readRanking() {
   }
 }
 
-void writeRanking() { writeSaveFile(kRankingPath, encodeRanking(rankTable)); }
+bool writeRanking() { return writeSaveFile(kRankingPath, encodeRanking(rankTable)); }

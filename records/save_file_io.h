@@ -17,8 +17,15 @@ bool readSaveFile(const char* sjisPath, size_t maxBytes, std::vector<uint8_t>& o
 // Writes a whole save file crash-safely. False when it could not be written.
 bool writeSaveFile(const char* sjisPath, const std::vector<uint8_t>& bytes);
 
-// Moves a damaged save file aside to "NAME.damaged" (replacing an older one)
-// before the game writes a new file in its place, so that nothing a player
-// had is lost without a trace. False when there was nothing to move or it
-// could not be moved.
+// How many damaged copies of one file are kept: "NAME.damaged", then
+// "NAME.damaged.1" ... "NAME.damaged.7".
+constexpr int kDamagedCopies = 8;
+
+// Moves a damaged save file aside before the game writes a new file in its
+// place, so that nothing a player had is lost without a trace. The first
+// damaged copy is "NAME.damaged", later ones "NAME.damaged.1", ".2" ... in
+// the order they were made; an earlier copy is never overwritten. With all
+// kDamagedCopies names taken the oldest copy is dropped and the others move
+// down one name. False when there was nothing to move or it could not be
+// moved.
 bool keepDamagedSaveFile(const char* sjisPath);

@@ -11,10 +11,12 @@ namespace {
 
 constexpr int kBoardFields = 6;
 
-plat::HttpResult get(const std::string& url, const char* agent, std::string& body) {
+plat::HttpResult get(const std::string& url, const char* agent, std::string& body,
+                     const plat::HttpDeadline* deadline = nullptr) {
   plat::HttpRequest request;
   request.url = url;
   request.userAgent = agent;
+  request.deadline = deadline;
   return plat::httpGet(request, body);
 }
 
@@ -81,20 +83,23 @@ std::string scoreQuery(const RankTable& table, int board) {
   return query;
 }
 
-int sendScore(std::string_view query, NetStatus* why) {
+int sendScore(std::string_view query, NetStatus* why, const plat::HttpDeadline* deadline) {
   std::string url = serverUrl;
   url += scriptName;
   url += query;
   std::string reply;
-  const NetStatus status = statusOf(get(url, kUploadAgent, reply));
+  const NetStatus status = statusOf(get(url, kUploadAgent, reply, deadline));
   if (why) *why = status;
   return status == NetStatus::ok ? 0 : -1;
 }
 
 NetStatus uploadScores() {
+  // The three requests share one deadline: the player waits for the upload,
+  // not for each request in turn.
+  const plat::HttpDeadline deadline;
   for (int board = 0; board < kUploadBoards; ++board) {
     NetStatus status = NetStatus::ok;
-    if (sendScore(scoreQuery(rankTable, board), &status) != 0) return status;
+    if (sendScore(scoreQuery(rankTable, board), &status, &deadline) != 0) return status;
   }
   return NetStatus::ok;
 }

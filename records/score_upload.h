@@ -12,6 +12,8 @@
 // before and the notice that goes with the result after (the notices below).
 // A failed call changes nothing local: neither the ranking table nor any file.
 // While a request waits, plat's HTTP wait hook keeps the window answering.
+// Each call (the whole upload, one board's download) ends within one network
+// deadline, plat::httpDeadlineMs(); what is not done by then has failed.
 //
 //   "SCORE UPLOAD":  draw kConnectingText, end the frame;
 //                    NetNotice n = uploadNotice(uploadScores());
@@ -26,7 +28,12 @@
 #include <string>
 #include <string_view>
 
+#include "assets/fixed_labels.h"
 #include "records/ranking.h"
+
+namespace plat {
+class HttpDeadline;
+}
 
 constexpr const char* versionText = "v0120";
 constexpr const char* kUploadAgent = "data_up_down";
@@ -34,11 +41,13 @@ constexpr const char* kDownloadAgent = "velkaro_04_110";
 constexpr int kUploadBoards = 3;             // Easy, Normal and Hard
 constexpr size_t kWorldReplyBytes = 8191;    // what is read of a world board reply
 
-// The notices of the network screens, Shift-JIS for bitmap font 2 at (16, 16).
-constexpr const char* kConnectingText = "\xBE\xC2\xBF\xDE\xB8\xC1\xAD\xB3...";               // ｾﾂｿﾞｸﾁｭｳ...
-constexpr const char* kConnectFailedText = "\xBE\xC2\xBF\xDE\xB8\xBC\xAF\xCA\xDF\xB2";      // ｾﾂｿﾞｸｼｯﾊﾟｲ
-constexpr const char* kOpenFailedText = "\xCC\xA7\xB2\xD9\xB5\xB0\xCC\xDF\xDD\xBC\xAF\xCA\xDF\xB2";  // ﾌｧｲﾙｵｰﾌﾟﾝｼｯﾊﾟｲ
-constexpr const char* kUploadDoneText = "\xB1\xAF\xCC\xDF\xDB\xB0\xC4\xDE\xB6\xDD\xD8\xAE\xB3!!";  // ｱｯﾌﾟﾛｰﾄﾞｶﾝﾘｮｳ!!
+// The notices of the network screens, for bitmap font 2 at (16, 16): fixed
+// labels (built-in texts), which the screens draw through fixedLabel in the
+// player's language.
+constexpr const char* kConnectingText = labels::kConnecting;
+constexpr const char* kConnectFailedText = labels::kConnectFailed;
+constexpr const char* kOpenFailedText = labels::kOpenFailed;
+constexpr const char* kUploadDoneText = labels::kUploadDone;
 
 // Why a network call ended as it did.
 enum class NetStatus {
@@ -47,7 +56,8 @@ enum class NetStatus {
   requestFailed,  // the request failed: no server, time-out, wrong answer ...
 };
 
-// A notice to show for `frames` frames; text is nullptr when there is none.
+// A notice to show for `frames` frames; text (a fixed label) is nullptr when
+// there is none.
 struct NetNotice {
   const char* text = nullptr;
   int frames = 0;
@@ -67,11 +77,12 @@ std::string toDecimal(int32_t value);
 std::string scoreQuery(const RankTable& table, int board);
 
 // GET serverUrl + scriptName + query; the reply is not read. 0 sent, -1 failed
-// (why, if given, says which failure).
-int sendScore(std::string_view query, NetStatus* why = nullptr);
+// (why, if given, says which failure). The request keeps to `deadline`, or
+// to a deadline of its own when none is given.
+int sendScore(std::string_view query, NetStatus* why = nullptr, const plat::HttpDeadline* deadline = nullptr);
 
 // Sends row 0 of boards 0, 1 and 2 of the local table in that order and stops
-// at the first failure.
+// at the first failure; the three requests share one deadline.
 NetStatus uploadScores();
 
 // The list file of a board ("velkaro4_t_00.log" ...); empty outside 0..2.

@@ -3,18 +3,28 @@
 # configure and build the game, then generate the stand-in game data.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake args...]
 # TARGETS (environment, optional): the targets to build instead of all.
+# SETUP_TESTS (environment, optional): also install what only the tests need.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"; shift || true
 
+# What building and playing need (./play). GoogleTest and Google Benchmark are
+# here because configuring the build looks for them.
 packages=(build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libzip-dev zipcmp zipmerge ziptool libtinyxml2-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
-  fonts-ipafont-gothic xvfb xauth
-  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev chromium
-  clang-14 libclang-rt-14-dev)
+  fonts-ipafont-gothic
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev)
+# What only the tests need (./run-tests sets SETUP_TESTS=1): a display for the
+# window tests, the browser of the board page test, clang for the fuzz
+# targets, and the package checks' tools.
+if [ -n "${SETUP_TESTS:-}" ]; then
+  packages+=(xvfb xauth x11-utils chromium
+    clang-14 libclang-rt-14-dev
+    lintian desktop-file-utils appstream man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,9 +49,9 @@ for t in ${TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 
 # The board page's upload test drives Chromium through puppeteer-core (npm),
-# kept in the build folder; only ./run-tests asks for it (VELKARO_TEST_TOOLS).
+# kept in the build folder; only ./run-tests asks for it (SETUP_TESTS).
 # Without npm the test is skipped outside CI.
-if [ -n "${VELKARO_TEST_TOOLS:-}" ] && [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
+if [ -n "${SETUP_TESTS:-}" ] && [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
   if ! command -v npm >/dev/null; then
     if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm || true

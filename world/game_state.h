@@ -14,7 +14,7 @@ constexpr int kStageIdEnd = 99;     // the run ends at this stage id
 constexpr int kStageFinished = 99;  // stageState once the boss is destroyed
 
 extern int32_t replayPlayback;  // 1 while a replay plays (or after the run was quit)
-extern int32_t attractDemo;     // 1 while the title's attract demo plays: any key ends it
+extern int32_t attractDemo;     // 1 while the title's attract demo plays: a direction takes it over, any other key ends it
 extern int32_t stageOver;       // the play loop ends after this pass
 extern int32_t runOver;         // the stage sequence ends after this stage
 extern int32_t stageState;

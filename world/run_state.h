@@ -30,12 +30,16 @@ struct RunState {
   int32_t continuesLeft = 0;
   int32_t continuesPerRun = 10;
   int32_t noReplaySave = 0;
+  int32_t gaveUp = 0;            // 1 once the player gave up (G) in live play
   int32_t takeoverCount = 0;
   std::array<int32_t, kEquipmentSlots> equipment{};
   int32_t stageGold = 0;
   int32_t goldBonus = 0;         // percent
   int32_t moneyEarned = 0;
   int32_t killCount = 0;
+  // The stage count the score began at: the run's first stage, or the stage
+  // of the last continue (which starts the score and breakdown again).
+  int32_t firstStageCount = 1;
   // The four counters handed to the ranking.
   int32_t magicCount = 0;
   int32_t missCount = 0;

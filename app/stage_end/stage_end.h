@@ -12,3 +12,11 @@ void runAllClearScene();
 
 // loopFrames per whole second of play; 60 when less than a second was played.
 int32_t averageFrameRate(int32_t frames, int32_t playMs);
+
+// The stages the game-over summary shows a block for, first..last (none when
+// last < first): from the stage count the run's score began at to the last
+// stage played, within 1..6. After a finished stage the count has moved on.
+struct SummaryStages {
+  int first, last;
+};
+SummaryStages summaryStages(int32_t firstStageCount, int32_t stageCount, bool lastStageFinished);

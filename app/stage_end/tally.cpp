@@ -27,7 +27,25 @@ void line(int y, const char* format, int a, int b = 0) {
   drawText(font::kMedium, 134, y, text);
 }
 
-void drawTally(int hpBonus, int magicBonus) {
+// What the bonuses were computed from, kept as they were before the points
+// went in: an extend granted by the bonuses themselves must not change the
+// lives the HP line multiplies.
+struct TallyBonuses {
+  int lives, magic;
+  int hpBonus, magicBonus, noMagicBonus;
+};
+
+TallyBonuses tallyBonuses() {
+  TallyBonuses b{};
+  b.lives = player.lives[0];
+  b.magic = run.magic;
+  b.hpBonus = b.lives * 10000;
+  b.magicBonus = b.magic * 5000;
+  b.noMagicBonus = run.stageMagicCount == 0 ? 500000 : 0;
+  return b;
+}
+
+void drawTally(const TallyBonuses& b) {
   plat::setBlendMode(plat::kBlendAlpha, 255);
   plat::drawRotated(320, 240, 1.0, 0.0, menuImages[2], true);
   plat::drawRotated(60, 240, 1.0, 0.0, sidePanels[2], true);
@@ -35,10 +53,10 @@ void drawTally(int hpBonus, int magicBonus) {
   char title[32];
   std::snprintf(title, sizeof title, "Stage%2d Cleared", stageCount);
   drawText(font::kLarge, 136, 0, title);
-  line(84, "HP   %3d *10000 =%6d", player.lives[0], hpBonus);
-  line(104, "Magic%3d * 5000 =%6d", run.magic, magicBonus);
-  if (run.stageMagicCount == 0) drawText(font::kMedium, 134, 144, "NO MAGIC! + 500000");
-  line(184, "Total %6d", hpBonus + magicBonus);
+  line(84, "HP   %3d *10000 =%6d", b.lives, b.hpBonus);
+  line(104, "Magic%3d * 5000 =%6d", b.magic, b.magicBonus);
+  if (b.noMagicBonus != 0) drawText(font::kMedium, 134, 144, "NO MAGIC! + 500000");
+  line(184, "Total %6d", b.hpBonus + b.magicBonus);
   const int row = stageCount >= 0 && stageCount < kBreakdownRows ? stageCount : 0;
   static const char* const kRows[] = {"        HIT %7d", "       GOLD %7d", "      ENEMY %7d",
                                       "      MEDAL %7d", "      MAGIC %7d", "CLEAR BONUS %7d"};
@@ -56,13 +74,11 @@ void drawTally(int hpBonus, int magicBonus) {
 void runStageClearTally() {
   plat::trace("tally");
   playMusic(1);
-  const int hpBonus = player.lives[0] * 10000;
-  const int magicBonus = run.magic * 5000;
-  const int noMagicBonus = run.stageMagicCount == 0 ? 500000 : 0;
-  for (int bonus : {hpBonus, magicBonus, noMagicBonus}) addScore(bonus, kScoreClear);
+  const TallyBonuses bonuses = tallyBonuses();
+  for (int bonus : {bonuses.hpBonus, bonuses.magicBonus, bonuses.noMagicBonus}) addScore(bonus, kScoreClear);
   for (int frame = 0; frame < kTallyFrames; ++frame) {
     if (frame >= kIgnoreDecideFrames && (plat::rawInput() & keyConfig[0])) break;
-    drawTally(hpBonus, magicBonus);
+    drawTally(bonuses);
     frameEnd();
   }
   if (currentBgm >= 0) plat::stopSound(currentBgm);

@@ -79,7 +79,7 @@ enum class Id {
   // Ranking list background (taller than the screen: it scrolls).
   RankBg,
   // Character select portraits of characters 0 and 1, then of the four
-  // unlockable characters 2..5 (extra pictures the select screen may show).
+  // unlockable characters 2..5 (shown once unlocked).
   SelectNok,
   SelectTukuyu,
   SelectKorosuke,

@@ -26,7 +26,7 @@ bool damaged(ReplayStatus status) {
 bool validSlot(int slot) { return slot >= 0 && slot < kReplaySlots; }
 
 ReplaySummary summaryOf(const ReplayRecord& r) {
-  return {replayPlayerName(r), r.score, r.character, r.gameMode, r.year, r.month, r.day};
+  return {replayPlayerName(r), r.score, r.character, r.gameMode, r.year, r.month, r.day, replayIsEmpty(r)};
 }
 
 bool writeRecordTo(const std::string& path, const ReplayRecord& record) {
@@ -86,7 +86,7 @@ ReplaySlots buildReplaySummaries() {
         keepDamagedSaveFile(path.c_str());
       }
       *record = emptyReplay();
-      // An empty replay has no date: the slot shows 0000/00/00 until a run is saved.
+      // An empty replay has no date; the screens show the slot as empty.
       writeRecordTo(path, *record);
     }
     out.slots[slot - 1] = summaryOf(*record);

@@ -58,6 +58,7 @@ struct ReplaySummary {
   std::string playerName = "****";
   int32_t score = 0, character = 0, gameMode = 0;
   int32_t year = 0, month = 0, day = 0;
+  bool empty = false;  // the slot holds no run (the empty record)
 };
 
 struct ReplaySlots {

@@ -45,6 +45,13 @@ ReplayRecord emptyReplay() {
   return r;
 }
 
+bool replayIsEmpty(const ReplayRecord& record) {
+  bool fieldsZero = true;
+  forEachHeaderField(record, [&](int32_t value) { fieldsZero = fieldsZero && value == 0; });
+  return fieldsZero && replayPlayerName(record) == "****" &&
+         std::all_of(record.inputLog.begin(), record.inputLog.end(), [](uint8_t b) { return b == 0; });
+}
+
 std::string replayPlayerName(const ReplayRecord& record) {
   const char* name = record.playerName;
   return std::string(name, std::find(name, name + kReplayNameBytes, '\0'));

@@ -73,6 +73,9 @@ enum class ReplayStatus {
 // An empty slot: playerName "****", every other field and byte 0 (its check
 // value, 0, is right).
 ReplayRecord emptyReplay();
+// Whether `record` is the empty slot's record: "****", every field and byte
+// 0. A saved run always has its date, so it is never empty.
+bool replayIsEmpty(const ReplayRecord& record);
 
 // The player name as text: the bytes up to the first zero, at most 8.
 std::string replayPlayerName(const ReplayRecord& record);

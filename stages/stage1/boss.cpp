@@ -185,7 +185,7 @@ void active(int slot, int ship) {
     default: lastStand(slot, ship); break;
   }
   if (phaseAtStart != stage1Phase::entry || e.timer[slot] > kEntryMoveAfter) moveByVelocity(slot);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void dying(int slot, int) {

@@ -123,7 +123,7 @@ void active(int slot, int ship) {
     e.hitClass[slot] = hitClass::shootable;
   rideCameraLayer(slot);
   if (phaseAtStart != stage2Phase::entry) keepInView(slot, shipX(ship), kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void dying(int slot, int) {

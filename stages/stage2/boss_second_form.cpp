@@ -80,7 +80,7 @@ void formActive(int slot, int ship) {
   }
   moveByVelocity(slot);
   if (phaseAtStart != stage2FormPhase::rise) keepInView(slot, player.x[ship], kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void formDying(int slot, int) {

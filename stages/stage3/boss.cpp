@@ -157,7 +157,7 @@ void active(int slot, int ship) {
   edgeTurn(slot, kEdgeMargin);
   moveByVelocity(slot);
   if (phaseAtStart != stage3Phase::entry) keepInView(slot, shipX(ship), kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
   // With both blades shot off early, the late attacks come at once.
   if (e.phase[slot] == stage3Phase::blades && e.timer[slot] < kJumpBefore &&
       !partInState(slot, stage3Slot::leftBlade, objectState::active) &&

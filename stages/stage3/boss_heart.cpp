@@ -109,7 +109,7 @@ void heartActive(int slot, int ship) {
   }
   moveByVelocity(slot);
   if (phaseAtStart != stage3HeartPhase::rise) keepInView(slot, player.x[ship], kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void heartDying(int slot, int) {
@@ -201,8 +201,9 @@ void armGunActive(int slot, int ship) {
 using namespace stage3Part;
 constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
-// The arm's gun has 1500 hit points and scores little: it is worth its
-// while as the key to the arm, as the arm is to the heart.
+// The arm's gun has 600 hit points and scores little: it is worth its
+// while as the key to the arm, as the arm is to the heart. Its box is as
+// wide as the arm's end, so that it can be hit while the arm swings.
 constexpr PartType kHeartParts[] = {
     // It rises out of the wreck on its own: it does not go with the body
     // it came from, whose group it keeps.
@@ -211,7 +212,7 @@ constexpr PartType kHeartParts[] = {
      {heartSetUp, heartActive, heartDying},
      heartCreated},
     bossPart(arm,    2800, 64, 48, kShotProof, 10000, kSingle, armSetUp, armActive),
-    bossPart(armGun, 1500, 16, 16, kHarmful,   100,   kSingle, nullptr,  armGunActive),
+    bossPart(armGun, 600,  32, 32, kHarmful,   100,   kSingle, nullptr,  armGunActive),
 };
 
 }  // namespace

@@ -173,17 +173,19 @@ void lensActive(int slot, int ship) {
 using namespace stage3Part;
 constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
-// The eye has 2400 hit points and the spark 1 (never lost: it cannot be
-// hit). Each shell is worth 50000 and its turret another 50000, and shooting a turret
-// off also silences its spark; the lens (10000) is the key to the eye, and
-// the eye's fall ends this fight before the hull's own curtain begins.
+// The eye has 800 hit points (a small target on a hopping hull: once its
+// lens is down it falls within a few seconds of fire) and the spark 1
+// (never lost: it cannot be hit). Each shell is worth 50000 and its turret
+// another 50000, and shooting a turret off also silences its spark; the
+// lens (10000) is the key to the eye, and the eye's fall ends this fight
+// before the hull's own curtain begins.
 constexpr PartType kShellParts[] = {
     //       type      hp    box     class       score  side          set-up       act
     bossPart(shell,    2000, 64, 64, kShotProof, 50000, pairFrom(0),  shellSetUp,  shellActive),
     bossPart(shellGun, 1500, 64, 64, kShotProof, 50000, kParentsSide, turretSetUp, turretActive),
     // The spark cannot be hit: it goes with its turret.
     bossPart(spark,    1,    16, 16, kShotProof, 0,     kParentsSide, sparkSetUp,  sparkActive),
-    bossPart(eye,      2400, 16, 16, kHarmful,   2000,  kSingle,      eyeSetUp,    eyeActive),
+    bossPart(eye,      800,  16, 16, kHarmful,   2000,  kSingle,      eyeSetUp,    eyeActive),
     bossPart(lens,     2000, 16, 16, kHarmful,   10000, kSingle,      nullptr,     lensActive),
 };
 

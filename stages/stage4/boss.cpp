@@ -231,7 +231,7 @@ void active(int slot, int ship) {
   edgeTurn(slot, kEdgeMargin);
   moveByVelocity(slot);
   if (phaseAtStart != stage4Phase::entry) keepInView(slot, shipX(ship), kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void dying(int slot, int) {

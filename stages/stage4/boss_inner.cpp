@@ -12,11 +12,12 @@
 // - The gantry arm (281) hangs below the hull and swings from side to
 //   side, with a missile pod (282) at its left end and a gun (283) at its
 //   right. They open one after another: the gun first, then the pod, then
-//   the gantry itself.
+//   the gantry itself. What is left of them goes down with the spire.
 // - The spire (279) rises on the hull's right shoulder with a gun on top
 //   (280). The gun can be shot from the start, for its points and to calm
-//   the fight; the spire opens once the gantry has fallen, and its fall
-//   ends the hull's guard.
+//   the fight; the spire opens once the gantry has fallen, or five seconds
+//   into the hull's fight whatever stands, and its fall ends the hull's
+//   guard.
 #include <algorithm>
 #include <cstdlib>
 
@@ -221,6 +222,11 @@ void gantrySetUp(int slot, int) {
 
 void gantryActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
+  if (partFallen(hullOf(slot), stage4Slot::spire)) {
+    // The hull's last stand is its own: the gantry falls with the spire.
+    setDying(slot);
+    return;
+  }
   if (phaseAtStart == unfold::ready) {
     // It swings to and fro under the hull.
     const int sway = kSwing * 8 * sin128[normAngle(kSwingStep * e.timer[slot])];
@@ -292,6 +298,7 @@ void gantryGunActive(int slot, int ship) {
 constexpr Unfolding kSpireWay = {stage4Phase::spireUp, 38, 40, 90, 60, 30, 0, 0, 72, -64};
 constexpr int kSpireGun = 0;
 constexpr int kBoltEvery = 120, kBoltBullets = 6;
+constexpr int kSpireOpensAfter = 300;  // frames of the hull's fight
 
 void spireSetUp(int slot, int) {
   activate(slot);
@@ -304,8 +311,10 @@ void spireActive(int slot, int ship) {
   e.drawAngle[slot] = 0;
   if (phaseAtStart == unfold::ready) {
     const int hull = hullOf(slot);
-    if (partFallen(hull, stage4Slot::gantry) && e.hitClass[slot] == hitClass::untouchable)
-      e.hitClass[slot] = hitClass::harmful;
+    const bool opens = partFallen(hull, stage4Slot::gantry) ||
+                       (hullFighting(slot) && e.phase[hull] == stage4Phase::innerWorks &&
+                        e.timer[hull] >= kSpireOpensAfter);
+    if (opens && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
     // A bolt: a line of bullets that stretches as it flies.
     if (hullFighting(slot) && stepFireTimer(slot, kBoltEvery) == 0) {
       playShot(4);

@@ -7,9 +7,10 @@
 //   the ship and fires short bursts through its barrel (274, which carries
 //   the muzzle 275; the turret creates its barrel and the barrel its muzzle
 //   as the next types of the family). Once the plate is gone the turrets
-//   take turns sliding along their rails to cover the hull's front, and
-//   fire fans too. A barrel shot off silences its turret: worth it before
-//   the turret itself.
+//   take turns sliding in along their rails to cover the hull's front for
+//   four seconds at a time, and fire fans too; the last one standing stays
+//   in front. A barrel shot off silences its turret: worth it before the
+//   turret itself.
 // - Eight pods (273) orbit the hull on a tilted ring, each firing aimed
 //   shots and, now and then, a homing missile. They are not needed to end a
 //   phase, but whatever of them is left when the turrets fall goes without
@@ -69,8 +70,17 @@ void shieldActive(int slot, int ship) {
 // ---- 272: the turrets, with their barrels (274) and muzzles (275) -------------------------
 
 // Before the plate falls a turret stands at the far end of its rail; after,
-// the two take turns running in under the hull's front and out again.
-constexpr int kRailFar = 104, kRailNear = 8, kRailPeriodStep = 4, kTurretBelow = 20;
+// the two take turns standing in under the hull's front (the left one
+// first), sliding two pixels a frame; once one is gone the other stays in.
+// The rail runs down and in, so that a turret in front hangs below the
+// pods' ring, where the ship's fire reaches it. Its place on the rail
+// (pixels out) is kept in work1.
+constexpr int kRailFar = 104, kRailNear = 8, kRailSlide = 2, kTurnFrames = 240;
+constexpr int kTurretBelow = 20, kRailDrop = 84;
+
+// Pixels below the hull at `rail` pixels out.
+int railBelow(int rail) { return kTurretBelow + (kRailFar - rail) * kRailDrop / (kRailFar - kRailNear); }
+
 constexpr int kBarrelOut = 26, kMuzzleOut = 22, kRecoil = 8;
 constexpr int kBurstEvery = 128, kBurstAfter = 90, kFanAt = 64;
 
@@ -80,6 +90,7 @@ constexpr int guarding = 0, onRails = 1;
 
 void turretSetUp(int slot, int) {
   activate(slot);
+  e.work1[slot] = kRailFar;
   spawnChild(1, slot, e.type[slot] + 2, 0, 0);  // its barrel
 }
 
@@ -88,15 +99,16 @@ bool barrelStanding(int slot) { return partInState(slot, 0, objectState::active)
 void turretActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int body = parentOf(slot), s = pairSide(slot);
-  int rail = kRailFar;
   if (phaseAtStart == turretPhase::guarding) {
     if (partFallen(body, stage4Slot::shield)) e.phase[slot] = turretPhase::onRails;
   } else {
     // One turret in while the other is out.
-    const int c = s * cos128[normAngle(kRailPeriodStep * e.timer[slot])];
-    rail = kRailNear + (kRailFar - kRailNear) * (128 + c) / 256;
+    const int partner = e.mirror[slot] == 0 ? stage4Slot::rightTurret : stage4Slot::leftTurret;
+    const bool myTurn = (e.timer[slot] / kTurnFrames) % 2 == e.mirror[slot];
+    const int target = myTurn || !partInState(body, partner, objectState::active) ? kRailNear : kRailFar;
+    e.work1[slot] += std::clamp(target - e.work1[slot], -kRailSlide, kRailSlide);
   }
-  followParent(slot, s * rail * kPixel, kTurretBelow * kPixel);
+  followParent(slot, s * e.work1[slot] * kPixel, railBelow(e.work1[slot]) * kPixel);
   const int aim = aimAtShip(slot, ship);
   turnToward(slot, aim);
   turnToward(slot, aim);

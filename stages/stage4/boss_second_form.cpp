@@ -112,7 +112,7 @@ void formActive(int slot, int ship) {
   }
   moveByVelocity(slot);
   if (phaseAtStart != rise) keepInView(slot, player.x[ship], kReach);
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void formDying(int slot, int) { bossExplosion(slot); }

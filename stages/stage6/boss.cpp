@@ -13,7 +13,6 @@
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
-#include "stages/stages.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -27,6 +26,7 @@ constexpr int kTalkLeft = -128, kTalkRight = 608;
 
 constexpr int kDropFrom = 1024 * kPixel;
 constexpr int kEntryFrames = 60, kDialogueFrames = 600, kLastWordsFrames = 300, kCoreOpenFrames = 1200;
+// Its own piece (music entry 22), a second into the fight after the dialogue.
 constexpr int kMusicAt = 60, kLastBgm = 22;
 
 // The dialogue: talk lines 40..53 every 20 frames from frame 320; the
@@ -51,8 +51,9 @@ int shipX(int ship) { return player.x[ship]; }
 constexpr int kNoOptionCharacter = 5, kMaxOptions = 4;
 
 void setUp(int slot, int ship) {
+  // It arrives to the boss music every boss plays; its own piece waits
+  // until the dialogue is over and the carapace fights (carapaceFights).
   setUpBoss(slot);
-  if (stageBossMusic >= 0) playBossMusic(stageBossMusic);
   e.y[slot] -= kDropFrom;
   e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
   e.drawAngle[slot] = 0;

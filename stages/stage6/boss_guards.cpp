@@ -11,13 +11,13 @@
 //       |       |          |            |        | slowly: a two-armed spiral (kind 0, speed 24)
 //       |       |          |            |        | every 6 frames and an aimed seven-way (kind 1,
 //       |       |          |            |        | speed 36) every 160. Shot-proof while a wing
-//       |       |          |            |        | cannon stands, for at most 1800 frames; open, its
+//       |       |          |            |        | cannon stands, for at most 180 frames; open, its
 //       |       |          |            |        | spiral has four arms every 4 frames and its fan
 //       |       |          |            |        | comes every 120. Its fall opens the hull.
 //  303  | 1000  | 32 x 32  | 1, then 2  | 100000 | beside the carapace (136 pixels out) while it
 //       |       |          |            |        | fights, else beside the hull (128 out); slides
 //       |       |          |            |        | to its mount an eighth of the way each frame.
-//       |       |          |            |        | Shot-proof while its tip stands, for at most 1200
+//       |       |          |            |        | Shot-proof while its tip stands, for at most 120
 //       |       |          |            |        | frames; open, a three-way down (kind 1, speed
 //       |       |          |            |        | 32) every 96 frames.
 //  304  | 1000  | 32 x 32  | 2 in fight | 100000 | 32 pixels out from its wing, turning two units
@@ -32,7 +32,9 @@
 //       |       |          |            |        | past the field's edge.
 //
 // Taking the tips off opens the wings, the wings' fall opens the carapace
-// early, and every piece shot off takes its fire with it.
+// early, and every piece shot off takes its fire with it. The guards hold
+// only a few seconds each: the carapace's 18000 hit points are fight
+// enough, and a player who cannot reach the wings is not kept waiting.
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
@@ -53,7 +55,7 @@ bool fightBegun(int core) { return e.phase[core] >= stage6Phase::carapaceFights;
 // ---- 302: the carapace -------------------------------------------------------------------
 
 constexpr int kDockBelow = 24 * kPixel;
-constexpr int kDescendFrames = 120, kHoverY = 150 * kPixel, kGuardFrames = 1800;
+constexpr int kDescendFrames = 120, kHoverY = 150 * kPixel, kGuardFrames = 180;
 constexpr int kCarapaceReach = 168;
 constexpr int kSpiralBelow = 40 * kPixel, kFanBelow = 96 * kPixel;
 
@@ -115,7 +117,7 @@ void carapaceActive(int slot, int ship) {
 constexpr int kTipIndex = 0;
 constexpr int kBesideCarapace = 136 * kPixel, kCarapaceWingY = -24 * kPixel;
 constexpr int kBesideHull = 128 * kPixel, kHullWingY = 48 * kPixel;
-constexpr int kWingGuardFrames = 1200, kWingEvery = 96;
+constexpr int kWingGuardFrames = 120, kWingEvery = 96;
 
 void wingSetUp(int slot, int) {
   activate(slot);

@@ -107,7 +107,7 @@ void active(int slot, int ship) {
       break;
     default: spiral(slot, ship); break;
   }
-  advancePhaseTimer(slot, phaseAtStart);
+  advanceBossPhase(slot, phaseAtStart);
 }
 
 void dying(int slot, int ship) {

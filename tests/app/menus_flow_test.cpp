@@ -200,11 +200,10 @@ TEST(EquipmentFlow, EasyGameEquipsTheChosenLevelsForTheRun) {
 std::string earnAndGoBackToTheTitle() {
   std::string s = kToStageOne + "870 16 F2\n872 16 Y\n975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n1700 0\n";
   for (int f = 1740; f < 1900; f += 10) s += std::to_string(f) + " 16\n" + std::to_string(f + 1) + " 0\n";
-  // Give up, refuse the continue, leave the summary, keep the stored name in
-  // the name entry (its end cell, from its 30th frame) and cancel the replay
-  // save, which opens 31 frames later.
-  return s + "1950 0 G\n1951 0\n2150 1\n2151 0\n2160 16\n2161 0\n2240 16\n2241 0\n2275 16\n2276 0\n"
-             "2330 32\n2331 0\n";
+  // Give up, refuse the continue, leave the summary and keep the stored name
+  // in the name entry (its end cell, from its 30th frame); a run given up is
+  // not offered for saving as a replay, so the title follows.
+  return s + "1950 0 G\n1951 0\n2150 1\n2151 0\n2160 16\n2161 0\n2240 16\n2241 0\n2275 16\n2276 0\n";
 }
 
 // From the title (the second item), each run of the game a restart.

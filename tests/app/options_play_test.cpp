@@ -30,44 +30,9 @@ constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kOk = 16, kCancel = 32,
 // Rows of the title: Start, Shop, Replay, Config, Game data, Ranking, Manual, Quit.
 constexpr int kTitleConfig = 3, kTitleGameData = 4, kTitleManual = 6;
 // The title is up 90 frames after the start once every save file exists.
-constexpr int kTitleReady = 110;
+constexpr int kTitleReady = harness::kPlayedTitleReady;
 
-// Scripted input built tap by tap: a press held two frames, then two frames
-// with nothing held, so that every menu sees one press.
-class Script {
- public:
-  explicit Script(int start = kTitleReady) : frame_(start) { text_ = "0 0\n"; }
-  Script& tap(int word, int times = 1, const std::string& keys = "") {
-    for (int i = 0; i < times; ++i) {
-      line(frame_, word, keys);
-      line(frame_ + 2, 0, "");
-      frame_ += 4;
-    }
-    return *this;
-  }
-  Script& keys(const std::string& keys) { return tap(0, 1, keys); }
-  Script& hold(int word, int frames) {
-    line(frame_, word, "");
-    line(frame_ + frames, 0, "");
-    frame_ += frames + 2;
-    return *this;
-  }
-  Script& wait(int frames) {
-    frame_ += frames;
-    return *this;
-  }
-  // Down `row` times from the top, then OK.
-  Script& choose(int row) { return tap(kDown, row).tap(kOk); }
-  int now() const { return frame_; }
-  const std::string& text() const { return text_; }
-
- private:
-  void line(int frame, int word, const std::string& keys) {
-    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
-  }
-  int frame_;
-  std::string text_;
-};
+using Script = harness::TapScript;
 
 fs::path shotFolder() {
   // The game runs from <build>/game/, so the build folder is two levels up.
@@ -107,21 +72,7 @@ SaveData savedData(const GameFolder& g) {
   return d;
 }
 
-// A game folder whose save files all exist (a first start made them, with its
-// notices), holding the given save data: the title is up by frame 90.
-struct PlayedFolder : GameFolder {
-  explicit PlayedFolder(const std::string& name, const SaveData& data = testData()) : GameFolder(name) {
-    const auto first = runGame(*this, {"--frames", "700"});
-    EXPECT_EQ(first.exitCode, 0) << first.stderrText;
-    writeBytes(save() / "config_v111.dat", encodeSaveData(data));
-  }
-  // No story before stage 1, so a new game goes straight into the stage.
-  static SaveData testData() {
-    SaveData d = defaultSaveData();
-    d.storyEnabled = 0;
-    return d;
-  }
-};
+using harness::PlayedFolder;
 
 // The scene names of the trace lines from frame `from` on, in order; the last
 // line, "exit FRAME", as "exit".
@@ -164,7 +115,7 @@ harness::RunResult play(const GameFolder& g, const std::vector<std::string>& arg
 }
 
 TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
-  SaveData start = PlayedFolder::testData();
+  SaveData start = PlayedFolder::storyOffSaveData();
   start.playCount[1] = 6;
   start.playFrames = 7200;
   start.unlockFlags[3] = 1;
@@ -320,7 +271,7 @@ TEST(OptionsPlay, KeyFileOfZerosOrOnesGivesTheDefaultButtons) {
 }
 
 TEST(OptionsPlay, GameDataSoundTestPlaysEachTrackAndShowsTheExtras) {
-  SaveData data = PlayedFolder::testData();
+  SaveData data = PlayedFolder::storyOffSaveData();
   for (int flag : {9, 11, 12}) data.unlockFlags[flag] = 1;
   data.playCount[0] = 12;
   data.playCount[1] = 30;
@@ -355,7 +306,7 @@ TEST(OptionsPlay, GameDataSoundTestPlaysEachTrackAndShowsTheExtras) {
 }
 
 TEST(OptionsPlay, GameDataResetClearsTheStatisticsAfterYesOnly) {
-  SaveData data = PlayedFolder::testData();
+  SaveData data = PlayedFolder::storyOffSaveData();
   data.playCount[0] = 12;
   data.playHours = 3;
   data.playFrames = 1000;

@@ -112,7 +112,8 @@ std::string writeSaves(const harness::GameFolder& g) {
 // In a game folder prepared by writeSaves the title opens at frame end 210.
 // The online script: the ranking menu (the title's sixth row) at 280; SCORE
 // UPLOAD chosen at 340 (that frame shows the connecting notice, the next the
-// result); WORLD RANK of Easy chosen at 460, its list (if any) closed at 520;
+// result); WORLD RANK of Easy chosen at 460 (the connecting notice, then the
+// list one frame later than a local list would open), closed at 520;
 // then LOCAL RANK of Easy chosen at 560 and closed at 620; the menu is left
 // at 640, and at 670 the title (its cursor still on the row) opens it again.
 constexpr int kTitle = 210, kMenu = 280, kUpload = 340, kWorld = 460, kLocal = 560, kEnd = 700;
@@ -148,7 +149,7 @@ OnlineRun playOnline(const std::string& name, const std::string& url, const std:
   writeBytes(g.save() / "url.txt", url + "\r\n");
   const auto args = shotArgs({{kUpload, prefix + "_0_connecting"},
                               {kUpload + 1, prefix + "_1_upload"},
-                              {kWorld + kListShown, prefix + "_2_world"},
+                              {kWorld + 1 + kListShown, prefix + "_2_world"},
                               {kLocal + kListShown, prefix + "_3_local"}});
   run.result = harness::runGame(g, with({"--frames", std::to_string(kEnd)}, args), onlineScript());
   run.rankingAfter = readBytes(g.save() / "rank_list_v0120.dat");
@@ -163,13 +164,13 @@ const std::vector<std::string> kOnlineScenes = {"menuTitle",          "menu_rank
 // A run is played to its end (rapid fire, then the ship gives up and the
 // continue is refused). The name entry starts from the stored "Nanasi":
 // cancel six times empties it, then M, N and O are typed and the end cell
-// chosen. The replay save is cancelled; from the title the ranking menu opens
+// chosen. No replay save follows a run given up; from the title the ranking menu opens
 // the local Normal board, whose first row is the run, and its detail; three
 // cancels lead back to the title, where OK opens the menu again.
 TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   harness::GameFolder g("rank-entry");
   harness::switchStoryOff(g);
-  constexpr int kNameEntry = 1600, kReplaySave = 1827, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
+  constexpr int kNameEntry = 1600, kMenuOpen = 1960, kList = 2000, kDetail = 2060;
   Script s;
   s.press(600, kOk).press(700, kOk).hold(800, kOk).hold(801, kRapid).hold(1200, kRapid | kUp);
   s.press(1300, kRapid, "G").press(1500, kDown).press(1510, kOk).press(kNameEntry, kOk);
@@ -179,7 +180,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
     s.press(f, word);
     f += 12;
   }
-  s.press(kReplaySave + 23, kCancel).presses(1900, kDown, 5).press(kMenuOpen, kOk);
+  s.presses(1900, kDown, 5).press(kMenuOpen, kOk);
   s.press(kList, kOk).press(kDetail, kOk).presses(kDetail + 60, kCancel, 3).press(kDetail + 110, kOk);
   const auto args = shotArgs({{kNameEntry + 190, "1_name_entry"},
                               {kList + kListShown, "2_local_board_normal"},
@@ -187,7 +188,7 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   const auto r = harness::runGame(g, with({"--frames", std::to_string(kDetail + 140)}, args), s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto all = scenes(r);
-  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_ranking",
+  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menuTitle", "menu_ranking",
                              "menu_ranking_local", "menu_ranking_detail", "menu_ranking", "exit"}))
       << ::testing::PrintToString(all);
   ASSERT_EQ(traceOf(r, "nameEntry").size(), 1u);

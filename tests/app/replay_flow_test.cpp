@@ -11,7 +11,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@ namespace fs = std::filesystem;
 using harness::stageEnds;
 using harness::StageEnd;
 using harness::Script;
+using harness::sceneNames;
 using harness::traceOf;
 
 constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 8;
@@ -82,18 +82,6 @@ double blackShare(const fs::path& bmp) {
 
 const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
 
-// The scene names of the trace in order ("exit" last), without the music and
-// the talk balloons.
-std::vector<std::string> scenes(const harness::RunResult& r) {
-  std::vector<std::string> out;
-  for (const std::string& line : r.trace) {
-    std::istringstream in(line);
-    std::string first, second;
-    in >> first >> second;
-    if (second != "music" && second != "talk") out.push_back(first == "exit" ? first : second);
-  }
-  return out;
-}
 
 int frameOf(const harness::RunResult& r, const std::string& scene, size_t nth = 0) {
   const auto lines = traceOf(r, scene);
@@ -125,7 +113,7 @@ TEST(ReplayScreens, ADamagedSlotIsRepairedWithItsNoticesAndAnEditedScoreIsRefuse
                                   s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   // No stage: the edited replay is not played.
-  EXPECT_EQ(scenes(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
+  EXPECT_EQ(sceneNames(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
   EXPECT_EQ(frameOf(r, "menu_replay_load", 1), 600);
   // The notice stands alone on the screen before the list comes.
   EXPECT_GT(blackShare(shotFolder() / "1_damaged_slot_notice.bmp"), 0.9);
@@ -139,8 +127,8 @@ TEST(ReplayScreens, ADamagedSlotIsRepairedWithItsNoticesAndAnEditedScoreIsRefuse
 }
 
 // Left alone for 480 frames the title plays slot 0 (straight into its stage,
-// without the mode select); a key ends it and the title comes back. A
-// direction does not take the demo over.
+// without the mode select); a key other than a direction (which would take
+// the demo over) ends it and the title comes back.
 TEST(ReplayScreens, AnIdleTitlePlaysTheAttractDemoUntilAKeyIsPressed) {
   harness::GameFolder g("attract-key");
   fs::copy_file(kDemo, g.save() / "replay_00.dat");
@@ -148,9 +136,9 @@ TEST(ReplayScreens, AnIdleTitlePlaysTheAttractDemoUntilAKeyIsPressed) {
   const int key = demoStart + 200;
   const auto r = harness::runGame(
       g, with({"--frames", std::to_string(key + 20)}, shotArgs({{key - 10, "4_attract_demo"}})),
-      Script().press(key, kRight).text());
+      Script().press(key, kOk).text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-  EXPECT_EQ(scenes(r), (std::vector<std::string>{"splash", "menuTitle", "stage", "stageEnd", "menuTitle", "exit"}));
+  EXPECT_EQ(sceneNames(r), (std::vector<std::string>{"splash", "menuTitle", "stage", "stageEnd", "menuTitle", "exit"}));
   EXPECT_EQ(frameOf(r, "stage"), demoStart);
   const auto ends = stageEnds(r);
   ASSERT_EQ(ends.size(), 1u);
@@ -173,7 +161,7 @@ TEST(ReplayScreens, RWhileMovingRightEndsTheStageWithTheScoreKept) {
   EXPECT_EQ(ends[0].frame, 1400);
   EXPECT_GT(ends[0].score, 1000);  // what the rapid fire scored
   EXPECT_EQ(ends[0].lives, 3);
-  const auto all = scenes(r);
+  const auto all = sceneNames(r);
   EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
             (std::vector<std::string>{"stageEnd", "menuTitle", "exit"}));
 }
@@ -206,7 +194,8 @@ TEST(ReplayScreens, ATakeoverAfterATalkBalloonPlaysOnWithoutAPress) {
   EXPECT_GE(played, replayed + 95) << "live frames after the takeover held";
 }
 
-// The attract demo runs first and is ended by a key (it fills the input log).
+// The attract demo runs first and is ended by the shot button (it fills the
+// input log).
 // Then a live run (Normal, the first character): rapid fire, then up into the
 // enemies until the last life is gone; the continue runs out, the summary is
 // skipped, and the run is saved to slot 3 (the list opened for saving creates
@@ -224,7 +213,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   constexpr int kNameEntry = kSummary + 70;
   constexpr int kSave = kNameEntry + kNameEntryFrames;
   Script s;
-  s.press(1000, kRight).press(1100, kOk).press(1200, kOk).press(1300, kOk);
+  s.press(1000, kOk).press(1100, kOk).press(1200, kOk).press(1300, kOk);
   s.hold(kWorld, kRapid).hold(kWorld + 639, kRapid | kUp).hold(kLost, 0);
   s.press(kNameEntry, kOk).press(kNameEntry + kNameEntryOk, kOk);
   s.presses(kSave + 30, kDown, 3).press(kSave + 60, kOk);
@@ -243,7 +232,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
       "select_chara", "stage",    "stageEnd",  "continue",         "menu_continue",
       "gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_replay_load", "stage",
       "stageEnd", "menuTitle", "exit"};
-  EXPECT_EQ(scenes(r), expected);
+  EXPECT_EQ(sceneNames(r), expected);
   const auto ends = stageEnds(r);
   ASSERT_EQ(ends.size(), 3u);
   const StageEnd live = ends[1], played = ends[2];
@@ -279,8 +268,8 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
 // world frame, where it has scored some 300000 points, R ends the replay there
 // (a replay's end goes back to the title); a direction instead takes it over:
 // the score starts again from 0 ("REP 1" on the screen), the ship gives up,
-// and the run ends as a live run does, with the continue, the summary and the
-// offer to save it.
+// and the run ends as a live run does, with the continue and the summary; a
+// run given up is not offered for saving (its log cannot play the give-up).
 TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
   constexpr int kAct = 770;  // about world frame 3000 of the replay
   // Slot 3 is chosen at 520 and its stage begins at 522, with Q held.
@@ -298,7 +287,7 @@ TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
   const auto endedAt = stageEnds(ended);
   ASSERT_EQ(endedAt.size(), 1u);
   EXPECT_GT(endedAt[0].score, 100000);
-  const auto all = scenes(ended);
+  const auto all = sceneNames(ended);
   EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
             (std::vector<std::string>{"stageEnd", "menuTitle", "exit"}));
 
@@ -306,7 +295,7 @@ TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
       "replay-takeover",
       [](Script& s) {
         s.press(kAct, kRight).press(kAct + 10, 0, "G").press(kAct + 790, kOk);
-        s.press(kAct + 790 + kNameEntryOk, kOk).press(kAct + 790 + kNameEntryFrames + 20, kCancel);
+        s.press(kAct + 790 + kNameEntryOk, kOk);
       },
       with({"--frames", std::to_string(kAct + 790 + kNameEntryFrames + 40)},
            shotArgs({{kAct - 1, "9_before_takeover"}, {kAct + 2, "10_after_takeover_rep_1"}})));
@@ -314,10 +303,10 @@ TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
   const auto takenAt = stageEnds(taken);
   ASSERT_EQ(takenAt.size(), 1u);
   EXPECT_LT(takenAt[0].score, endedAt[0].score / 10);
-  const auto after = scenes(taken);
-  EXPECT_EQ(std::vector<std::string>(after.end() - 8, after.end()),
-            (std::vector<std::string>{"stageEnd", "continue", "menu_continue", "gameOver", "nameEntry",
-                                      "menu_replay_save", "menuTitle", "exit"}));
+  const auto after = sceneNames(taken);
+  EXPECT_EQ(std::vector<std::string>(after.end() - 7, after.end()),
+            (std::vector<std::string>{"stageEnd", "continue", "menu_continue", "gameOver", "nameEntry", "menuTitle",
+                                      "exit"}));
 }
 
 // Left alone, the title plays the whole attract demo: it ends as its run did
@@ -329,7 +318,7 @@ TEST(LongPlayReplayScreens, TheAttractDemoPlaysToItsEndAndTheTitleComesBack) {
   ASSERT_EQ(decodeReplay(readAll(kDemo), *demo), ReplayStatus::ok);
   const auto r = harness::runGame(g, {"--frames", "7600"});
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-  const auto all = scenes(r);
+  const auto all = sceneNames(r);
   ASSERT_GE(all.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
             (std::vector<std::string>{"splash", "menuTitle", "stage", "stageEnd", "menuTitle"}));

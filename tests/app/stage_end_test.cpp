@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scene_flow.h"
 #include "app/scenes.h"
 #include "app/stage_end/stage_end.h"
+#include "assets/bitmap_font.h"
 #include "combat/player_view.h"
 #include "combat/scoring.h"
 #include "platform/platform.h"
@@ -17,6 +22,8 @@
 #include "tests/support/harness.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(StageEnd, BonusesScaleByDifficulty) {
   struct Case {
@@ -61,10 +68,35 @@ TEST(StageEnd, BankedGoldAndAverageFrameRate) {
   EXPECT_EQ(averageFrameRate(100, 999), 60);  // under a second: no division by zero
 }
 
+// The summary's blocks: the stages the score was made in, from the run's
+// start or its last continue to the last stage played.
+TEST(StageEnd, TheSummaryShowsTheStagesPlayed) {
+  struct Case {
+    const char* what;
+    int32_t firstStageCount, stageCount;
+    bool lastStageFinished;
+    int first, last;
+  } cases[] = {
+      {"all clear: the count stands past the last stage", 1, 3, true, 1, 2},
+      {"game over in stage 2", 1, 2, false, 1, 2},
+      {"game over in stage 1", 1, 1, false, 1, 1},
+      {"score attack cleared", 1, 2, true, 1, 1},
+      {"continued in stage 2, then all clear", 2, 3, true, 2, 2},
+      {"stage select from stage 4, game over in stage 5", 4, 5, false, 4, 5},
+      {"beyond six stages", 1, 9, false, 1, 6},
+  };
+  for (const Case& c : cases) {
+    const SummaryStages s = summaryStages(c.firstStageCount, c.stageCount, c.lastStageFinished);
+    EXPECT_EQ(s.first, c.first) << c.what;
+    EXPECT_EQ(s.last, c.last) << c.what;
+  }
+}
+
 // Starts the host headless on a private game folder with an input script.
 class SceneTest : public ::testing::Test {
  protected:
-  void start(const std::string& name, const std::string& script) {
+  void start(const std::string& name, const std::string& script,
+             std::vector<std::pair<int, std::string>> shots = {}) {
     folder = std::make_unique<harness::GameFolder>(name);
     const auto input = folder->root / "input.txt";
     std::ofstream(input) << script;
@@ -72,22 +104,34 @@ class SceneTest : public ::testing::Test {
     o.headless = true;
     o.root = folder->root.string();
     o.inputFile = input.string();
+    o.shots = std::move(shots);
     ASSERT_EQ(plat::start(o), 0);
+    started = true;
     setDefaultKeyConfig(keyConfig);
   }
-  void TearDown() override { plat::shutdown(); }
+  void stop() {
+    if (started) plat::shutdown();
+    started = false;
+  }
+  void TearDown() override { stop(); }
+  // A fresh normal run on Normal that has just cleared its first stage with
+  // three lives and two magic.
+  static void firstStageCleared() {
+    run = RunState{};
+    std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
+    stageOrderRow = 0;
+    stageCount = 1;
+    difficulty = 1;
+    player.lives[0] = 3;
+    run.magic = 2;
+  }
   std::unique_ptr<harness::GameFolder> folder;
+  bool started = false;
 };
 
 TEST_F(SceneTest, TallyIgnoresDecideForItsFirstFrames) {
   start("tally", "0 16\n");  // decide held from the first frame
-  run = RunState{};
-  std::memcpy(stageOrderTable, kStageOrder, sizeof stageOrderTable);
-  stageOrderRow = 0;
-  stageCount = 1;
-  difficulty = 1;
-  player.lives[0] = 3;
-  run.magic = 2;
+  firstStageCleared();
   const int before = plat::framesPresented();
   runStageClearTally();
   EXPECT_EQ(plat::framesPresented() - before, 60);
@@ -130,6 +174,35 @@ TEST_F(SceneTest, ContinueRestartsTheStageWithScoreZeroAndNoReplay) {
   EXPECT_EQ(player.lives[0], 3);
   EXPECT_EQ(run.magic, 3);
   EXPECT_EQ(stageId, 2);
+}
+
+// The tally's HP line shows the lives its bonus was made of. Three lives and
+// two magic, once with the run just short of an extend (the bonuses grant a
+// life) and once far from one: the lives go to 4 and stay 3, and the HP line
+// reads the same in both pictures.
+TEST_F(SceneTest, TheTallyShowsTheLivesItsBonusWasMadeOf) {
+  struct Case {
+    const char* name;
+    int32_t accumulator;
+    int livesAfter;
+  } cases[] = {{"extend", 990000, 4}, {"no-extend", 0, 3}};
+  std::vector<std::string> hpLines;
+  for (const Case& c : cases) {
+    const auto picture = fs::path(::testing::TempDir()) / (std::string("tally-hp-") + c.name + ".bmp");
+    start(std::string("tally-hp-") + c.name, "0 0\n", {{5, picture.string()}});
+    loadBitmapFonts();
+    firstStageCleared();
+    run.stageMagicCount = 1;  // no no-magic bonus
+    run.extendAccumulator = c.accumulator;
+    runStageClearTally();
+    stop();
+    EXPECT_EQ(player.lives[0], c.livesAfter) << c.name;
+    // "HP   %3d *10000 =%6d" in the 16-pixel font at (134, 84).
+    hpLines.push_back(harness::bmpRegion(picture, 134, 84, 520, 100));
+    ASSERT_FALSE(hpLines.back().empty()) << c.name;
+    EXPECT_NE(hpLines.back().find_first_not_of(hpLines.back()[0]), std::string::npos) << "a line is drawn";
+  }
+  EXPECT_EQ(hpLines[0], hpLines[1]);
 }
 
 }  // namespace

@@ -19,18 +19,20 @@ void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-TEST(StartUp, MissingOrWrongEditionAndLanguageFilesEndTheGame) {
+// A start that cannot go on says why, on standard error too (a message box
+// leaves nothing behind), and ends with a failure code, not 0.
+TEST(StartUp, MissingOrWrongEditionAndLanguageFilesEndTheGameWithAFailure) {
   struct Case {
     const char* name;
     const char* folder;
     const char* file;
     const char* content;  // nullptr = delete the file
-    const char* message;  // expected on stderr, or "" for a silent exit
+    const char* message;  // expected on stderr
   } cases[] = {
       {"noversion", "data", "v4_taiken.dat", nullptr, "バージョンファイルがありません"},
       // The tag lies beyond the 15 characters read from the first line.
-      {"longversion", "data", "v4_taiken.dat", "0123456789abcdefv4trial\r\n", ""},
-      {"wrongversion", "data", "v4_taiken.dat", "v3trial\r\n", ""},
+      {"longversion", "data", "v4_taiken.dat", "0123456789abcdefv4trial\r\n", "バージョンファイルが違います"},
+      {"wrongversion", "data", "v4_taiken.dat", "v3trial\r\n", "バージョンファイルが違います"},
       {"nolang", "save", "lang.ini", nullptr, "言語フォルダがありません"},
   };
   for (const Case& c : cases) {
@@ -43,13 +45,9 @@ TEST(StartUp, MissingOrWrongEditionAndLanguageFilesEndTheGame) {
       fs::remove(path);
     }
     auto r = runGame(g, {"--frames", "200"});
-    EXPECT_EQ(r.exitCode, 0) << c.name;
+    EXPECT_EQ(r.exitCode, 1) << c.name;
     EXPECT_TRUE(traceOf(r, "splash").empty()) << c.name;
-    if (*c.message) {
-      EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.name << ": " << r.stderrText;
-    } else {
-      EXPECT_EQ(r.stderrText, "") << c.name;
-    }
+    EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.name << ": " << r.stderrText;
   }
 }
 
@@ -67,7 +65,7 @@ TEST(StartUp, MissingSharedSheetEndsWithItsPath) {
   g.ownFolder("data");
   fs::remove(g.root / "data" / "option.bmp");
   auto r = runGame(g, {"--frames", "400"});
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.stderrText.find("ファイル読み込みエラー"), std::string::npos) << r.stderrText;
   EXPECT_NE(r.stderrText.find("data\\option.bmp"), std::string::npos) << r.stderrText;
   EXPECT_TRUE(traceOf(r, "menuTitle").empty());

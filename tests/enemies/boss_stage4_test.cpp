@@ -100,15 +100,24 @@ TEST_F(Stage4Boss, TurretsRideTheirRailsInOnceThePlateIsGone) {
   }
   kill(part(kSlot, stage4Slot::shield));
   step();  // the turrets see the plate fall
-  int nearest[2] = {px(104), px(104)};
-  for (int f = 0; f < 300; ++f) {
-    step();
-    const int out[2] = {e.x[kSlot] - e.x[left], e.x[right] - e.x[kSlot]};
-    for (int s : {0, 1}) nearest[s] = std::min(nearest[s], out[s]);
-    // They take turns: one in, the other out.
-    ASSERT_NEAR(out[0] + out[1], px(8 + 104), px(2)) << f;
-  }
-  for (int s : {0, 1}) EXPECT_LE(nearest[s], px(10)) << "right in front of the hull";
+  // They take turns of four seconds standing in front, the left first,
+  // sliding down and in under the pods' ring (two pixels a frame).
+  const auto out = [&](int t) { return t == left ? e.x[kSlot] - e.x[t] : e.x[t] - e.x[kSlot]; };
+  const auto below = [&](int t) { return e.y[t] - e.y[kSlot]; };
+  step(50);
+  EXPECT_EQ(out(left), px(8));
+  EXPECT_EQ(below(left), px(104));
+  EXPECT_EQ(out(right), px(104));
+  EXPECT_EQ(below(right), px(20));
+  step(240);
+  EXPECT_EQ(out(left), px(104)) << "the right one's turn";
+  EXPECT_EQ(out(right), px(8));
+  EXPECT_EQ(below(right), px(104));
+  // With one down the other stays in front.
+  kill(right);
+  step(480);
+  EXPECT_EQ(out(left), px(8));
+  EXPECT_EQ(below(left), px(104));
 }
 
 TEST_F(Stage4Boss, ThrowingOffTheOuterWorksClearsTheScreenInOneFrame) {
@@ -261,6 +270,26 @@ TEST_F(Stage4Boss, TheInnerWorksOpenOneAfterAnotherAndTheSpireOpensTheHull) {
   EXPECT_EQ(e.phase[kSlot], lastStand);
   EXPECT_EQ(e.hitClass[kSlot], 10);
   EXPECT_EQ(e.state[core], objectState::dying) << "the core shuts down";
+}
+
+// The spire does not wait for the gantry longer than five seconds of the
+// hull's fight, and what is left of the gantry goes down with it.
+TEST_F(Stage4Boss, TheSpireOpensFiveSecondsIntoTheFightAndTakesTheGantryDown) {
+  throughTheOuterWorks();
+  stepUntilPhase(kSlot, stage4Phase::innerWorks, 3000);
+  ASSERT_EQ(e.phase[kSlot], stage4Phase::innerWorks);
+  const int gantry = part(kSlot, stage4Slot::gantry), spire = part(kSlot, stage4Slot::spire);
+  const int pod = part(gantry, 0), gun = part(gantry, 1);
+  step(290);
+  EXPECT_EQ(e.hitClass[spire], 1);
+  step(20);
+  EXPECT_EQ(e.hitClass[spire], 10) << "open with the whole gantry still up";
+  for (int p : {gantry, pod, gun}) EXPECT_EQ(e.state[p], objectState::active) << e.type[p];
+
+  kill(spire);
+  step(2);
+  for (int p : {gantry, pod, gun}) EXPECT_EQ(e.state[p], objectState::dying) << e.type[p];
+  EXPECT_EQ(e.phase[kSlot], stage4Phase::lastStand);
 }
 
 TEST_F(Stage4Boss, TheRoseSprayTurnsOnAfterHalfAMinuteOfTheInnerWorks) {

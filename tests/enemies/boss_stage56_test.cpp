@@ -177,9 +177,8 @@ TEST_F(Stage6Boss, CannotBeHitWhileItsHullLivesAndOpensFromTheOutsideIn) {
   EXPECT_EQ(e.hitClass[kSlot], 1);
   EXPECT_EQ(e.hitClass[hull()], 1);
   EXPECT_EQ(e.phase[kSlot], stage6Phase::carapaceFights);
-  step(130);
-  EXPECT_EQ(e.phase[carapace()], stage6CarapacePhase::guarded);
-  EXPECT_GT(e.y[carapace()], px(100)) << "down on the screen";
+  step(100);
+  EXPECT_EQ(e.phase[carapace()], stage6CarapacePhase::descend);
   EXPECT_EQ(e.hitClass[tip(0)], 2) << "the tips open with the fight";
   EXPECT_EQ(e.hitClass[wing(0)], 1);
 
@@ -193,7 +192,10 @@ TEST_F(Stage6Boss, CannotBeHitWhileItsHullLivesAndOpensFromTheOutsideIn) {
   step();
   kill(wing(1));
   step();
-  EXPECT_EQ(e.hitClass[carapace()], 2) << "both wings down";
+  EXPECT_EQ(e.hitClass[carapace()], 1) << "still on its way down";
+  step(20);
+  EXPECT_GT(e.y[carapace()], px(100)) << "down on the screen";
+  EXPECT_EQ(e.hitClass[carapace()], 2) << "both wings down: open as soon as it is down";
   EXPECT_EQ(e.hitClass[hull()], 1);
   EXPECT_EQ(e.hitClass[kSlot], 1);
 
@@ -224,8 +226,8 @@ TEST_F(Stage6Boss, EveryGuardOpensInTimeEvenWhenNotShot) {
     if (wingOpen < 0 && e.hitClass[wing(0)] == 2) wingOpen = f;
     if (e.hitClass[c] == 2) carapaceOpen = f;
   }
-  EXPECT_NEAR(wingOpen, 1200, 3);
-  EXPECT_NEAR(carapaceOpen, 120 + 1800, 3);
+  EXPECT_NEAR(wingOpen, 120, 3);
+  EXPECT_NEAR(carapaceOpen, 120 + 180, 3);
   EXPECT_EQ(e.hitClass[kSlot], 1);
   EXPECT_EQ(e.hitClass[hull()], 1);
 }

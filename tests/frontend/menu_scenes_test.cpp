@@ -51,6 +51,24 @@ TEST(MenuKey, DecideAndCancelNeedTheExactButtonMask) {
     EXPECT_EQ(menuKeyOf(c.bits, c.axis, kOk, kCancel), c.key) << c.bits << " axis " << static_cast<int>(c.axis);
 }
 
+// Esc goes back where the scene has a way back, whatever the buttons are set
+// to; the title and the continue prompt have none, the pause menu Esc alone.
+TEST(MenuKey, EscIsACancelWhereTheSceneHasAWayBack) {
+  constexpr int kEsc = 4096;
+  struct Case {
+    int bits;
+    MenuBack back;
+    MenuKey key;
+  } cases[] = {
+      {kEsc, MenuBack::kCancelOrEsc, MenuKey::kCancel}, {kEsc, MenuBack::kEsc, MenuKey::kCancel},
+      {kEsc, MenuBack::kNone, MenuKey::kNone},          {kCancel, MenuBack::kEsc, MenuKey::kNone},
+      {kEsc | kDown, MenuBack::kEsc, MenuKey::kNext},   {kEsc | kThird, MenuBack::kCancelOrEsc, MenuKey::kCancel},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(menuKeyOf(c.bits, MenuAxis::kVertical, kOk, kCancel, c.back), c.key)
+        << c.bits << " back " << static_cast<int>(c.back);
+}
+
 // Scenes run headless in a game folder holding only the list files given.
 class MenuScene : public platform_test::HeadlessTest {
  protected:
@@ -72,15 +90,20 @@ class MenuScene : public platform_test::HeadlessTest {
   }
 };
 
-TEST_F(MenuScene, OkHeldOnEntryDoesNothingUntilReleased) {
-  select_ync scene;
-  scene.set_up();
-  for (int frame = 0; frame < 30; ++frame) scene.update(kOk);
-  EXPECT_EQ(scene.done, 0);
-  scene.update(0);
-  scene.update(kOk);
-  EXPECT_EQ(scene.done, 1);
-  EXPECT_EQ(scene.result, 1);  // the cursor starts on "No"
+// OK, or Esc still held from the screen it left, does nothing until every key
+// was released once: one press of Esc goes back one level, not every level.
+TEST_F(MenuScene, AKeyHeldOnEntryDoesNothingUntilReleased) {
+  constexpr int kEsc = 4096;
+  for (int key : {kOk, kEsc}) {
+    select_ync scene;
+    scene.set_up();
+    for (int frame = 0; frame < 30; ++frame) scene.update(key);
+    EXPECT_EQ(scene.done, 0) << key;
+    scene.update(0);
+    scene.update(key);
+    EXPECT_EQ(scene.done, 1) << key;
+    EXPECT_EQ(scene.result, 1) << key;  // the cursor starts on "No"
+  }
 }
 
 TEST_F(MenuScene, YesNoResults) {

@@ -292,9 +292,8 @@ TEST_F(OptionMenus, KeyConfigAssignsOneButtonPerPress) {
   scene.update(kFourth | kDown);
   EXPECT_EQ(scene.cursor, 1);
   scene.update(0);
-  // Two buttons together, or a button with ESC, assign nothing.
+  // Two buttons together assign nothing.
   tap(scene, kOk | kThird);
-  tap(scene, kOk | kEsc);
   EXPECT_EQ(keyConfig[0], kFourth);
   // The cancel button is assigned like any other: there is no cancel.
   tap(scene, kCancel);
@@ -320,6 +319,23 @@ TEST_F(OptionMenus, KeyConfigAssignsOneButtonPerPress) {
   tap(scene, kThird);
   EXPECT_EQ(scene.done, 1);
   EXPECT_EQ(scene.result, 0);
+}
+
+// Esc leaves the screen from an action's row with its button as it was, even
+// pressed with a button, however the buttons have been set.
+TEST_F(OptionMenus, KeyConfigEscLeavesAndAssignsNothing) {
+  keyConfig[0] = kCancel;  // OK and cancel on one button
+  keyConfig[1] = kCancel;
+  for (int bits : {kEsc, kOk | kEsc}) {
+    menu_key_config scene;
+    scene.set_up();
+    scene.update(0);
+    tap(scene, kDown);
+    tap(scene, bits);
+    EXPECT_EQ(scene.done, 1) << bits;
+    EXPECT_EQ(scene.result, 0) << bits;
+    EXPECT_EQ(keyConfig[0], kCancel) << bits;
+  }
 }
 
 TEST_F(OptionMenus, KeyConfigShowsButtonNumbers) {

@@ -60,20 +60,32 @@ TEST_F(RankingMenus, TheMenuReachesOnlyEasyNormalAndHardAndWrapsItsRows) {
   EXPECT_EQ(menu.done, 1);
 }
 
-TEST_F(RankingMenus, ScoreResetEmptiesEveryBoardAndWritesTheFile) {
+// The reset asks first: "No" keeps every board and the file as they were,
+// "Yes" empties every board and writes the file.
+TEST_F(RankingMenus, ScoreResetEmptiesEveryBoardOnlyAfterYes) {
   RankEntry entry{.score = 5000, .playerName = "OLD", .date = "2026/01/02"};
   for (int board = 0; board < 9; ++board) {
     placeRankEntry(rankTable, board, entry);
     sortRanking(board);
   }
-  menu_ranking menu;
-  menu.set_up();
-  menu.update(0);
-  tap(menu, kDown);
-  tap(menu, kOk);
-  EXPECT_EQ(menu.done, 0);
-  for (int board = 0; board < 9; ++board) EXPECT_EQ(rankTable.rows[0].score[board], 0) << board;
+  writeRanking();
+  const std::string before = folder.read("save/rank_list_v0120.dat");
+  struct Case {
+    int (*answer)();
+    int32_t scoreLeft;
+  } cases[] = {{[] { return 1; }, 5000}, {[] { return 0; }, 0}};
+  for (const Case& c : cases) {
+    menu_ranking menu;
+    menu.set_up();
+    menu.ask_score_reset = c.answer;
+    menu.update(0);
+    tap(menu, kDown);
+    tap(menu, kOk);
+    EXPECT_EQ(menu.done, 0);
+    for (int board = 0; board < 9; ++board) EXPECT_EQ(rankTable.rows[0].score[board], c.scoreLeft) << board;
+  }
   const auto bytes = encodeRanking(rankTable);
+  EXPECT_NE(before, std::string(bytes.begin(), bytes.end()));
   EXPECT_TRUE(folder.read("save/rank_list_v0120.dat") == std::string(bytes.begin(), bytes.end()))
       << "the cleared table is written";
 }

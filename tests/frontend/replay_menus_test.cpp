@@ -32,7 +32,10 @@ TEST(ReplaySlotLines, ShowScoreCharacterDateAndModeAndQuestionMarksForUnknownVal
     ReplaySlotLines lines;
   } cases[] = {
       {{"A", 1234567, 1, 4, 2024, 3, 9}, {"SCORE    1234567 ", "TUKUYU  ", "DATE 2024/03/09", "STAGE2"}},
-      {{"****", 0, 0, 0, 0, 0, 0}, {"SCORE          0 ", "NOKUNDHI", "DATE 0000/00/00", "EASY  "}},
+      // An empty slot has no score, character, date or mode to show.
+      {{"****", 0, 0, 0, 0, 0, 0, true}, {"EMPTY", "", "", ""}},
+      // A saved run of score 0 with the first character on Easy is not empty.
+      {{"****", 0, 0, 0, 2024, 1, 2}, {"SCORE          0 ", "NOKUNDHI", "DATE 2024/01/02", "EASY  "}},
       {{"B", 5, 5, 2, 1999, 12, 31}, {"SCORE          5 ", "MAHINA  ", "DATE 1999/12/31", "HARD  "}},
       {{"C", 7, 3, 8, 2025, 1, 1}, {"SCORE          7 ", "MALIDH I", "DATE 2025/01/01", "STAGE6"}},
       // Character 6 flies the first character's ship.
@@ -150,12 +153,33 @@ TEST_F(ReplayMenus, LoadingRefusesEditedAndCraftedReplaysAndBackLoadsNothing) {
   EXPECT_EQ(scene.result, 0);
 }
 
-TEST_F(ReplayMenus, AnEmptySlotLoadsAnAllZeroRunOnEasy) {
+TEST_F(ReplayMenus, ChoosingAnEmptySlotStartsNothingAndTheListStays) {
+  writeSlot(2, *sampleRun(1));
   markRunState();
-  EXPECT_EQ(load(7), 2);  // the list has just created slot 7 empty
-  EXPECT_EQ(difficulty, 0);
-  EXPECT_EQ(character, 0);
-  EXPECT_TRUE(std::all_of(std::begin(inputLog), std::end(inputLog), [](uint8_t b) { return b == 0; }));
+  menu_replay_load scene;
+  scene.set_up();  // creates the other slots empty
+  EXPECT_FALSE(scene.slots.slots[1].empty);
+  EXPECT_TRUE(scene.slots.slots[6].empty);
+  scene.update(0);
+  for (int k = 0; k < 7; ++k) {
+    scene.update(kDown);
+    scene.update(0);
+  }
+  scene.update(kOk);
+  EXPECT_EQ(scene.done, 0);
+  EXPECT_EQ(run.score, 77);
+  EXPECT_EQ(character, 4);
+  EXPECT_EQ(inputLog[100], 0x5A);
+  // The list still answers: up to slot 2, whose run loads.
+  for (int k = 0; k < 5; ++k) {
+    scene.update(0);
+    scene.update(kUp);
+  }
+  scene.update(0);
+  scene.update(kOk);
+  EXPECT_EQ(scene.done, 1);
+  EXPECT_EQ(scene.result, 2);
+  EXPECT_EQ(character, 1);
 }
 
 TEST_F(ReplayMenus, SavingWritesTheRunJustEndedToTheChosenSlot) {

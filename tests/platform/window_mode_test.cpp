@@ -1,11 +1,13 @@
 // The window with SDL's dummy video driver: Alt+Enter switches full screen,
-// the window size factor holds across the switch, and a game controller
+// the window size factor holds across the switch, a window never opens larger
+// than its display and the picture keeps its shape, and a game controller
 // plugged in (or out) while the game runs is picked up (a virtual one here).
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/platform.h"
 #include "tests/platform/temp_game_folder.h"
@@ -96,13 +98,74 @@ TEST_F(DummyWindow, AltEnterSwitchesFullScreenAndBack) {
   EXPECT_EQ(plat::framesPresented(), 1);
 }
 
-TEST_F(DummyWindow, WindowSizeChangesAtOnceAndIgnoresNonsense) {
+// The dummy display is 1024 x 768: a factor too large for it gives the
+// largest 4:3 window that fits, centred, and the factor itself is kept.
+TEST_F(DummyWindow, WindowSizeChangesAtOnceFitsTheDisplayAndIgnoresNonsense) {
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  ASSERT_EQ(usable.w, 1024);
+  ASSERT_EQ(usable.h, 768);
   for (double factor : {2.0, 0.0, -1.0, 9.0}) plat::setWindowSizeFactor(factor);
   EXPECT_EQ(plat::windowSizeFactor(), 2.0);
-  int w = 0, h = 0;
+  int w = 0, h = 0, x = -1, y = -1;
   SDL_GetWindowSize(window(), &w, &h);
-  EXPECT_EQ(w, 2560);
-  EXPECT_EQ(h, 1920);
+  SDL_GetWindowPosition(window(), &x, &y);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  plat::setWindowSizeFactor(0.5);
+  SDL_GetWindowSize(window(), &w, &h);
+  SDL_GetWindowPosition(window(), &x, &y);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(x, (1024 - 640) / 2);
+  EXPECT_EQ(y, (768 - 480) / 2);
+}
+
+TEST(WindowFit, TheChosenSizeOrTheLargest4To3ThatFits) {
+  struct Case {
+    double factor;
+    int usableW, usableH;
+    int w, h;
+  };
+  const Case cases[] = {
+      {1.0, 1280, 1024, 1280, 960},   // fits as chosen
+      {0.5, 1280, 1024, 640, 480},    //
+      {0.75, 1280, 1024, 960, 720},   //
+      {1.5, 1280, 1024, 1280, 960},   // too tall and too wide: the width limits
+      {4.0, 1280, 1024, 1280, 960},   //
+      {1.0, 1280, 960, 1280, 960},    // exactly the usable area
+      {1.0, 1280, 930, 1240, 930},    // a panel takes 30 rows: the height limits
+      {2.0, 1920, 1050, 1400, 1050},  // a wide desktop less its panel
+      {2.0, 2560, 1920, 2560, 1920},  // a display large enough shows the factor
+      {3.0, 5, 2, 4, 3},              // never smaller than one 4 x 3 step
+      {2.0, 0, 0, 2560, 1920},        // an unknown area limits nothing
+  };
+  for (const Case& c : cases) {
+    const plat::WindowSize size = plat::fittedWindowSize(c.factor, c.usableW, c.usableH);
+    EXPECT_EQ(size.w, c.w) << c.factor << " on " << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(size.h, c.h) << c.factor << " on " << c.usableW << "x" << c.usableH;
+  }
+}
+
+TEST(WindowFit, ThePictureKeeps4To3WithBars) {
+  struct Case {
+    int w, h;
+    plat::PictureBox box;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},    // the window's own shape: no bars
+      {1000, 500, {167, 0, 666, 500}},   // wide: bars left and right
+      {640, 900, {0, 210, 640, 480}},    // tall: bars above and below
+      {1920, 1080, {240, 0, 1440, 1080}},  // a wide full screen
+      {0, 480, {0, 0, 0, 0}},            // minimised
+  };
+  for (const Case& c : cases) {
+    const plat::PictureBox box = plat::letterbox(c.w, c.h);
+    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::tie(c.box.x, c.box.y, c.box.w, c.box.h))
+        << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(DummyWindow, ControllerPluggedInWhileRunningIsPickedUp) {

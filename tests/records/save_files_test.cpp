@@ -94,8 +94,8 @@ TEST_F(SaveFolderTest, MissingFilesShowTheirNoticeAndAreCreated) {
   }
 }
 
-// The damaged bytes are kept beside the new file as NAME.damaged, the last
-// damaged version only.
+// The damaged bytes are kept beside the new file: the first damaged version
+// as NAME.damaged, the later ones as NAME.damaged.1, .2 ...
 TEST_F(SaveFolderTest, DamagedFilesShowTheirNoticeAndAreReplaced) {
   const std::vector<std::string> damage = {"", "x", std::string(300000, '\xFF')};
   for (const CheckedFile& f : kCheckedFiles) {
@@ -105,10 +105,50 @@ TEST_F(SaveFolderTest, DamagedFilesShowTheirNoticeAndAreReplaced) {
       f.load();
       EXPECT_EQ(plat::framesPresented() - before, f.noticeFrames) << f.relative << " " << bytes.size();
       EXPECT_EQ(read(f.relative), f.emptyFile()) << f.relative << " " << bytes.size();
-      const std::vector<uint8_t> kept = read(std::string(f.relative) + ".damaged");
-      EXPECT_EQ(std::string(kept.begin(), kept.end()), bytes) << f.relative << " " << bytes.size();
+    }
+    for (size_t k = 0; k < damage.size(); ++k) {
+      const std::string name = std::string(f.relative) + ".damaged" + (k == 0 ? "" : "." + std::to_string(k));
+      const std::vector<uint8_t> kept = read(name);
+      EXPECT_EQ(std::string(kept.begin(), kept.end()), damage[k]) << name;
     }
   }
+}
+
+// Each damaged copy of the same file is kept: never one over another, at most
+// eight, the oldest dropped first, and the numbers keep the order the copies
+// were made in even after the player deleted one of them.
+TEST_F(SaveFolderTest, DamagedCopiesOfOneFileAreAllKeptUpToEight) {
+  const std::string config = "save/config_v111.dat";
+  auto damageAndLoad = [&](int n) {
+    write(config, "damage " + std::to_string(n));
+    loadSaveData();
+  };
+  auto copy = [&](int index) { return config + ".damaged" + (index == 0 ? "" : "." + std::to_string(index)); };
+  auto holds = [&](int index) {
+    const std::vector<uint8_t> kept = read(copy(index));
+    return std::string(kept.begin(), kept.end());
+  };
+  // The same file damaged twice: both copies.
+  damageAndLoad(0);
+  damageAndLoad(1);
+  EXPECT_EQ(holds(0), "damage 0");
+  EXPECT_EQ(holds(1), "damage 1");
+  EXPECT_EQ(read(config), encodeSaveData(defaultSaveData()));
+
+  // Ten times: damages 2..9 kept, in order, under the eight names.
+  for (int n = 2; n < 10; ++n) damageAndLoad(n);
+  for (int index = 0; index < kDamagedCopies; ++index) EXPECT_EQ(holds(index), "damage " + std::to_string(index + 2));
+  EXPECT_FALSE(exists(copy(kDamagedCopies)));
+
+  // A copy the player deleted leaves a gap that the next copies close up.
+  fs::remove(root + "/" + copy(3));
+  damageAndLoad(10);
+  const char* const expected[kDamagedCopies] = {"damage 2", "damage 3", "damage 4", "damage 6",
+                                                "damage 7", "damage 8", "damage 9", "damage 10"};
+  for (int index = 0; index < kDamagedCopies; ++index) EXPECT_EQ(holds(index), expected[index]) << index;
+  damageAndLoad(11);
+  EXPECT_EQ(holds(0), "damage 3");
+  EXPECT_EQ(holds(kDamagedCopies - 1), "damage 11");
 }
 
 TEST_F(SaveFolderTest, GoodFilesAreReadWithoutANotice) {

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/http.h"
 #include "records/player_name.h"
@@ -182,10 +183,11 @@ class OnlineTest : public platform_test::HeadlessTest {
   std::unique_ptr<RankTable> saved;
 };
 
-using Clock = std::chrono::steady_clock;
-long long msSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
+// Sets the network deadline for as long as it lives.
+struct NetworkDeadline {
+  explicit NetworkDeadline(long ms) { setenv("VELKARO_HTTP_TIMEOUT_MS", std::to_string(ms).c_str(), 1); }
+  ~NetworkDeadline() { unsetenv("VELKARO_HTTP_TIMEOUT_MS"); }
+};
 
 TEST_F(OnlineTest, UploadSendsThreeRequestsWithEmptyBoardsAsZero) {
   test_support::TestHttpServer server(ServerBehaviour::answerOk);
@@ -246,7 +248,7 @@ TEST_F(OnlineTest, MisbehavingServersFailInTimeAndChangeNothing) {
       {"redirect to another host", ServerBehaviour::redirect, ""},
       {"binary board", ServerBehaviour::answerOk, std::string("900,ACE,1,60,d,n\n\0\x01\x02", 20)},
   };
-  const long long limitMs = plat::kHttpTotalTimeoutMs + 1500;
+  const NetworkDeadline deadline(1000);  // the silent server is given up on after it
   for (const Case& c : cases) {
     test_support::TestHttpServer server(c.behaviour);
     if (!c.body.empty()) server.setBody(c.body);
@@ -254,18 +256,14 @@ TEST_F(OnlineTest, MisbehavingServersFailInTimeAndChangeNothing) {
 
     // The binary reply is a fine answer to an upload, which never reads it.
     if (c.body.empty()) {
-      const Clock::time_point start = Clock::now();
       EXPECT_EQ(uploadScores(), NetStatus::requestFailed) << c.what;
-      EXPECT_LT(msSince(start), limitMs) << c.what;
       EXPECT_EQ(server.requests().size(), 1u) << c.what << ": the upload stops at the first failure";
     }
 
     auto world = std::make_unique<RankTable>();
     setEntry(*world, 5, 1, 31337, "MARK", 1, 1, "x");
     const auto before = std::make_unique<RankTable>(*world);
-    const Clock::time_point start = Clock::now();
     EXPECT_EQ(downloadWorldBoard(*world, 1), -1) << c.what;
-    EXPECT_LT(msSince(start), limitMs) << c.what;
     EXPECT_EQ(std::memcmp(world.get(), before.get(), sizeof(RankTable)), 0) << c.what;
     expectNothingLocalChanged(c.what);
   }
@@ -297,11 +295,37 @@ TEST_F(OnlineTest, TheWaitHookRunsDuringARequestAndCanAbandonIt) {
   serverUrl = server.url();
   int calls = 0;
   plat::setHttpWaitHook([&calls] { return ++calls < 10; });
-  const Clock::time_point start = Clock::now();
   EXPECT_EQ(uploadScores(), NetStatus::requestFailed);
   EXPECT_EQ(calls, 10);
-  EXPECT_LT(msSince(start), 1500);
+  EXPECT_EQ(server.requests().size(), 1u);
   expectNothingLocalChanged("abandoned");
+}
+
+// The upload's three requests share one deadline: against a server that
+// answers each request after 1 s, an upload given 1.5 s sends the first
+// board, waits for the second until the deadline and reports the failure
+// without sending the third (each request on its own would have had time).
+// A world board gets the deadline too.
+TEST_F(OnlineTest, OneDeadlineForTheWholeUploadAndForEachBoard) {
+  test_support::TestHttpServer server(ServerBehaviour::answerLate);
+  server.setDelayMs(1000);
+  serverUrl = server.url();
+  {
+    const NetworkDeadline deadline(1500);
+    EXPECT_EQ(uploadScores(), NetStatus::requestFailed);
+    EXPECT_EQ(server.requests().size(), 2u);
+  }
+  {
+    const NetworkDeadline deadline(500);
+    auto world = std::make_unique<RankTable>();
+    EXPECT_EQ(downloadWorldBoard(*world, 0), -1);
+    EXPECT_EQ(server.requests().size(), 3u);
+  }
+  // A deadline already passed sends nothing.
+  const plat::HttpDeadline passed(0);
+  EXPECT_EQ(sendScore(scoreQuery(rankTable, 0), nullptr, &passed), -1);
+  EXPECT_EQ(server.requests().size(), 3u);
+  expectNothingLocalChanged("late server");
 }
 
 }  // namespace

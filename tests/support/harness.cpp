@@ -45,6 +45,20 @@ void switchStoryOff(const GameFolder& folder) {
   writeSaveData(folder, d);
 }
 
+PlayedFolder::PlayedFolder(const std::string& name, const SaveData& data, const std::string& language)
+    : GameFolder(name) {
+  if (!language.empty()) std::ofstream(save() / "lang.ini", std::ios::binary | std::ios::trunc) << language << "\r\n";
+  const auto first = runGame(*this, {"--frames", "700"});
+  EXPECT_EQ(first.exitCode, 0) << first.stderrText;
+  writeSaveData(*this, data);
+}
+
+SaveData PlayedFolder::storyOffSaveData() {
+  SaveData d = defaultSaveData();
+  d.storyEnabled = 0;
+  return d;
+}
+
 GameFolder::~GameFolder() {
   std::error_code ec;
   fs::remove_all(root, ec);
@@ -132,6 +146,30 @@ std::vector<std::string> shotArgs(const std::string& topic, const std::vector<st
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> sceneNames(const RunResult& r) {
+  std::vector<std::string> out;
+  for (const std::string& line : r.trace) {
+    std::istringstream in(line);
+    std::string first, second;
+    in >> first >> second;
+    if (second != "music" && second != "talk") out.push_back(first == "exit" ? first : second);
+  }
+  return out;
+}
+
+std::string bmpRegion(const fs::path& bmp, int x0, int y0, int x1, int y1) {
+  constexpr int kWidth = 640, kHeight = 480;
+  constexpr size_t kHeader = 54, kRowBytes = 3 * kWidth;
+  const std::string bytes = readFile(bmp);
+  if (bytes.size() < kHeader + kRowBytes * kHeight) return "";
+  std::string out;
+  for (int y = y0; y < y1; ++y) {
+    const size_t row = kHeader + kRowBytes * static_cast<size_t>(kHeight - 1 - y);  // stored bottom-up
+    out += bytes.substr(row + 3 * static_cast<size_t>(x0), 3 * static_cast<size_t>(x1 - x0));
+  }
+  return out;
 }
 
 std::vector<StageEnd> stageEnds(const RunResult& r) {

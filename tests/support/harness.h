@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-struct SaveData;
+#include "records/save_data.h"
 
 namespace harness {
 
@@ -50,6 +50,9 @@ RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
+// The scene names of the trace in order ("exit" last), without the music and
+// the talk balloons.
+std::vector<std::string> sceneNames(const RunResult& r);
 // The frame of a trace line (its first word).
 int frameOf(const std::string& traceLine);
 
@@ -66,6 +69,10 @@ std::filesystem::path shotFolder(const std::string& topic);
 std::vector<std::string> shotArgs(const std::string& topic, const std::vector<std::pair<int, std::string>>& pictures);
 // A file's bytes ("" when it cannot be read).
 std::string readFile(const std::filesystem::path& path);
+// The pixels of the rectangle [x0, x1) x [y0, y1) of a 640 x 480 picture the
+// game saved (24-bit BMP), three bytes each, top row first ("" when the file
+// is not such a picture).
+std::string bmpRegion(const std::filesystem::path& bmp, int x0, int y0, int x1, int y1);
 
 // The trace line of a stage's end: "FRAME stageEnd ID STAGESTATE SCORE LIVES".
 struct StageEnd {
@@ -77,6 +84,59 @@ std::vector<StageEnd> stageEnds(const RunResult& r);
 // The run's one stage end (a test failure unless there is exactly one).
 StageEnd onlyStageEnd(const RunResult& r);
 
+
+// A game folder whose save files all exist (a first start made them, with
+// their notices), holding `data` as its save data and, when `language` is
+// given, that language folder: the title is up by frame 90.
+struct PlayedFolder : GameFolder {
+  explicit PlayedFolder(const std::string& name, const SaveData& data = storyOffSaveData(),
+                        const std::string& language = "");
+  // The default save data with the story off, so that a new game goes
+  // straight into the stage.
+  static SaveData storyOffSaveData();
+};
+// The frame from which the title of a PlayedFolder surely takes input.
+constexpr int kPlayedTitleReady = 110;
+
+// Scripted input built tap by tap: a press held two frames, then two frames
+// with nothing held, so that every menu sees one press.
+class TapScript {
+ public:
+  explicit TapScript(int start = kPlayedTitleReady) : frame_(start) {}
+  TapScript& tap(int word, int times = 1, const std::string& keys = "") {
+    for (int i = 0; i < times; ++i) {
+      line(frame_, word, keys);
+      line(frame_ + 2, 0, "");
+      frame_ += 4;
+    }
+    return *this;
+  }
+  TapScript& keys(const std::string& keys) { return tap(0, 1, keys); }
+  // Esc on the keyboard: its bit in the input word and the key itself.
+  TapScript& esc() { return tap(kEscWord, 1, "ESC"); }
+  TapScript& hold(int word, int frames) {
+    line(frame_, word, "");
+    line(frame_ + frames, 0, "");
+    frame_ += frames + 2;
+    return *this;
+  }
+  TapScript& wait(int frames) {
+    frame_ += frames;
+    return *this;
+  }
+  // Down `row` times from the top, then OK (the default buttons).
+  TapScript& choose(int row) { return tap(kDownWord, row).tap(kOkWord); }
+  int now() const { return frame_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  static constexpr int kDownWord = 1, kOkWord = 16, kEscWord = 4096;
+  void line(int frame, int word, const std::string& keys) {
+    text_ += std::to_string(frame) + " " + std::to_string(word) + (keys.empty() ? "" : " " + keys) + "\n";
+  }
+  int frame_;
+  std::string text_ = "0 0\n";
+};
 
 // Builds an input script from presses: each press holds its word (and keys)
 // for one frame end, then lets go; a hold keeps it until the next line.

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 
 namespace test_support {
@@ -82,6 +83,11 @@ void TestHttpServer::setBody(std::string body) {
   body_ = std::move(body);
 }
 
+void TestHttpServer::setDelayMs(int milliseconds) {
+  std::lock_guard lock(mutex_);
+  delayMs_ = milliseconds;
+}
+
 std::vector<std::string> TestHttpServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -104,13 +110,27 @@ void TestHttpServer::serve() {
 void TestHttpServer::handle(int connection) {
   const std::string head = readHead(connection);
   std::string body;
+  int delayMs = 0;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(head.substr(0, head.find("\r\n")));
     agents_.push_back(headerValue(head, "User-Agent"));
     body = body_;
+    delayMs = delayMs_;
   }
   switch (behaviour_) {
+    case ServerBehaviour::answerLate: {
+      // Waited in slices, and given up once the client has hung up (the
+      // connection becomes readable), so that the next request is taken at once.
+      const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+      bool hungUp = false;
+      while (!stopping_ && !hungUp && std::chrono::steady_clock::now() < answerAt) {
+        pollfd p{connection, POLLIN, 0};
+        hungUp = poll(&p, 1, 5) > 0;
+      }
+      if (hungUp) break;
+    }
+      [[fallthrough]];
     case ServerBehaviour::answerOk:
       sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);

@@ -19,6 +19,7 @@ enum class ServerBehaviour {
   hugeBody,       // "200 OK" with a 10 MB body of random bytes
   status500,      // "500 Internal Server Error"
   redirect,       // "302 Found" to this server under another host name
+  answerLate,     // as answerOk, but only after the delay set by setDelayMs
 };
 
 class TestHttpServer {
@@ -32,6 +33,8 @@ class TestHttpServer {
   // "http://127.0.0.1:PORT/"
   std::string url() const;
   void setBody(std::string body);
+  // How long answerLate waits before it answers each request (default 0).
+  void setDelayMs(int milliseconds);
   // Request lines ("GET /x HTTP/1.1") and User-Agent values, in arrival order.
   std::vector<std::string> requests() const;
   std::vector<std::string> agents() const;
@@ -46,6 +49,7 @@ class TestHttpServer {
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::string body_ = "OK\n";
+  int delayMs_ = 0;
   std::vector<std::string> requests_;
   std::vector<std::string> agents_;
   std::vector<int> held_;  // silent connections, closed at the end

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace gen {
 
@@ -21,6 +22,10 @@ void generateReplays(const Context& ctx);  // shipped replays: the title's attra
 // Packs data/, up_data02/, sound/ and lang/ of ctx.root into <folder>.dat,
 // AES-256 encrypted with the archive key; the same files give the same bytes.
 void packFolders(const Context& ctx);
+// The game's icon: the window's own (data/icon.bmp in the game folder), and
+// PNGs for the desktop's icon theme, FOLDER/hicolor/NxN/apps/NAME.png.
+void generateWindowIcon(const Context& ctx);
+void writeThemeIcons(const std::filesystem::path& folder, const std::string& name);
 // Writes into ctx.review one PNG per sheet of the art found in ctx.root,
 // each cut cell outlined and labelled with its table row and column.
 void writeReviewSheets(const Context& ctx);

@@ -101,6 +101,9 @@ void hexGrid(cairo_t* cr, double w, double h, double r, Rgb c, double alpha) {
   cairo_stroke(cr);
 }
 
+// The menu backdrop's gold rails stand this far inside its left and right edges.
+constexpr double kRailInset = 4;
+
 void drawMenuBackdrop(const Context& ctx) {
   Canvas c(640, 480);
   cairo_t* cr = c.cr;
@@ -118,9 +121,11 @@ void drawMenuBackdrop(const Context& ctx) {
   cairo_set_line_width(cr, 2);
   cairo_arc(cr, 320, 240, 130, 0, 2 * M_PI);
   cairo_stroke(cr);
-  // Header and footer rails.
-  for (const double y : {44.0, 436.0}) {
-    cairo_rectangle(cr, 0, y, 640, 2);
+  // Gold rails down both sides, in the margins where no screen draws text:
+  // rails across the picture would run through the headings and rows that
+  // the screens place at every height.
+  for (const double x : {kRailInset, 640 - kRailInset - 2}) {
+    cairo_rectangle(cr, x, 0, 2, 480);
     setColor(cr, pal::kGold, 0.5);
     cairo_fill(cr);
   }
