@@ -3,7 +3,11 @@
 //   to the boss's explosion, four across and three down at half size (the
 //   frames are listed in stageN_sheet.txt), from a score-attack replay of
 //   rapid fire under no-hit;
-// - stageN_boss_cards.bmp: the boss's arrival with its two cards up;
+// - stageN_boss_cards.bmp: the cards of each of the stage's foes (its name
+//   plate over its picture, as the boss message sheet holds them) on the
+//   playfield's dark;
+// - character_select.bmp: the character select on each of the six pilots,
+//   three across and two down at half size;
 // - the worst moment of three large explosions, each the frame whose
 //   playfield is most washed out (the most pixels brighter than 3/4 white):
 //   stage1_midboss_worst.bmp (before the boss comes), stage6_boss_worst.bmp
@@ -20,7 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/tables/ui_cuts.h"
 #include "records/replay/replay_record.h"
+#include "records/save_data.h"
+#include "tests/datagen/sprites_bmp.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -31,10 +38,11 @@ constexpr int kWidth = 640, kHeight = 480, kHeader = 54;
 constexpr int kFieldLeft = 120, kFieldRight = 520;
 constexpr uint8_t kRapidFire = 64, kMagic = 32;
 constexpr size_t kFirstLogFrame = 33;
-// No hit from when the stage runs (a fresh save folder shows its notices
-// first); every frame is played, only the pictures asked for are drawn.
-const std::string kNoHit = "0 0\n700 0 F2\n";
-constexpr int kLastFrame = 20000;
+// No hit from the stage's first frames on (the runs that keep pictures start
+// straight into the stage); every frame is played, only the pictures asked
+// for are drawn.
+const std::string kNoHit = "0 0\n100 0 F2\n103 0\n";
+constexpr int kLastFrame = 80000;
 
 struct Picture {
   std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel
@@ -103,6 +111,12 @@ struct Played {
   int stageStart = -1, stageEnd = -1, bossMusic = -1;
 };
 
+// A fresh save folder shows its notices before the first run only: a short
+// run first, so that every later run starts its stage on the same frame.
+void settle(const harness::GameFolder& g) {
+  harness::runGame(g, {"--replay", "save\\review.dat", "--frames", "400"}, kNoHit);
+}
+
 // Plays the replay to the stage's end, keeping the pictures of `frames` as
 // f<FRAME>.bmp in the game folder.
 Played play(const harness::GameFolder& g, const std::vector<int>& frames) {
@@ -117,8 +131,9 @@ Played play(const harness::GameFolder& g, const std::vector<int>& frames) {
     if (line.find(" stage ") != std::string::npos && run.stageStart < 0) run.stageStart = harness::frameOf(line);
     if (line.find(" music ogg_boss") != std::string::npos && run.bossMusic < 0) run.bossMusic = harness::frameOf(line);
   }
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.stderrText;
   const harness::StageEnd end = harness::onlyStageEnd(run.result);
-  EXPECT_EQ(end.state, 99) << "the stage ends with its boss's explosion";
+  EXPECT_EQ(end.state, 99) << "the stage ends with its boss's explosion at " << end.frame << ", lives " << end.lives;
   run.stageEnd = end.frame;
   return run;
 }
@@ -150,10 +165,11 @@ void keep(const harness::GameFolder& g, int frame, const std::string& name) {
   fs::copy_file(from, harness::shotFolder("review") / (name + ".bmp"), fs::copy_options::overwrite_existing);
 }
 
-// Twelve pictures at half size, four across and three down, on a dark
-// ground with a two-pixel gap.
+// Pictures at half size, `kCols` across and `kRows` down, on a dark ground
+// with a two-pixel gap.
+template <int kCols, int kRows>
 void contactSheet(const harness::GameFolder& g, const std::vector<int>& frames, const std::string& name) {
-  constexpr int kCols = 4, kRows = 3, kGap = 2, kCellW = kWidth / 2, kCellH = kHeight / 2;
+  constexpr int kGap = 2, kCellW = kWidth / 2, kCellH = kHeight / 2;
   const int w = kCols * kCellW + (kCols + 1) * kGap, h = kRows * kCellH + (kRows + 1) * kGap;
   std::vector<uint8_t> sheet(size_t(3 * w * h), 24);
   std::ofstream list(harness::shotFolder("review") / (name + ".txt"));
@@ -182,34 +198,79 @@ void removeShots(const harness::GameFolder& g) {
 class LongPlayReview : public ::testing::TestWithParam<int> {};
 
 // Each stage: a first run finds its start, its boss and its end; a second
-// keeps twelve frames spread from the start to the end and the boss's cards.
+// keeps twelve frames spread from the start to the end.
 TEST_P(LongPlayReview, TwelveFramesOverTheStageAndTheBossCards) {
   const int stage = GetParam();
   harness::GameFolder g("review_stage" + std::to_string(stage));
   harness::switchStoryOff(g);
   writeReplay(g.save() / "review.dat", stage);
+  settle(g);
   const Played first = play(g, {});
-  ASSERT_GT(first.stageStart, 0);
+  ASSERT_GE(first.stageStart, 0);
   ASSERT_GT(first.bossMusic, first.stageStart);
   // After the stage banner, up to the last frame of the explosion.
   const int from = first.stageStart + 90, to = first.stageEnd - 2;
   std::vector<int> frames;
   for (int i = 0; i < 12; ++i) frames.push_back(from + (to - from) * i / 11);
-  // The cards slide in over the boss's arrival; two pictures a second apart.
-  const int cards[] = {first.bossMusic + 40, first.bossMusic + 100};
-  std::vector<int> all = frames;
-  all.insert(all.end(), std::begin(cards), std::end(cards));
-  const Played second = play(g, all);
+  const Played second = play(g, frames);
   EXPECT_EQ(second.stageEnd, first.stageEnd) << "the replay plays the same both times";
   const std::string prefix = "stage" + std::to_string(stage);
-  contactSheet(g, frames, prefix + "_sheet");
-  keep(g, cards[0], prefix + "_boss_cards");
-  keep(g, cards[1], prefix + "_boss_cards_later");
+  contactSheet<4, 3>(g, frames, prefix + "_sheet");
   removeShots(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LongPlayReview, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const auto& info) { return "stage" + std::to_string(info.param); });
+
+// The boss message sheet of each stage laid over the playfield's dark: each
+// foe's name plate (kind 1) over its picture (kind 2), as the game shows them.
+TEST(ReviewCards, EachStagesBossCardsOverTheDark) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    const uicuts::Sheet* sheet = uicuts::stageMessageSheet(stage);
+    ASSERT_NE(sheet, nullptr);
+    datagen_test::Image img;
+    ASSERT_TRUE(datagen_test::readBmp32(datagen_test::hostPath(VELKARO_GAME_DIR, sheet->path), img)) << sheet->path;
+    std::vector<uint8_t> rgb(size_t(3 * img.w * img.h));
+    const uint8_t dark[3] = {18, 16, 34};
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) {
+        const uint32_t p = img.px[size_t(y) * img.w + x];
+        const int a = int(p >> 24);
+        for (int c = 0; c < 3; ++c) {
+          const int v = int(p >> (16 - 8 * c) & 0xFF);
+          rgb[size_t(3 * (y * img.w + x) + c)] = uint8_t((v * a + dark[c] * (255 - a)) / 255);
+        }
+      }
+    writeBmp(harness::shotFolder("review") / ("stage" + std::to_string(stage) + "_boss_cards.bmp"), img.w, img.h, rgb);
+  }
+}
+
+// The character select on each pilot in turn: every character unlocked, the
+// cursor moved right once a second, a picture just before each move.
+TEST(LongPlayReviewSelect, TheCharacterSelectOnEachOfTheSixPilots) {
+  harness::GameFolder g("review_select");
+  SaveData data = defaultSaveData();
+  data.storyEnabled = 0;
+  for (int flag = 0; flag < 4; ++flag) data.unlockFlags[flag] = 1;
+  harness::writeSaveData(g, data);
+  harness::Script input;
+  input.press(600, 16).press(700, 16);  // the title's first item, then Normal
+  std::vector<int> frames;
+  for (int k = 0; k < 6; ++k) {
+    frames.push_back(850 + 60 * k);
+    input.press(855 + 60 * k, 4);  // right: the next pilot
+  }
+  std::vector<std::string> args = {"--frames", "1300"};
+  for (int f : frames) {
+    args.push_back("--shot");
+    args.push_back(std::to_string(f) + ":" + (g.root / ("f" + std::to_string(f) + ".bmp")).string());
+  }
+  const auto r = harness::runGame(g, args, input.text());
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_EQ(harness::traceOf(r, "select_chara").size(), 1u);
+  contactSheet<3, 2>(g, frames, "character_select");
+  removeShots(g);
+}
 
 // The worst frames of three large explosions. A coarse pass over the part of
 // the run where the explosion lies finds its moment; a fine pass around it
@@ -228,6 +289,7 @@ TEST_P(LongPlayReviewBlast, TheMostWashedOutFrameOfTheExplosionIsKept) {
   harness::GameFolder g(std::string("review_") + b.name);
   harness::switchStoryOff(g);
   writeReplay(g.save() / "review.dat", b.stage, b.magicAt);
+  settle(g);
   const Played first = play(g, {});
   ASSERT_GT(first.bossMusic, first.stageStart);
   int from = 0, to = 0;

@@ -98,12 +98,13 @@ void debris(cairo_t* cr, double c, double size, int f, Rgb glowCol) {
 // An expanding shock ring.
 void shockRing(cairo_t* cr, double c, double size, double t, Rgb col) {
   const double r = size * (0.25 + 0.7 * t);
-  cairo_set_line_width(cr, size * 0.18 * (1 - t) + 1.5);
-  set(cr, col, 0.9 * (1 - t) + 0.1);
+  // Thin and half see-through: many rings pile up in a boss's death.
+  cairo_set_line_width(cr, size * 0.12 * (1 - t) + 1.5);
+  set(cr, col, 0.55 * (1 - t) + 0.1);
   cairo_arc(cr, c, c, r, 0, 2 * kPi);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, size * 0.06 * (1 - t) + 1);
-  set(cr, kWhite, 0.9 * (1 - t) + 0.1);
+  cairo_set_line_width(cr, size * 0.04 * (1 - t) + 1);
+  set(cr, kWhite, 0.45 * (1 - t) + 0.05);
   cairo_arc(cr, c, c, r, 0, 2 * kPi);
   cairo_stroke(cr);
 }

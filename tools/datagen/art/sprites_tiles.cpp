@@ -1103,15 +1103,21 @@ void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
 }
 
 // The nebula: soft clouds of violet and teal gas over the dark, seamless.
-void nebula(cairo_t* cr, int v, std::uint32_t seed) {
+// Every tile carries the same gas at the same strength, so that no tile
+// stands out as a square; the variants differ in their stars and in one
+// faint wisp of their own.
+void nebula(cairo_t* cr, int v, std::uint32_t seed, std::uint32_t gasSeed) {
   space(cr, mix(kNight1, kInk, 0.3), seed, 5);
-  draw::Rng rng(seed ^ 0x5151u);
+  draw::Rng rng(gasSeed);
   const Rgb gas[] = {kViolet, kTeal, kMagenta, kAzure};
-  for (int i = 0; i < 5; ++i) {
-    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(16, 30);
-    const Rgb c = gas[(v + i) % 4];
-    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.22); });
+  for (int i = 0; i < 6; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(18, 28);
+    const Rgb c = gas[i % 4];
+    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.16); });
   }
+  draw::Rng own(seed ^ 0x5151u);
+  const double x = own.uniform(0, kT), y = own.uniform(0, kT);
+  wrapped(cr, [&] { draw::glow(cr, x, y, 14, gas[v % 4], 0.08); });
 }
 
 // The debris field: rocks and wreckage tumbling in the dark.
@@ -1203,7 +1209,7 @@ bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   }
   if (stageId == 6) {
     switch (row) {
-      case 0: nebula(cr, v, seed); return true;
+      case 0: nebula(cr, v, seed, tileSeed(stageId, 0)); return true;
       case 1: debrisField(cr, th, v, seed); return true;
       case 9: alien(cr, v, seed); return true;
       case 14: approach(cr, v, seed); return true;
