@@ -143,21 +143,26 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
     return;
   }
   switch (cell.row) {
-    case 0: veiled(cr, c, fade(0.7, t16), [&] { fireball(cr, c, c, t16, fire, seed); }); break;
+    case 0: veiled(cr, c, fade(0.55, t16), [&] { fireball(cr, c, c, t16, fire, seed); }); break;
     case 1:
-      veiled(cr, c, fade(0.6, t16), [&] { fireball(cr, c, c * 0.8, t16, fire, seed); });
+      veiled(cr, c, fade(0.45, t16), [&] { fireball(cr, c, c * 0.8, t16, fire, seed); });
       shockRing(cr, c, c * 0.95, t16, fire.hot);
       break;
     case 13: {  // a burst of flame and cinders whose heart burns out into a ring
-      veiled(cr, c, fade(0.6, t16), [&] {
+      veiled(cr, c, fade(0.5, t16), [&] {
         fireball(cr, c, c * 0.9, t16, fire, seed + 5);
         sparks(cr, c, c * 0.95, t16, fire.hot, 10, seed);
         if (t16 > 0.2) {  // the middle clears first
           cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-          draw::glow(cr, c, c, c * 0.75 * std::min(1.0, t16 * 1.6), kWhite, std::min(1.0, (t16 - 0.2) * 2.5));
+          draw::glow(cr, c, c, c * 0.6 * std::min(1.0, t16 * 1.6), kWhite, std::min(0.8, (t16 - 0.2) * 2.0));
           cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         }
       });
+      // Embers left on the ring as the fire dies.
+      for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6 + t16;
+        draw::glow(cr, c + c * 0.6 * std::cos(a), c + c * 0.6 * std::sin(a), 3.5, fire.mid, 0.3 + 0.2 * t16);
+      }
       break;
     }
     case 2: sparks(cr, c, c, t6, fire.hot, 7, seed); break;

@@ -96,7 +96,10 @@ void rivets(cairo_t* cr, double r, Rgb c, double alpha) {
 
 // The main ground: the base texture plus the stage's surface, seamless.
 void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
-  ground(cr, th.groundA, th.speck, seed);
+  // Soft blotches on the open grass and sand, which cover whole screens:
+  // strong ones would show the tile grid as a repeating pattern.
+  const bool open = th.surface == Surface::Grass || th.surface == Surface::Sand;
+  ground(cr, th.groundA, th.speck, seed, open ? 0.45 : 1.0);
   draw::Rng rng(seed ^ 0x5bd1e995u);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (th.surface) {
@@ -1052,8 +1055,12 @@ void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   if (v < 4) {
     const double cx = v % 2 ? 0 : kT, cy = v / 2 ? 0 : kT;
     cairo_arc(cr, cx, cy, 50, 0, 2 * kPi);
-    set(cr, mix(th.far, kNight2, 0.5));
+    set(cr, mix(darker(th.metal, 0.3), kNight2, 0.3));
     cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 34, 0, 2 * kPi);
+    set(cr, kCyan, 0.45);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_arc(cr, cx, cy, 44, 0, 2 * kPi);
     set(cr, kInk, 0.6);
     cairo_set_line_width(cr, 8);
@@ -1067,8 +1074,9 @@ void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
       draw::glow(cr, cx + 52 * std::cos(a), cy + 52 * std::sin(a), 5, k % 2 ? kCyan : th.light, 0.8);
     }
     cairo_arc(cr, cx, cy, 24, 0, 2 * kPi);
-    set(cr, darker(th.metal, 0.3));
+    set(cr, darker(th.metal, 0.1));
     cairo_fill(cr);
+    draw::glow(cr, cx, cy, 20, th.light, 0.35);
     return;
   }
   switch (v) {
