@@ -219,7 +219,7 @@ TEST_P(LongPlayReview, TwelveFramesOverTheStageAndTheBossCards) {
   removeShots(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, LongPlayReview, ::testing::Values(1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayReview, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const auto& info) { return "stage" + std::to_string(info.param); });
 
 // The boss message sheet of each stage laid over the playfield's dark: each
@@ -318,7 +318,7 @@ TEST_P(LongPlayReviewBlast, TheMostWashedOutFrameOfTheExplosionIsKept) {
   removeShots(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(Explosions, LongPlayReviewBlast,
+INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayReviewBlast,
                          ::testing::Values(Blast{"stage1_midboss_worst", 1, {}, Blast::BeforeBoss},
                                            Blast{"stage6_boss_worst", 6, {}, Blast::StageEnd},
                                            Blast{"magic_worst", 1, {1800}, Blast::AfterMagic}),
