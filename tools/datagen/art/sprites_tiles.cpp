@@ -1119,13 +1119,13 @@ void nebula(cairo_t* cr, int v, std::uint32_t seed, std::uint32_t gasSeed) {
   draw::Rng rng(gasSeed);
   const Rgb gas[] = {kViolet, kTeal, kMagenta, kAzure};
   for (int i = 0; i < 6; ++i) {
-    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(18, 28);
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(30, 44);
     const Rgb c = gas[i % 4];
-    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.16); });
+    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.09); });
   }
   draw::Rng own(seed ^ 0x5151u);
   const double x = own.uniform(0, kT), y = own.uniform(0, kT);
-  wrapped(cr, [&] { draw::glow(cr, x, y, 14, gas[v % 4], 0.08); });
+  wrapped(cr, [&] { draw::glow(cr, x, y, 22, gas[v % 4], 0.12); });
 }
 
 // The debris field: rocks and wreckage tumbling in the dark.
