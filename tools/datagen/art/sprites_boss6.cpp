@@ -67,6 +67,16 @@ void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
     draw::fillRect(cr, c - half, y, 2 * half, 4, kPlate);
   }
   draw::line(cr, c, cy - 118, c, cy + 118, kTrim, 3, 0.8);
+  // Once the carapace is gone the nave shows its own armour: riveted
+  // belts down both flanks, vents between the ribs and a rune by each port.
+  for (int s : {-1, 1}) {
+    draw::rivetRow(cr, c + s * 60, cy - 90, c + s * 64, cy + 50, 8, 2, kTrim, 0.9);
+    for (int i = 0; i < 5; ++i) draw::fillRect(cr, c + s * 30 - 6, cy - 70 + 28 * i, 12, 3, kInk, 0.8);
+    draw::star(cr, c + s * 20, cy - 64, 6, 2.5, 4, 0.4);
+    set(cr, kViolet, 0.5 + 0.3 * pulse(f, s > 0 ? 2 : 0));
+    cairo_fill(cr);
+    draw::line(cr, c + s * 80, cy - 36, c + s * 76, cy + 52, kTrim, 1.5, 0.6);
+  }
   port(cr, c, cy - 64, 9, kMagenta, 0.5 + 0.4 * pulse(f, 0));
   for (int s : {-1, 1}) port(cr, c + s * 38, cy, 7, kViolet, 0.5 + 0.4 * pulse(f, s > 0 ? 1 : 3));
   port(cr, c, cy + 98, 11, kCrimson, 0.6 + 0.3 * pulse(f, 2));
