@@ -109,7 +109,7 @@ void showEnemyPoints(const harness::GameFolder& g) {
 TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   harness::GameFolder g("combat-normal");
   showEnemyPoints(g);
-  // The third miss comes near frame 2166 and the stage ends 120 frames of
+  // The third miss comes by frame 2150 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused ("No").
   const std::string input = toStageOne(Mode::kNormal) + playScript(2200) +
                             scriptOf({{2460, kDown}, {2462, 0}, {2464, kShot}, {2466, 0}});
@@ -152,24 +152,24 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
 }
 
 TEST(CombatDemo, OnEasyTheFirstHitCostsTheMagicAndTheSecondALife) {
-  // The same flight on both difficulties; the first miss comes near frame
-  // 1958, the second between 2000 and 2150.
+  // The same flight on both difficulties; the first miss comes between
+  // frames 1480 and 1500 (the opening wave), the second near 1958.
   struct Case {
     Mode mode;
     int quit;
     int lives;
   } cases[] = {
-      {Mode::kNormal, 2000, 2},  // a miss costs a life
-      {Mode::kEasy, 2000, 3},    // the magic in stock absorbs it
-      {Mode::kEasy, 2150, 2},    // none left for the second
+      {Mode::kNormal, 1500, 2},  // a miss costs a life
+      {Mode::kEasy, 1500, 3},    // the magic in stock absorbs it
+      {Mode::kEasy, 2000, 2},    // none left for the second
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.mode == Mode::kEasy ? "easy" : "normal") + std::to_string(c.quit);
     harness::GameFolder g("combat-" + name);
     harness::switchStoryOff(g);
     std::vector<std::string> args{"--frames", std::to_string(c.quit + 10)};
-    if (c.mode == Mode::kEasy && c.quit == 2000) {
-      const auto shots = shotArgs("easy", {{1979, "hit_magic_spent_lives_kept"}});
+    if (c.mode == Mode::kEasy && c.quit == 1500) {
+      const auto shots = shotArgs("easy", {{1499, "hit_magic_spent_lives_kept"}});
       args.insert(args.end(), shots.begin(), shots.end());
     }
     auto r = harness::runGame(g, args, toStageOne(c.mode) + playScript(c.quit - 1) + quitAt(c.quit));
@@ -194,7 +194,7 @@ TEST(CombatDemo, GivingUpRunsTheSameClosingSequenceAsTheLastMiss) {
 }
 
 TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
-  constexpr int kQuit = 1500;
+  constexpr int kQuit = 1470;  // before the first miss
   const std::string input = toStageOne(Mode::kNormal) + playScript(kQuit - 1) + quitAt(kQuit);
   std::vector<harness::RunResult> runs;
   std::vector<std::string> logs;

@@ -140,11 +140,13 @@ struct Geometry {
 };
 
 // The game's window as the X server reports it: the mapped top-level window
-// of class "velkaro", its absolute position and size read with xwininfo.
+// of the game's class (the desktop entry's id), its absolute position and
+// size read with xwininfo.
 std::optional<Geometry> gameWindow(const std::string& display) {
   const std::string env = "DISPLAY=" + display + " ";
   const std::string children = commandOutput(env + "xwininfo -root -children");
-  static const std::regex child(R"((0x[0-9a-f]+) .*\("velkaro")");
+  static const std::regex child(R"((0x[0-9a-f]+) .*")" + std::regex_replace(VELKARO_APP_ID, std::regex(R"(\.)"), R"(\.)") +
+                                "\"");
   for (std::sregex_iterator it(children.begin(), children.end(), child), end; it != end; ++it) {
     const std::string id = (*it)[1];
     const std::string info = commandOutput(env + "xwininfo -id " + id);

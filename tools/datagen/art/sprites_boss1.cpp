@@ -35,16 +35,52 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
   draw::hotGlow(cr, x, y, r * (0.8 + 0.3 * a), c, 0.75 + 0.25 * a);
 }
 
-// 200: the body, a squat hexagonal chassis (box 128 x 128).
+// 200: the body, a squat octagonal chassis (box 128 x 128). It is the last
+// form the player faces once the parts are gone, so it carries its own
+// detail: a raised inner deck, a reactor grille in the middle, armour ribs,
+// hazard bands fore and aft and running lights.
 void body(cairo_t* cr, double c, double m) {
   draw::polygon(cr, {Pt{c - 40, m - 64}, {c + 40, m - 64}, {c + 64, m - 24}, {c + 64, m + 30}, {c + 36, m + 64},
                      {c - 36, m + 64}, {c - 64, m + 30}, {c - 64, m - 24}});
   draw::hull(cr, kFrame, m - 64, m + 64, 2.0);
-  for (int s : {-1, 1}) {  // vents on the flanks
+  // The raised inner deck and its seams.
+  draw::polygon(cr, {Pt{c - 30, m - 50}, {c + 30, m - 50}, {c + 48, m - 18}, {c + 48, m + 24}, {c + 28, m + 50},
+                     {c - 28, m + 50}, {c - 48, m + 24}, {c - 48, m - 18}});
+  draw::hull(cr, lighter(kFrame, 0.18), m - 50, m + 50, 1.4);
+  for (int s : {-1, 1}) {
+    draw::line(cr, c + s * 18, m - 50, c + s * 18, m - 24, kInk, 1.2, 0.6);
+    draw::line(cr, c + s * 18, m + 26, c + s * 18, m + 50, kInk, 1.2, 0.6);
+    draw::line(cr, c + s * 48, m + 2, c + s * 30, m + 2, kInk, 1.2, 0.6);
+  }
+  // Hazard bands fore and aft.
+  for (double y : {m - 46.0, m + 40.0}) {
+    cairo_save(cr);
+    cairo_rectangle(cr, c - 22, y, 44, 6);
+    cairo_clip(cr);
+    draw::fillRect(cr, c - 22, y, 44, 6, kAmber);
+    for (double x = c - 30; x < c + 26; x += 8) {
+      draw::polygon(cr, {Pt{x, y + 6}, {x + 4, y + 6}, {x + 10, y}, {x + 6, y}});
+      set(cr, kInk);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+  }
+  // The reactor grille: a dark well with glowing slits.
+  draw::disc(cr, c, m, 22, darker(kFrame, 0.5));
+  cairo_arc(cr, c, m, 22, 0, 2 * kPi);
+  set(cr, kSteel2);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (int k = -2; k <= 2; ++k) draw::fillRect(cr, c - 14 + 2 * std::abs(k), m + k * 7 - 1.5, 28 - 4 * std::abs(k), 3, kAmber, 0.85);
+  draw::hotGlow(cr, c, m, 12, kAmber, 0.35);
+  for (int s : {-1, 1}) {  // vents on the flanks, armour ribs and running lights
     for (int k = 0; k < 4; ++k) {
       draw::fillRect(cr, c + s * 54 - 4, m - 16 + k * 10, 8, 5, kInk, 0.8);
     }
     draw::line(cr, c + s * 40, m - 60, c + s * 60, m - 24, kAmber, 3);
+    draw::line(cr, c + s * 58, m + 32, c + s * 38, m + 58, lighter(kFrame, 0.3), 3);
+    draw::disc(cr, c + s * 56, m - 22, 3, kCrimson);
+    draw::rivetRow(cr, c + s * 30, m - 44, c + s * 44, m - 20, 3, 1.5, kSteel3, 0.9);
   }
   bolts(cr, {{c - 34, m - 56}, {c + 34, m - 56}, {c - 30, m + 56}, {c + 30, m + 56}});
 }

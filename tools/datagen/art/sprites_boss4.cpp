@@ -295,9 +295,36 @@ void spireForm(cairo_t* cr, double w, double h, int f, const Colours& k) {
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
   }
+  // Torn ends of the keep still hanging in the cage: broken merlons at the
+  // shoulders, the ragged collar where it was wrenched free, cables and
+  // arcs of stored storm along the ribs.
+  for (int s : {-1, 1}) {
+    draw::polygon(cr, {Pt{c + s * 24, cy - 84}, {c + s * 46, cy - 78}, {c + s * 50, cy - 62}, {c + s * 40, cy - 56},
+                       {c + s * 30, cy - 66}});
+    draw::hull(cr, darker(slate(k), 0.15), cy - 84, cy - 56, 1.4);
+    merlons(cr, c + s * 28 - 8, c + s * 28 + 8, cy - 84, 5, kBronze);
+    cairo_move_to(cr, c + s * 20, cy + 40);
+    cairo_curve_to(cr, c + s * 44, cy + 52, c + s * 40, cy + 74, c + s * 58, cy + 88);
+    set(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int j = 0; j < 3; ++j) {  // a zigzag of storm between rib and lance
+      const double y = cy - 40 + 36 * j + 6 * s;
+      cairo_move_to(cr, c + s * 26, y);
+      cairo_line_to(cr, c + s * 38, y - 6);
+      cairo_line_to(cr, c + s * 46, y + 4);
+      cairo_line_to(cr, c + s * 58, y - 2);
+      set(cr, kStorm, 0.5 + 0.4 * pulse(f, j + (s > 0 ? 1 : 0)));
+      cairo_set_line_width(cr, 1.8);
+      cairo_stroke(cr);
+    }
+  }
+  draw::polygon(cr, {Pt{c - 34, cy - 100}, {c - 20, cy - 112}, {c - 8, cy - 102}, {c + 6, cy - 114}, {c + 18, cy - 100},
+                     {c + 34, cy - 108}, {c + 28, cy - 90}, {c - 28, cy - 90}});
+  draw::hull(cr, kBronze, cy - 114, cy - 90, 1.4);
+  rivetRow(cr, c - 24, cy - 94, c + 24, cy - 94, 6);
   draw::hotGlow(cr, c, cy, 18, kCyan, 0.6 + 0.3 * pulse(f, 1));
   draw::hotGlow(cr, c, cy + 110, 10, kStorm, 0.8);
-  (void)k;
 }
 
 // 277 (128 x 128): the swept wing, its glowing tips 56 pixels out.

@@ -67,6 +67,16 @@ void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
     draw::fillRect(cr, c - half, y, 2 * half, 4, kPlate);
   }
   draw::line(cr, c, cy - 118, c, cy + 118, kTrim, 3, 0.8);
+  // Once the carapace is gone the nave shows its own armour: riveted
+  // belts down both flanks, vents between the ribs and a rune by each port.
+  for (int s : {-1, 1}) {
+    draw::rivetRow(cr, c + s * 60, cy - 90, c + s * 64, cy + 50, 8, 2, kTrim, 0.9);
+    for (int i = 0; i < 5; ++i) draw::fillRect(cr, c + s * 30 - 6, cy - 70 + 28 * i, 12, 3, kInk, 0.8);
+    draw::star(cr, c + s * 20, cy - 64, 6, 2.5, 4, 0.4);
+    set(cr, kViolet, 0.5 + 0.3 * pulse(f, s > 0 ? 2 : 0));
+    cairo_fill(cr);
+    draw::line(cr, c + s * 80, cy - 36, c + s * 76, cy + 52, kTrim, 1.5, 0.6);
+  }
   port(cr, c, cy - 64, 9, kMagenta, 0.5 + 0.4 * pulse(f, 0));
   for (int s : {-1, 1}) port(cr, c + s * 38, cy, 7, kViolet, 0.5 + 0.4 * pulse(f, s > 0 ? 1 : 3));
   port(cr, c, cy + 98, 11, kCrimson, 0.6 + 0.3 * pulse(f, 2));
@@ -90,6 +100,33 @@ void kingCarapace(cairo_t* cr, double w, double h, int f, const Colours&) {
   cairo_move_to(cr, c - 64, cy - 20);
   cairo_line_to(cr, c + 64, cy - 20);
   cairo_stroke(cr);
+  // The four quarters: a rune disc in each, filigree and studs along the rim,
+  // and the scars of earlier battles.
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1}) {
+      const double qx = c + sx * 36, qy = cy - 20 + sy * (sy < 0 ? 40 : 52);
+      cairo_arc(cr, qx, qy, 15, 0, 2 * M_PI);
+      set(cr, darker(kPlate, 0.45));
+      cairo_fill_preserve(cr);
+      set(cr, kTrim, 0.9);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      draw::star(cr, qx, qy, 10, 4, sx * sy > 0 ? 3 : 4, 0.3 * sx);
+      set(cr, kViolet, 0.5 + 0.3 * pulse(f, sx > 0 ? 1 : 3));
+      cairo_fill(cr);
+    }
+  for (int s : {-1, 1}) {
+    draw::rivetRow(cr, c + s * 40, cy - 96, c + s * 72, cy - 30, 5, 2, kTrim, 0.9);
+    draw::rivetRow(cr, c + s * 70, cy - 18, c + s * 40, cy + 80, 6, 2, kTrim, 0.9);
+    cairo_move_to(cr, c + s * 68, cy - 84);
+    cairo_curve_to(cr, c + s * 80, cy - 50, c + s * 60, cy - 40, c + s * 76, cy + 10);
+    set(cr, kTrim, 0.5);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  draw::line(cr, c + 22, cy + 10, c + 48, cy + 30, kInk, 2, 0.7);
+  draw::line(cr, c + 34, cy + 18, c + 40, cy + 34, kInk, 1.5, 0.7);
+  draw::line(cr, c - 50, cy - 74, c - 30, cy - 60, kInk, 2, 0.7);
   for (int i = -1; i <= 1; ++i) {
     draw::polygon(cr, {Pt{c + 18 * i - 7, cy - 46}, {c + 18 * i, cy - 66 + 6 * std::abs(i)}, {c + 18 * i + 7, cy - 46}});
     draw::hull(cr, kGold, cy - 66, cy - 46, 1.0);

@@ -1,6 +1,11 @@
 // The explosion sheets: fireballs, flashes, sparks, smoke, debris, shock
 // rings and the enemy-bullet vanish. Bright on transparent, so they suit
 // additive drawing. The later sheet burns in violet plasma instead of fire.
+// The large pieces are scaled up to three times their size and pile up in a
+// boss's death or a magic, so they stay see-through: the fire is painted
+// through a veil that is never opaque and thins to nothing toward the cell's
+// rim, and it thins further as it ages, leaving the ship and the bullets
+// readable under the smoke.
 #include <algorithm>
 #include <cmath>
 
@@ -93,15 +98,35 @@ void debris(cairo_t* cr, double c, double size, int f, Rgb glowCol) {
 // An expanding shock ring.
 void shockRing(cairo_t* cr, double c, double size, double t, Rgb col) {
   const double r = size * (0.25 + 0.7 * t);
-  cairo_set_line_width(cr, size * 0.18 * (1 - t) + 1.5);
-  set(cr, col, 0.9 * (1 - t) + 0.1);
+  // Thin and half see-through: many rings pile up in a boss's death.
+  cairo_set_line_width(cr, size * 0.12 * (1 - t) + 1.5);
+  set(cr, col, 0.55 * (1 - t) + 0.1);
   cairo_arc(cr, c, c, r, 0, 2 * kPi);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, size * 0.06 * (1 - t) + 1);
-  set(cr, kWhite, 0.9 * (1 - t) + 0.1);
+  cairo_set_line_width(cr, size * 0.04 * (1 - t) + 1);
+  set(cr, kWhite, 0.45 * (1 - t) + 0.05);
   cairo_arc(cr, c, c, r, 0, 2 * kPi);
   cairo_stroke(cr);
 }
+
+// Paints `body` through a round veil: `peak` opacity in the middle, thinning
+// to nothing at the cell's rim.
+template <class Body>
+void veiled(cairo_t* cr, double c, double peak, Body body) {
+  cairo_push_group(cr);
+  body();
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* veil = cairo_pattern_create_radial(c, c, 0, c, c, c);
+  cairo_pattern_add_color_stop_rgba(veil, 0.0, 0, 0, 0, peak);
+  cairo_pattern_add_color_stop_rgba(veil, 0.35, 0, 0, 0, peak * 0.8);
+  cairo_pattern_add_color_stop_rgba(veil, 0.7, 0, 0, 0, peak * 0.3);
+  cairo_pattern_add_color_stop_rgba(veil, 1.0, 0, 0, 0, 0);
+  cairo_mask(cr, veil);
+  cairo_pattern_destroy(veil);
+}
+
+// A burst's fire: fresh it is at most `fresh` opaque, burnt out a third of that.
+double fade(double fresh, double t) { return fresh * (1.0 - 0.65 * t); }
 
 void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
   const double c = cell.w / 2;
@@ -118,14 +143,26 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
     return;
   }
   switch (cell.row) {
-    case 0: fireball(cr, c, c, t16, fire, seed); break;
+    case 0: veiled(cr, c, fade(0.55, t16), [&] { fireball(cr, c, c, t16, fire, seed); }); break;
     case 1:
-      fireball(cr, c, c * 0.8, t16, fire, seed);
+      veiled(cr, c, fade(0.45, t16), [&] { fireball(cr, c, c * 0.8, t16, fire, seed); });
       shockRing(cr, c, c * 0.95, t16, fire.hot);
       break;
-    case 13: {  // a tall burst of flame and cinders
-      fireball(cr, c, c * 0.9, t16, fire, seed + 5);
-      sparks(cr, c, c * 0.95, t16, fire.hot, 10, seed);
+    case 13: {  // a burst of flame and cinders whose heart burns out into a ring
+      veiled(cr, c, fade(0.5, t16), [&] {
+        fireball(cr, c, c * 0.9, t16, fire, seed + 5);
+        sparks(cr, c, c * 0.95, t16, fire.hot, 10, seed);
+        if (t16 > 0.2) {  // the middle clears first
+          cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+          draw::glow(cr, c, c, c * 0.6 * std::min(1.0, t16 * 1.6), kWhite, std::min(0.8, (t16 - 0.2) * 2.0));
+          cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+      });
+      // Embers left on the ring as the fire dies.
+      for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6 + t16;
+        draw::glow(cr, c + c * 0.6 * std::cos(a), c + c * 0.6 * std::sin(a), 3.5, fire.mid, 0.3 + 0.2 * t16);
+      }
       break;
     }
     case 2: sparks(cr, c, c, t6, fire.hot, 7, seed); break;
@@ -133,15 +170,20 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
     case 4: glint(cr, c, c, t6, fire.mid); break;
     case 9: glint(cr, c, c, t6, kGold); break;       // coin pick-up sparkle
     case 11: glint(cr, c, c, t6, kCyan); break;      // graze spark
-    case 5: fireball(cr, c, c, t8, fire, seed); break;
-    case 6: smoke(cr, c, c, t8, lighter(fire.smoke, 0.35), seed); break;
+    case 5: veiled(cr, c, fade(0.85, t8), [&] { fireball(cr, c, c, t8, fire, seed); }); break;
+    case 6: veiled(cr, c, fade(0.55, t8), [&] { smoke(cr, c, c, t8, lighter(fire.smoke, 0.5), seed); }); break;
     case 7: sparks(cr, c, c, t4, fire.hot, 3, seed + f); break;
     case 8: debris(cr, c, c * 0.7, f, fire.mid); break;
-    case 10: {  // a large flare
-      draw::hotGlow(cr, c, c, c * (0.9 - 0.2 * t4), fire.hot, 1.0 - 0.3 * t4);
-      draw::star(cr, c, c, c * 0.95, c * 0.08, 4, t4 * 0.3);
-      set(cr, kWhite, 0.8);
-      cairo_fill(cr);
+    case 10: {  // a large flare: the invincible ship's halo, clear over the ship itself
+      veiled(cr, c, 0.8 - 0.2 * t4, [&] {
+        draw::hotGlow(cr, c, c, c * (0.9 - 0.2 * t4), fire.hot, 0.8);
+        draw::star(cr, c, c, c * 0.95, c * 0.06, 4, t4 * 0.3);
+        set(cr, kWhite, 0.6);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        draw::glow(cr, c, c, c * 0.45, kWhite, 1.0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      });
       break;
     }
     case 12: shockRing(cr, c, c * 0.95, t8, fire.mid); break;

@@ -142,12 +142,16 @@ constexpr BulletLook kBulletLooks[16] = {
     {Shape::BigRound, kGold, 13},
 };
 
+// The dark rim of a bullet: deep enough that even the palest bullet stands
+// out from a pale ground by its edge.
+Rgb rimOf(Rgb col) { return mix(darker(col, 0.55), kInk, 0.3); }
+
 // Fills a bullet body twice: the whole shape dark as its rim, then the shape
 // inset by `rim` pixels in `inner`. `path(inset)` draws the shape.
 template <class Path>
 void rimmed(cairo_t* cr, Rgb col, Rgb inner, double rim, Path path) {
   path(0.0);
-  set(cr, darker(col, 0.3));
+  set(cr, rimOf(col));
   cairo_fill(cr);
   path(rim);
   set(cr, inner);
@@ -185,7 +189,7 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
       cairo_arc(cr, 0, 0, len, 0, 2 * kPi);
       cairo_restore(cr);
       cairo_save(cr);
-      set(cr, darker(col, 0.3));
+      set(cr, rimOf(col));
       cairo_fill(cr);
       cairo_translate(cr, c, c);
       cairo_scale(cr, 1.0, thick / len);
@@ -206,11 +210,11 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
     }
     case Shape::Ring: {
       cairo_set_line_width(cr, 3.5);
-      set(cr, darker(col, 0.3));
+      set(cr, rimOf(col));
       cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
       cairo_stroke(cr);
-      cairo_set_line_width(cr, 2);
-      set(cr, lighter(col, 0.4 * pulse));
+      cairo_set_line_width(cr, 2.2);
+      set(cr, lighter(col, 0.75));
       cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
       cairo_stroke(cr);
       set(cr, kWhite, 0.9);
@@ -235,11 +239,21 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
     case Shape::Shuriken: {
       cairo_rotate(cr, f * kPi / 16);
       rimmed(cr, col, col, 1.8, [&](double in) { draw::star(cr, 0, 0, r - in, r * 0.3 - in * 0.3, 4, 0); });
-      cairo_arc(cr, 0, 0, 2, 0, 2 * kPi);
-      set(cr, kWhite);
-      cairo_fill(cr);
       break;
     }
+  }
+  // A steady white-hot heart (the ring stays hollow): the bullet's brightest
+  // part, so that it reads over dark and middling ground alike.
+  if (look.shape != Shape::Ring) {
+    const double core = std::max(2.0, r * 0.44);
+    if (look.shape == Shape::Rice || look.shape == Shape::Needle) {
+      cairo_scale(cr, 1.0, look.shape == Shape::Rice ? 0.55 : 0.4);
+      cairo_arc(cr, 0, 0, core * 1.4, 0, 2 * kPi);
+    } else {
+      cairo_arc(cr, 0, 0, core, 0, 2 * kPi);
+    }
+    set(cr, lighter(col, 0.85));
+    cairo_fill(cr);
   }
   cairo_restore(cr);
 }

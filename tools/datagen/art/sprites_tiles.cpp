@@ -3,6 +3,7 @@
 // face), and transparent overlays. The layout is the same on every stage
 // (assets/tables/cuts.h names the indices); each stage has its own colours.
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "tools/datagen/art/sprites_sheet.h"
@@ -27,8 +28,10 @@ struct Theme {
 Theme themeOf(int stageId) {
   switch (stageId) {
     case 1: return {kMoss1, kEarth1, kMoss2, kMoss2, kStone2, kStone1, kAzure, kMoss0, kSteel1, kGold, Surface::Grass};
-    case 2: return {mix(kSand, kEarth2, 0.55), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber, Surface::Sand};
-    case 3: return {mix(kIce, kNight3, 0.45), kNight3, kIce, kCyan, kSteel3, kSteel1, kNight2, kNight1, kSteel2, kCyan, Surface::Ice};
+    case 2: return {mix(kSand, kEarth2, 0.72), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber, Surface::Sand};
+    // The ice is kept to the middle of the brightness range, with grey-blue
+    // flecks instead of white ones, so that pale bullets stay readable on it.
+    case 3: return {mix(kIce, kNight3, 0.62), kNight3, mix(kIce, kNight3, 0.4), kCyan, kSteel2, kSteel1, kNight2, kNight1, kSteel2, kCyan, Surface::Ice};
     case 4: return {mix(kViolet, kNight1, 0.6), kNight2, kViolet, kMagenta, mix(kStone2, kViolet, 0.3), kStone0, kMagenta, kNight0, kStone1, kRose, Surface::Crystal};
     case 5: return {mix(kEarth0, kStone0, 0.4), kStone0, kEarth1, kAmber, kEarth2, kEarth0, kCrimson, kInk, kSteel0, kAmber, Surface::Lava};
     case 6: return {kSteel0, mix(kSteel0, kCrimson, 0.25), kSteel1, kCrimson, kSteel2, kSteel0, kCrimson, kInk, kSteel1, kCrimson, Surface::Plating};
@@ -93,7 +96,10 @@ void rivets(cairo_t* cr, double r, Rgb c, double alpha) {
 
 // The main ground: the base texture plus the stage's surface, seamless.
 void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
-  ground(cr, th.groundA, th.speck, seed);
+  // Soft blotches on the open grass and sand, which cover whole screens:
+  // strong ones would show the tile grid as a repeating pattern.
+  const bool open = th.surface == Surface::Grass || th.surface == Surface::Sand;
+  ground(cr, th.groundA, th.speck, seed, open ? 0.45 : 1.0);
   draw::Rng rng(seed ^ 0x5bd1e995u);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (th.surface) {
@@ -130,7 +136,7 @@ void groundA(cairo_t* cr, const Theme& th, std::uint32_t seed) {
         for (int k = 0; k < 4; ++k) crack.push_back({x += rng.uniform(-9, 9), y += rng.uniform(-9, 9)});
         const bool lava = th.surface == Surface::Lava;
         wrapped(cr, [&] {
-          set(cr, lava ? kAmber : lighter(th.groundA, 0.5), lava ? 0.9 : 0.7);
+          set(cr, lava ? kAmber : lighter(th.groundA, 0.3), lava ? 0.9 : 0.6);
           cairo_set_line_width(cr, lava ? 1.6 : 1.0);
           cairo_move_to(cr, crack[0].first, crack[0].second);
           for (const Pt& p : crack) cairo_line_to(cr, p.first, p.second);
@@ -784,7 +790,445 @@ void poolEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t marshSeed, std:
   cairo_stroke(cr);
 }
 
+// ---- sections: the sky corridor's and the last approach's -------------------
+//
+// Stages 4 and 6 change as they go: each section of their lowest layer has
+// tiles of its own in rows of the sheet those stages use for nothing else.
+// Stage 4 (the sky corridor): hangar decks (row 0), machinery trenches (row
+// 1), the broken hull open to space (rows 9 and 14) and lit docking rings
+// (row 13). Stage 6 (the last approach): a nebula (row 0), a debris field
+// (row 1), an alien structure (row 9) and the dark approach to the boss (row
+// 14). They keep to the middle of the brightness range, so that bullets read
+// over them.
+
+// A jagged torn line instead of the shore's wave: the same at both tile
+// borders, so neighbouring pieces join.
+void tornPath(cairo_t* cr, int v, bool closed) {
+  constexpr double kJag[] = {0, 5, -3, 6, -2, 4, -5, 3, 0};
+  const int turn = v < 4 ? v : v - 4;
+  cairo_save(cr);
+  cairo_translate(cr, kT / 2, kT / 2);
+  cairo_rotate(cr, turn * kPi / 2);
+  cairo_translate(cr, -kT / 2, -kT / 2);
+  auto y = [&](double x) { return kShoreDepth + kJag[int(x / 8) % 9] * (1 - std::fmod(x, 8) / 8) + kJag[int(x / 8 + 1) % 9] * std::fmod(x, 8) / 8; };
+  if (v < 4) {
+    cairo_move_to(cr, 0, y(0));
+    for (double x = 4; x <= kT; x += 4) cairo_line_to(cr, x, y(x));
+    if (closed) {
+      cairo_line_to(cr, kT, kT);
+      cairo_line_to(cr, 0, kT);
+      cairo_close_path(cr);
+    }
+  } else {
+    const double c = kShoreDepth + kShoreCorner;
+    cairo_move_to(cr, y(kT), kT);
+    for (double yy = kT - 4; yy >= c; yy -= 4) cairo_line_to(cr, y(yy), yy);
+    cairo_line_to(cr, c - 6, c - 10);
+    cairo_line_to(cr, c, kShoreDepth);
+    for (double x = c; x <= kT; x += 4) cairo_line_to(cr, x, y(x));
+    if (closed) {
+      cairo_line_to(cr, kT, kT);
+      cairo_close_path(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// Open space: deep blue-black with stars, seamless.
+void space(cairo_t* cr, Rgb base, std::uint32_t seed, int stars) {
+  set(cr, base);
+  cairo_paint(cr);
+  draw::Rng rng(seed);
+  for (int i = 0; i < stars; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), a = rng.uniform(0.25, 0.6);
+    const Rgb c = rng.below(3) ? kSteel3 : kCyan;
+    wrapped(cr, [&] { draw::glow(cr, x, y, rng.uniform(1.2, 2.0), c, a); });
+  }
+}
+
+// Hangar floor: broad light plates in amber markings.
+void hangar(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  const Rgb floor = mix(th.metal, kSteel2, 0.3);
+  ground(cr, floor, lighter(floor, 0.1), seed, 0.3);
+  set(cr, darker(floor, 0.35), 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, 0.75, 0.75, kT - 1.5, kT - 1.5);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  switch (v) {
+    case 0:  // a guide line down the lane
+      set(cr, kAmber, 0.7);
+      cairo_rectangle(cr, 30, 0, 4, kT);
+      cairo_fill(cr);
+      break;
+    case 1:  // a hazard band across the floor
+      cairo_save(cr);
+      cairo_rectangle(cr, 0, 22, kT, 20);
+      cairo_clip(cr);
+      set(cr, darker(kAmber, 0.15));
+      cairo_paint(cr);
+      set(cr, kInk);
+      for (double x = -24; x < kT + 24; x += 16) {
+        draw::polygon(cr, {Pt{x, 42}, {x + 8, 42}, {x + 28, 22}, {x + 20, 22}});
+        cairo_fill(cr);
+      }
+      cairo_restore(cr);
+      break;
+    case 2:  // a bay door: two leaves and their seam
+      draw::roundRect(cr, 6, 6, 52, 52, 3);
+      draw::hull(cr, darker(floor, 0.2), 6, 58, 1.2);
+      draw::line(cr, 32, 6, 32, 58, kInk, 2, 0.8);
+      for (double y : {14.0, 26.0, 38.0, 50.0}) draw::line(cr, 10, y, 28, y, darker(floor, 0.45), 1, 0.7);
+      for (double y : {14.0, 26.0, 38.0, 50.0}) draw::line(cr, 36, y, 54, y, darker(floor, 0.45), 1, 0.7);
+      break;
+    case 3:  // a painted arrow pointing the way out
+      set(cr, kAmber, 0.6);
+      draw::polygon(cr, {Pt{32, 10}, {50, 30}, {40, 30}, {40, 54}, {24, 54}, {24, 30}, {14, 30}});
+      cairo_fill(cr);
+      break;
+    case 4:  // a parked craft under its shadow
+      draw::glow(cr, 34, 36, 28, kInk, 0.5);
+      draw::polygon(cr, {Pt{32, 8}, {52, 44}, {38, 40}, {32, 54}, {26, 40}, {12, 44}});
+      draw::hull(cr, kSteel1, 8, 54, 1.3);
+      draw::disc(cr, 32, 26, 3, kCyan, 0.8);
+      break;
+    case 5:  // stacked crates
+      for (auto [x, y, s] : {std::tuple{8.0, 10.0, 20.0}, {30.0, 12.0, 16.0}, {14.0, 34.0, 22.0}}) {
+        draw::roundRect(cr, x, y, s, s, 2);
+        draw::hull(cr, mix(kEarth1, th.metal, 0.4), y, y + s, 1.2);
+        draw::line(cr, x + 2, y + 2, x + s - 2, y + s - 2, kInk, 1, 0.5);
+      }
+      break;
+    case 6:  // tow lines and a floor lamp
+      set(cr, kAmber, 0.45);
+      cairo_rectangle(cr, 14, 0, 2, kT);
+      cairo_rectangle(cr, 48, 0, 2, kT);
+      cairo_fill(cr);
+      draw::glow(cr, 32, 32, 10, kAmber, 0.45);
+      draw::disc(cr, 32, 32, 3, darker(kAmber, 0.2));
+      break;
+    default:  // edge lights of the hangar's lane
+      for (double y = 8; y < kT; y += 16) {
+        draw::glow(cr, 8, y, 6, kAmber, 0.6);
+        draw::glow(cr, 56, y, 6, kAmber, 0.6);
+      }
+      break;
+  }
+}
+
+// Machinery trenches: a dark channel down the tile with pipes and pistons at
+// work; the plain deck beside it in the edge pieces.
+void trench(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  const Rgb pit = mix(th.far, th.metal, 0.35);
+  ground(cr, pit, darker(pit, 0.2), seed, 0.5);
+  draw::Rng rng(seed);
+  switch (v) {
+    case 0:  // pipes running along the channel
+      for (double x : {14.0, 30.0, 46.0}) {
+        cairo_rectangle(cr, x - 5, 0, 10, kT);
+        draw::hull(cr, mix(kSteel1, kEarth1, 0.3), 0, kT, 1.0);
+        draw::line(cr, x - 5, 20, x + 5, 20, kInk, 2, 0.6);
+      }
+      break;
+    case 1:
+    case 2: {  // the channel's left or right wall: deck, then a drop
+      const bool left = v == 1;
+      cairo_save(cr);
+      cairo_rectangle(cr, left ? 0 : 36, 0, 28, kT);
+      cairo_clip(cr);
+      deck(cr, th, 0, seed);
+      cairo_restore(cr);
+      cairo_rectangle(cr, left ? 28 : 28, 0, 8, kT);
+      set(cr, left ? darker(th.metal, 0.5) : lighter(th.metal, 0.1));
+      cairo_fill(cr);
+      draw::line(cr, left ? 28 : 36, 0, left ? 28 : 36, kT, kInk, 1.5, 1.0);
+      for (double y = 6; y < kT; y += 16) draw::glow(cr, left ? 24 : 40, y, 4, th.light, 0.6);
+      break;
+    }
+    case 3:  // a geared drive
+      for (auto [x, y, r] : {std::tuple{22.0, 24.0, 15.0}, {44.0, 44.0, 11.0}}) {
+        draw::star(cr, x, y, r, r * 0.8, 12, 0.1);
+        draw::hull(cr, mix(kSteel2, kEarth2, 0.25), y - r, y + r, 1.2);
+        draw::disc(cr, x, y, r * 0.35, darker(kSteel1, 0.3));
+      }
+      break;
+    case 4:  // a row of pistons
+      for (double x = 8; x < kT; x += 16) {
+        const double top = 8 + rng.uniform(0, 18);
+        cairo_rectangle(cr, x - 4, top, 8, kT - 8 - top);
+        draw::hull(cr, kSteel2, top, kT - 8, 1.0);
+        cairo_rectangle(cr, x - 6, top - 4, 12, 6);
+        draw::hull(cr, kSteel1, top - 4, top + 2, 1.0);
+      }
+      break;
+    case 5:  // a lit conduit
+      cairo_rectangle(cr, 26, 0, 12, kT);
+      set(cr, darker(kMagenta, 0.5));
+      cairo_fill(cr);
+      for (double y = 4; y < kT; y += 12) draw::glow(cr, 32, y, 6, kMagenta, 0.7);
+      break;
+    case 6:  // an exhaust fan under a grate
+      cairo_arc(cr, 32, 32, 24, 0, 2 * kPi);
+      set(cr, darker(pit, 0.4));
+      cairo_fill(cr);
+      for (int k = 0; k < 5; ++k) {
+        const double a = k * 2 * kPi / 5 + 0.3;
+        draw::polygon(cr, {Pt{32, 32}, {32 + 22 * std::cos(a), 32 + 22 * std::sin(a)},
+                           {32 + 22 * std::cos(a + 0.5), 32 + 22 * std::sin(a + 0.5)}});
+        draw::hull(cr, kSteel1, 10, 54, 0.8);
+      }
+      for (double p = 12; p < 56; p += 8) draw::line(cr, 8, p, 56, p, kInk, 1.5, 0.6);
+      break;
+    default:  // a crossing channel: pipes both ways
+      for (double p : {22.0, 42.0}) {
+        cairo_rectangle(cr, 0, p - 4, kT, 8);
+        draw::hull(cr, mix(kSteel1, kEarth1, 0.3), p - 4, p + 4, 1.0);
+        cairo_rectangle(cr, p - 4, 0, 8, kT);
+        draw::hull(cr, mix(kSteel1, kEarth1, 0.2), 0, kT, 1.0);
+      }
+      break;
+  }
+}
+
+// The broken hull: deck plating torn open over space (edge pieces as the
+// causeway's, with a jagged line and glowing torn metal).
+void tornHull(cairo_t* cr, const Theme& th, int v, std::uint32_t spaceSeed, std::uint32_t deckSeed) {
+  space(cr, mix(kNight0, kInk, 0.4), spaceSeed, 6);
+  cairo_push_group(cr);
+  deck(cr, th, 3, deckSeed);
+  cairo_pattern_t* plates = cairo_pop_group(cr);
+  tornPath(cr, v, false);
+  set(cr, kInk, 0.6);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  tornPath(cr, v, true);
+  cairo_set_source(cr, plates);
+  cairo_fill(cr);
+  cairo_pattern_destroy(plates);
+  tornPath(cr, v, false);
+  set(cr, kAmber, 0.75);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// Space beyond the broken hull: stars, girders of the lost hull, drifting
+// plates and cables.
+void hullSpace(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  space(cr, mix(kNight0, kInk, 0.4), seed, 7 + v % 3);
+  draw::Rng rng(seed ^ 0x1234u);
+  switch (v) {
+    case 2:
+    case 3:  // a girder of the lost hull crossing the gap
+      cairo_save(cr);
+      cairo_translate(cr, 32, 32);
+      cairo_rotate(cr, v == 2 ? 0.5 : -0.7);
+      cairo_rectangle(cr, -40, -5, 80, 10);
+      draw::hull(cr, th.metal, -5, 5, 1.2);
+      for (double x = -36; x < 40; x += 10) draw::line(cr, x, -5, x + 5, 5, kInk, 1.2, 0.6);
+      cairo_restore(cr);
+      break;
+    case 4:
+    case 5:  // drifting plates
+      for (int i = 0; i < 2; ++i) {
+        const double x = rng.uniform(14, 50), y = rng.uniform(14, 50), r = rng.uniform(6, 10);
+        draw::polygon(cr, {Pt{x - r, y - r * 0.4}, {x + r * 0.6, y - r}, {x + r, y + r * 0.5}, {x - r * 0.3, y + r}});
+        draw::hull(cr, darker(th.metal, 0.1), y - r, y + r, 1.0);
+      }
+      break;
+    case 6:  // a cable torn loose, sparking
+      cairo_move_to(cr, 0, 20);
+      cairo_curve_to(cr, 20, 30, 30, 10, 48, 40);
+      set(cr, kInk);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+      draw::glow(cr, 48, 40, 7, kAmber, 0.7);
+      break;
+    default: break;
+  }
+}
+
+// Docking rings: a great lit ring over four tiles (quadrants 0..3: its
+// top-left, top-right, bottom-left and bottom-right), and the deck around
+// the docks with clamps and light strips.
+void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  deck(cr, th, 0, seed);
+  if (v < 4) {
+    const double cx = v % 2 ? 0 : kT, cy = v / 2 ? 0 : kT;
+    cairo_arc(cr, cx, cy, 50, 0, 2 * kPi);
+    set(cr, mix(darker(th.metal, 0.3), kNight2, 0.3));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 34, 0, 2 * kPi);
+    set(cr, kCyan, 0.45);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 44, 0, 2 * kPi);
+    set(cr, kInk, 0.6);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 52, 0, 2 * kPi);
+    set(cr, lighter(th.metal, 0.2));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    for (int k = 0; k < 16; ++k) {
+      const double a = k * kPi / 8 + kPi / 16;
+      draw::glow(cr, cx + 52 * std::cos(a), cy + 52 * std::sin(a), 5, k % 2 ? kCyan : th.light, 0.8);
+    }
+    cairo_arc(cr, cx, cy, 24, 0, 2 * kPi);
+    set(cr, darker(th.metal, 0.1));
+    cairo_fill(cr);
+    draw::glow(cr, cx, cy, 20, th.light, 0.35);
+    return;
+  }
+  switch (v) {
+    case 4:  // a light strip across the dock
+      cairo_rectangle(cr, 0, 28, kT, 8);
+      set(cr, darker(th.metal, 0.5));
+      cairo_fill(cr);
+      for (double x = 8; x < kT; x += 16) draw::glow(cr, x, 32, 6, kCyan, 0.7);
+      break;
+    case 5:  // a docking clamp
+      for (int s = -1; s <= 1; s += 2) {
+        draw::polygon(cr, {Pt{32 + s * 6, 10}, {32 + s * 22, 18}, {32 + s * 22, 46}, {32 + s * 6, 54}});
+        draw::hull(cr, kSteel2, 10, 54, 1.2);
+      }
+      draw::glow(cr, 32, 32, 8, th.light, 0.6);
+      break;
+    case 6:  // a beacon on its mast
+      draw::glow(cr, 32, 32, 16, th.light, 0.45);
+      draw::ball(cr, 32, 32, 6, th.metal, 1.2);
+      break;
+    default:  // chevrons toward the ring
+      set(cr, kCyan, 0.5);
+      cairo_set_line_width(cr, 3);
+      for (double y : {14.0, 38.0}) {
+        cairo_move_to(cr, 22, y + 10);
+        cairo_line_to(cr, 32, y);
+        cairo_line_to(cr, 42, y + 10);
+      }
+      cairo_stroke(cr);
+      break;
+  }
+}
+
+// The nebula: soft clouds of violet and teal gas over the dark, seamless.
+// Every tile carries the same gas at the same strength, so that no tile
+// stands out as a square; the variants differ in their stars and in one
+// faint wisp of their own.
+void nebula(cairo_t* cr, int v, std::uint32_t seed, std::uint32_t gasSeed) {
+  space(cr, mix(kNight1, kInk, 0.3), seed, 5);
+  draw::Rng rng(gasSeed);
+  const Rgb gas[] = {kViolet, kTeal, kMagenta, kAzure};
+  for (int i = 0; i < 6; ++i) {
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(30, 44);
+    const Rgb c = gas[i % 4];
+    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.09); });
+  }
+  draw::Rng own(seed ^ 0x5151u);
+  const double x = own.uniform(0, kT), y = own.uniform(0, kT);
+  wrapped(cr, [&] { draw::glow(cr, x, y, 22, gas[v % 4], 0.12); });
+}
+
+// The debris field: rocks and wreckage tumbling in the dark.
+void debrisField(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
+  space(cr, mix(kSteel0, kInk, 0.5), seed, 4);
+  draw::Rng rng(seed ^ 0xD00Du);
+  const int n = 1 + v % 3;
+  for (int i = 0; i < n; ++i) {
+    const double x = rng.uniform(14, 50), y = rng.uniform(14, 50), r = rng.uniform(6, 13);
+    if ((v + i) % 2) {
+      draw::polygon(cr, {Pt{x - r, y}, {x - r * 0.3, y - r}, {x + r * 0.8, y - r * 0.6}, {x + r, y + r * 0.4},
+                         {x + r * 0.1, y + r}, {x - r * 0.8, y + r * 0.6}});
+      draw::hull(cr, mix(kStone1, kEarth0, 0.3), y - r, y + r, 1.2);
+      draw::disc(cr, x + r * 0.2, y, r * 0.2, darker(kStone1, 0.4), 0.7);
+    } else {
+      draw::polygon(cr, {Pt{x - r, y - r * 0.3}, {x + r, y - r * 0.6}, {x + r * 0.6, y + r * 0.6}, {x - r * 0.8, y + r * 0.4}});
+      draw::hull(cr, th.metal, y - r, y + r, 1.2);
+      draw::line(cr, x - r * 0.6, y, x + r * 0.6, y - r * 0.2, th.light, 1.5, 0.6);
+    }
+  }
+}
+
+// The alien structure: ribbed plates of a grown hull with veins of light.
+void alien(cairo_t* cr, int v, std::uint32_t seed) {
+  const Rgb shell = mix(kMoss0, kNight2, 0.5);
+  ground(cr, shell, mix(shell, kTeal, 0.3), seed, 0.5);
+  draw::Rng rng(seed ^ 0xA11Eu);
+  // Hexagonal cells of the shell, on a pitch that tiles.
+  set(cr, darker(shell, 0.45), 0.8);
+  cairo_set_line_width(cr, 2);
+  for (double y = 0; y <= kT; y += 32)
+    for (double x = (int(y / 32) % 2) * 16; x <= kT + 16; x += 32) {
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * kPi / 3 + kPi / 6;
+        const double px = x + 17 * std::cos(a), py = y + 17 * std::sin(a);
+        if (k == 0) cairo_move_to(cr, px, py);
+        else cairo_line_to(cr, px, py);
+      }
+      cairo_stroke(cr);
+    }
+  // Veins of light along the seams.
+  const Rgb vein = v % 2 ? kTeal : kCrimson;
+  cairo_move_to(cr, 0, 32);
+  cairo_curve_to(cr, 20, 20 + v * 2, 44, 44 - v * 2, kT, 32);
+  set(cr, vein, 0.55);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  if (v >= 4) {  // a pod set into the shell
+    const double x = rng.uniform(20, 44), y = rng.uniform(20, 44);
+    draw::ball(cr, x, y, 9, mix(shell, kViolet, 0.4), 1.2);
+    draw::glow(cr, x, y, 6, vein, 0.7);
+  }
+}
+
+// The dark approach: near black, with red guide lights converging on the lair.
+void approach(cairo_t* cr, int v, std::uint32_t seed) {
+  space(cr, mix(kInk, kCrimson, 0.08), seed, 2);
+  set(cr, darker(kCrimson, 0.5), 0.5);
+  cairo_set_line_width(cr, 1);
+  for (double p : {0.5, 32.5}) {
+    cairo_move_to(cr, 0, p);
+    cairo_line_to(cr, kT, p);
+    cairo_move_to(cr, p, 0);
+    cairo_line_to(cr, p, kT);
+  }
+  cairo_stroke(cr);
+  if (v % 4 == 1)
+    for (double y = 8; y < kT; y += 16) draw::glow(cr, 32, y, 5, kCrimson, 0.8);
+  if (v % 4 == 2) draw::glow(cr, 32, 32, 14, kCrimson, 0.35);
+  if (v % 4 == 3) {  // a rib of the lair's outer wall
+    cairo_rectangle(cr, 0, 26, kT, 12);
+    draw::hull(cr, mix(kSteel0, kCrimson, 0.2), 26, 38, 1.2);
+  }
+}
+
+// The section tiles of stages 4 and 6; false for any other tile.
+bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
+  const std::uint32_t seed = tileSeed(stageId, t);
+  const int row = t / 16, v = t % 16;
+  if (stageId == 4) {
+    switch (row) {
+      case 0: hangar(cr, th, v, seed); return true;
+      case 1: trench(cr, th, v, seed); return true;
+      case 9: tornHull(cr, th, v, tileSeed(stageId, cuts::tile::kFarB), tileSeed(stageId, cuts::tile::kGroundShadow)); return true;
+      case 13: dock(cr, th, v, tileSeed(stageId, cuts::tile::kGroundShadow)); return true;
+      case 14: hullSpace(cr, th, v, seed); return true;
+      default: return false;
+    }
+  }
+  if (stageId == 6) {
+    switch (row) {
+      case 0: nebula(cr, v, seed, tileSeed(stageId, 0)); return true;
+      case 1: debrisField(cr, th, v, seed); return true;
+      case 9: alien(cr, v, seed); return true;
+      case 14: approach(cr, v, seed); return true;
+      default: return false;
+    }
+  }
+  return false;
+}
+
 void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
+  if (paintSectionTile(cr, t, th, stageId)) return;
   const std::uint32_t seed = tileSeed(stageId, t);
   const int row = t / 16, v = t % 16;
   switch (row) {

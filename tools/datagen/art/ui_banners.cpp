@@ -214,11 +214,15 @@ void drawStageCard(const Context& ctx) {
   save(ctx, c, uicuts::Id::Title);
 }
 
-// Each stage's foes: the name plates and pictures of its announcements.
+// Each stage's foes: the name plates and pictures of its announcements. The
+// plate names the foe; the picture beside it shows the foe's shape with its
+// class and a warning instead of the name again.
 struct Foe {
   const char* name;
   const char* role;
   std::uint32_t seed;
+  const char* kind;     // its class, on the picture
+  const char* warning;  // what to look out for, on the picture
   // The foe's own silhouette; nullptr for a machine made up from the seed.
   void (*silhouette)(cairo_t* cr, double cx, double cy, double r) = nullptr;
 };
@@ -227,17 +231,24 @@ struct StageFoes {
   Foe foes[4];
 };
 const StageFoes kStageFoes[] = {
-    {1, {{"GALE CARRIER", "MID-STAGE THREAT", 11}, {"GRANITE WYVERN", "STAGE 1 BOSS", 12},
-         {"WYVERN CORE", "FINAL FORM", 13}, {"SKY CORSAIR", "ESCORT", 14}}},
-    {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21}, {"IRON STRIDER", "STAGE 2 BOSS", 22, drawStrider}}},
-    {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31}, {"TWIN HALBERD", "STAGE 3 BOSS", 32, drawHalberd},
-         {"HALBERD HEART", "FINAL FORM", 33}}},
-    {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41}, {"STORM BASTION", "STAGE 4 BOSS", 42, drawBastion},
-         {"BASTION SPIRE", "FINAL FORM", 43, drawBastionSpire}}},
-    {5, {{"DREADNOUGHT", "MID-STAGE THREAT", 51}, {"PALE SERAPH", "STAGE 5 BOSS", 52, drawSeraph},
-         {"SERAPH AWAKE", "FINAL FORM", 53}}},
-    {6, {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61}, {"HOLLOW KING", "FINAL BOSS", 62, drawHollowKing}}},
-    {11, {{"PHANTOM FLEET", "EXTRA STAGE", 71}}},
+    {1, {{"GALE CARRIER", "MID-STAGE THREAT", 11, "HEAVY AIR CARRIER", "FANS OF SHOT FROM ITS WINGS"},
+         {"GRANITE WYVERN", "STAGE 1 BOSS", 12, "ARMOURED WAR ENGINE", "BREAK ITS GUNS, THEN ITS CORE"},
+         {"WYVERN CORE", "FINAL FORM", 13, "EXPOSED REACTOR", "IT FIGHTS TO THE LAST"},
+         {"SKY CORSAIR", "ESCORT", 14, "ESCORT GUNSHIP", "KEEP MOVING"}}},
+    {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21, "TRACKED SIEGE GUN", "SHELLS BURST WHERE THEY LAND"},
+         {"IRON STRIDER", "STAGE 2 BOSS", 22, "FOUR-LEGGED WALKER", "ITS BLADES SWEEP WIDE", drawStrider}}},
+    {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31, "ROTARY BATTERY", "SPIRALS TIGHTEN AS IT SPINS"},
+         {"TWIN HALBERD", "STAGE 3 BOSS", 32, "TWIN-BLADED CRUISER", "MIND THE BLADES' REACH", drawHalberd},
+         {"HALBERD HEART", "FINAL FORM", 33, "CORE UNSHELLED", "ITS ARM GUN TRACKS YOU"}}},
+    {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41, "LIFTING RAM", "DO NOT STAY BENEATH IT"},
+         {"STORM BASTION", "STAGE 4 BOSS", 42, "FLYING FORTRESS", "TURRETS FIRST, THEN THE SHIELD", drawBastion},
+         {"BASTION SPIRE", "FINAL FORM", 43, "TORN-FREE SPIRE", "FAST AND DESPERATE", drawBastionSpire}}},
+    {5, {{"DREADNOUGHT", "MID-STAGE THREAT", 51, "SHIP OF THE LINE", "BROADSIDES FROM BOTH FLANKS"},
+         {"PALE SERAPH", "STAGE 5 BOSS", 52, "HALOED SPIRE", "ITS MINES DRIFT TOWARD YOU", drawSeraph},
+         {"SERAPH AWAKE", "FINAL FORM", 53, "HALO UNBOUND", "THE STORM DOES NOT END"}}},
+    {6, {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61, "CAPITAL BATTLESHIP", "IT LAUNCHES FIGHTERS AS IT FALLS"},
+         {"HOLLOW KING", "FINAL BOSS", 62, "THE LORD OF THE TOWER", "EVERYTHING YOU HAVE", drawHollowKing}}},
+    {11, {{"PHANTOM FLEET", "EXTRA STAGE", 71, "GHOST SQUADRON", "THEY COME FROM EVERY SIDE"}}},
 };
 
 void namePlate(cairo_t* cr, double y, const Foe& foe) {
@@ -279,11 +290,15 @@ void foePicture(cairo_t* cr, double y, const Foe& foe) {
   setColor(cr, pal::kCrimson);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  text(cr, foe.role, 136, y + 50, 11, Align::Left, pal::kGold, pal::kAmber, pal::kInk, 1);
-  std::string name = foe.name;
-  const double size = textWidth(cr, name, 22) > 176 ? 22 * 176 / textWidth(cr, name, 22) : 22;
-  text(cr, name, 136, y + 80, size, Align::Left, pal::kWhite, hex(0xFFB0B0), pal::kInk, 2);
-  text(cr, "APPROACHING", 136, y + 96, 9, Align::Left, pal::kSteel3, pal::kSteel2, pal::kInk, 1);
+  // Its class, then a warning under a hazard sign.
+  text(cr, "CLASS", 136, y + 44, 10, Align::Left, pal::kGold, pal::kAmber, pal::kInk, 1);
+  auto fitted = [&](const std::string& s, double size, double room) {
+    return textWidth(cr, s, size) > room ? size * room / textWidth(cr, s, size) : size;
+  };
+  text(cr, foe.kind, 136, y + 66, fitted(foe.kind, 16, 172), Align::Left, pal::kWhite, pal::kSteel3, pal::kInk, 1.5);
+  hazardSign(cr, 145, y + 86, 7, pal::kGold);
+  text(cr, foe.warning, 158, y + 91, fitted(foe.warning, 9, 150), Align::Left, hex(0xFFB0B0), pal::kCrimson, pal::kInk,
+       1);
 }
 
 void drawStageMessages(const Context& ctx) {

@@ -46,7 +46,10 @@ void drawPortrait(const Context& ctx, uicuts::Id id, int who) {
   fillVertical(cr, 8, pal::mix(l.accent, pal::kNight2, 0.5), 288, pal::kNight0);
   glow(cr, 128, 120, 140, l.accent, 0.35);
   stars(cr, 8, 8, 240, 200, 30, 0x900u + who);
-  drawBust(cr, 128, 124, 140, l, Mood::Smile);
+  // Each pilot in its own manner and at its own size: the big ones fill the
+  // card, the small ones stand lower in it.
+  const double h = 140 * l.build.size;
+  drawBust(cr, 128, 124 + (140 - h) * 0.6, h, l, static_cast<Mood>(l.build.portraitMood));
   cairo_reset_clip(cr);
   panel(cr, 8, 8, 240, 280, 16, l.accent, 0.0);
   save(ctx, c, id);

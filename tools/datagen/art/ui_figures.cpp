@@ -3,18 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/datagen/common/draw.h"
+
 namespace gen::ui {
 
 namespace {
 
+// The pilots: Nokundhi a young, shy apprentice (round face, big eyes,
+// freckles); Tukuyu his quick, sure childhood friend (a pointed chin, keen
+// eyes); Korosuke the village's strongest boy (broad square face, heavy
+// brows, a plaster, wide shoulders); Maridi a wandering spellsword, older
+// (long face, narrow eyes, a scar); Rigrig an inventor (oil on her cheek);
+// Mahina a small, mysterious girl (sleepy lids, a mark under one eye).
 constexpr Look kLooksTable[kLooks] = {
-    {"NOKUNDHI", hex(0x2FB8A8), hex(0xFFC040), hex(0xFFE0C8), hex(0x24306A), pal::kGold, Hair::Spiky, Gear::Goggles},
-    {"TUKUYU", hex(0x8A5CE0), hex(0xF0507A), hex(0xFFE6D6), hex(0xE8F0FF), pal::kAzure, Hair::Long, Gear::Ribbon},
-    {"KOROSUKE", hex(0xF08A30), hex(0x5A3A20), hex(0xF8D0B0), hex(0x3A8A40), pal::kLime, Hair::Short, Gear::Cap},
-    {"MALIDHI", hex(0xFFD860), hex(0x40B070), hex(0xFFE8D8), hex(0xC03048), pal::kRose, Hair::TwinTails, Gear::None},
-    {"RIGRIG", hex(0xB8C2CF), hex(0xFF4040), hex(0xE8D8D0), hex(0x4E5766), pal::kCrimson, Hair::Swept, Gear::Visor},
-    {"MAHINA", hex(0x2A2438), hex(0xF0A030), hex(0xF0C8A0), hex(0x1F7A78), pal::kMagenta, Hair::Bob, Gear::Flower},
-    {"HOLLOW KING", hex(0xDEE6F0), hex(0xD02040), hex(0xD8D0E0), hex(0x241830), pal::kViolet, Hair::Long, Gear::Crown},
+    {"NOKUNDHI", hex(0x2FB8A8), hex(0xFFC040), hex(0xFFE0C8), hex(0x24306A), pal::kGold, Hair::Spiky, Gear::Goggles,
+     {0.98, 0.0, 1.15, 1.15, 0.04, 0.0, 0.8, 0.85, Mark::Freckles, 0.93, 0}},
+    {"TUKUYU", hex(0x8A5CE0), hex(0xF0507A), hex(0xFFE6D6), hex(0xE8F0FF), pal::kAzure, Hair::Long, Gear::Ribbon,
+     {0.92, 0.6, 1.05, 0.9, 0.0, 0.1, 0.8, 0.85, Mark::None, 1.0, 1}},
+    {"KOROSUKE", hex(0xF08A30), hex(0x5A3A20), hex(0xE0A878), hex(0x3A8A40), pal::kLime, Hair::Short, Gear::Cap,
+     {1.14, -0.8, 0.75, 0.8, 0.0, 0.0, 2.0, 1.3, Mark::Plaster, 1.1, 2}},
+    {"MALIDHI", hex(0xFFD860), hex(0x40B070), hex(0xC98E66), hex(0xC03048), pal::kRose, Hair::TwinTails, Gear::None,
+     {0.9, 0.35, 0.9, 0.62, -0.03, 0.25, 1.2, 1.05, Mark::Scar, 1.04, 0}},
+    {"RIGRIG", hex(0xB8C2CF), hex(0xFF4040), hex(0xE8D8D0), hex(0x4E5766), pal::kCrimson, Hair::Swept, Gear::Visor,
+     {1.02, -0.3, 0.95, 0.85, 0.0, 0.0, 1.1, 1.0, Mark::Smudge, 1.0, 1}},
+    {"MAHINA", hex(0x2A2438), hex(0xF0A030), hex(0xF6E2D6), hex(0x1F7A78), pal::kMagenta, Hair::Bob, Gear::Flower,
+     {0.9, 0.2, 1.1, 1.0, 0.06, 0.55, 0.6, 0.75, Mark::Tattoo, 0.86, 0}},
+    {"HOLLOW KING", hex(0xDEE6F0), hex(0xD02040), hex(0xD8D0E0), hex(0x241830), pal::kViolet, Hair::Long, Gear::Crown,
+     {0.95, 0.5, 0.9, 0.7, -0.02, 0.3, 1.4, 1.1, Mark::None}},
 };
 
 void outline(cairo_t* cr, double h) {
@@ -30,12 +45,18 @@ void shade(cairo_t* cr, double y0, double y1, Rgb c, double h, double depth = 0.
   outline(cr, h);
 }
 
-void facePath(cairo_t* cr, double cx, double cy, double h) {
-  cairo_move_to(cr, cx - 0.40 * h, cy - 0.08 * h);
-  cairo_curve_to(cr, cx - 0.42 * h, cy - 0.40 * h, cx - 0.22 * h, cy - 0.52 * h, cx, cy - 0.52 * h);
-  cairo_curve_to(cr, cx + 0.22 * h, cy - 0.52 * h, cx + 0.42 * h, cy - 0.40 * h, cx + 0.40 * h, cy - 0.08 * h);
-  cairo_curve_to(cr, cx + 0.38 * h, cy + 0.20 * h, cx + 0.20 * h, cy + 0.42 * h, cx, cy + 0.50 * h);
-  cairo_curve_to(cr, cx - 0.20 * h, cy + 0.42 * h, cx - 0.38 * h, cy + 0.20 * h, cx - 0.40 * h, cy - 0.08 * h);
+// The face's outline: as wide as the build says, with a chin from square
+// (a broad jaw line) through round to pointed.
+void facePath(cairo_t* cr, double cx, double cy, double h, const Build& b) {
+  const double w = b.faceW;
+  const double jawX = (0.20 - 0.08 * b.chin) * w, jawY = 0.42 - 0.04 * std::max(0.0, -b.chin);
+  const double chinY = 0.50 + 0.04 * b.chin, chinW = std::max(0.0, -b.chin) * 0.12 * w;
+  cairo_move_to(cr, cx - 0.40 * w * h, cy - 0.08 * h);
+  cairo_curve_to(cr, cx - 0.42 * w * h, cy - 0.40 * h, cx - 0.22 * w * h, cy - 0.52 * h, cx, cy - 0.52 * h);
+  cairo_curve_to(cr, cx + 0.22 * w * h, cy - 0.52 * h, cx + 0.42 * w * h, cy - 0.40 * h, cx + 0.40 * w * h, cy - 0.08 * h);
+  cairo_curve_to(cr, cx + 0.39 * w * h, cy + 0.20 * h, cx + jawX * h + 0.06 * h, cy + jawY * h, cx + chinW * h, cy + chinY * h);
+  cairo_line_to(cr, cx - chinW * h, cy + chinY * h);
+  cairo_curve_to(cr, cx - jawX * h - 0.06 * h, cy + jawY * h, cx - 0.39 * w * h, cy + 0.20 * h, cx - 0.40 * w * h, cy - 0.08 * h);
   cairo_close_path(cr);
 }
 
@@ -109,7 +130,8 @@ void hairFront(cairo_t* cr, double cx, double cy, double h, const Look& who) {
 }
 
 void eye(cairo_t* cr, double ex, double ey, double h, int side, const Look& who, Mood mood) {
-  const double rx = 0.085 * h, ry = (mood == Mood::Shocked ? 0.12 : 0.105) * h;
+  const Build& b = who.build;
+  const double rx = 0.085 * h * b.eyeW, ry = (mood == Mood::Shocked ? 0.12 : 0.105) * h * b.eyeH;
   if (mood == Mood::Smile) {  // closed, happy arcs
     cairo_set_line_width(cr, h * 0.03);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -126,7 +148,7 @@ void eye(cairo_t* cr, double ex, double ey, double h, int side, const Look& who,
   setColor(cr, pal::kWhite);
   cairo_fill(cr);
   // Iris with a dark top, pupil and two highlights.
-  const double ir = mood == Mood::Shocked ? 0.045 * h : 0.068 * h;
+  const double ir = (mood == Mood::Shocked ? 0.045 * h : 0.068 * h) * std::min(b.eyeW, b.eyeH * 1.1);
   cairo_save(cr);
   cairo_translate(cr, ex, ey + 0.01 * h);
   cairo_scale(cr, ir, ir * 1.25);
@@ -141,27 +163,96 @@ void eye(cairo_t* cr, double ex, double ey, double h, int side, const Look& who,
   cairo_fill(cr);
   cairo_arc(cr, ex + ir * 0.35, ey + ir * 0.5, ir * 0.15, 0, 2 * M_PI);
   cairo_fill(cr);
-  // Upper lid: level, or slanted down toward the nose when fierce.
+  // Upper lid: level, or slanted down toward the nose when fierce; a heavy
+  // lid covers the top of the eye in skin.
   const double tilt = mood == Mood::Fierce ? 0.05 * h : 0.0;
-  cairo_move_to(cr, ex - side * rx * 1.15, ey - ry * 0.85 - 0.0);
-  cairo_line_to(cr, ex + side * rx * 1.1, ey - ry * 0.85 + tilt);
+  const double lidY = ey - ry * 0.85 + (mood == Mood::Shocked ? 0.0 : b.lids * ry * 1.1);
+  if (lidY > ey - ry * 0.85) {
+    cairo_rectangle(cr, ex - rx * 1.3, ey - ry * 1.3, rx * 2.6, lidY - (ey - ry * 1.3) + tilt * 0.5);
+    setColor(cr, who.skin);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, ex - side * rx * 1.15, lidY);
+  cairo_line_to(cr, ex + side * rx * 1.1, lidY + tilt);
   setColor(cr, pal::kInk);
   cairo_set_line_width(cr, h * 0.03);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
 }
 
+// The mark that sets a face apart: freckles, a plaster, a scar across the
+// brow, a smear of oil or a small mark under one eye.
+void faceMark(cairo_t* cr, double cx, double cy, double h, const Look& who) {
+  const Build& b = who.build;
+  switch (b.mark) {
+    case Mark::Freckles:
+      for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 4; ++k) {
+          cairo_arc(cr, cx + side * (0.18 + 0.045 * k) * h, cy + (0.14 + 0.025 * (k % 2)) * h, 0.012 * h, 0, 2 * M_PI);
+          setColor(cr, pal::darker(who.skin, 0.35), 0.8);
+          cairo_fill(cr);
+        }
+      break;
+    case Mark::Plaster:
+      cairo_save(cr);
+      cairo_translate(cr, cx + 0.25 * h, cy + 0.18 * h);
+      cairo_rotate(cr, -0.5);
+      roundRect(cr, -0.08 * h, -0.03 * h, 0.16 * h, 0.06 * h, 0.02 * h);
+      setColor(cr, hex(0xF0D8B0));
+      cairo_fill_preserve(cr);
+      outline(cr, h * 0.6);
+      cairo_rectangle(cr, -0.025 * h, -0.03 * h, 0.05 * h, 0.06 * h);
+      setColor(cr, hex(0xD8B890));
+      cairo_fill(cr);
+      cairo_restore(cr);
+      break;
+    case Mark::Scar:
+      cairo_move_to(cr, cx - 0.28 * h, cy - 0.12 * h);
+      cairo_line_to(cr, cx - 0.14 * h, cy + 0.16 * h);
+      setColor(cr, pal::darker(who.skin, 0.4));
+      cairo_set_line_width(cr, h * 0.02);
+      cairo_stroke(cr);
+      for (int k = 0; k < 3; ++k) {
+        const double t = 0.25 + 0.25 * k;
+        const double x = cx - 0.28 * h + 0.14 * h * t, y = cy - 0.12 * h + 0.28 * h * t;
+        cairo_move_to(cr, x - 0.03 * h, y);
+        cairo_line_to(cr, x + 0.03 * h, y - 0.01 * h);
+      }
+      cairo_set_line_width(cr, h * 0.012);
+      cairo_stroke(cr);
+      break;
+    case Mark::Smudge:
+      cairo_save(cr);
+      cairo_translate(cr, cx - 0.24 * h, cy + 0.2 * h);
+      cairo_scale(cr, 0.09 * h, 0.035 * h);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      setColor(cr, hex(0x3A3430), 0.55);
+      cairo_fill(cr);
+      break;
+    case Mark::Tattoo:
+      draw::star(cr, cx + 0.2 * h, cy + (0.16 + b.eyeY) * h, 0.035 * h, 0.012 * h, 4, 0);
+      setColor(cr, who.accent, 0.9);
+      cairo_fill(cr);
+      break;
+    case Mark::None:
+      break;
+  }
+}
+
 void faceFeatures(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood mood) {
+  const Build& b = who.build;
   for (int side = -1; side <= 1; side += 2) {
-    const double ex = cx - side * 0.17 * h;  // side -1 = right eye (viewer's right)
-    eye(cr, ex, cy + 0.02 * h, h, side, who, mood);
+    const double ex = cx - side * 0.17 * h * std::sqrt(b.faceW);  // side -1 = right eye (viewer's right)
+    const double ey = cy + (0.02 + b.eyeY) * h;
+    eye(cr, ex, ey, h, side, who, mood);
     // Brows.
-    const double by = cy - 0.13 * h;
+    const double by = ey - (0.15 - 0.03 * (1 - b.eyeH)) * h;
     const double inner = mood == Mood::Fierce ? 0.05 * h : (mood == Mood::Shocked ? -0.04 * h : 0.0);
     cairo_move_to(cr, ex - side * 0.09 * h, by - 0.01 * h);
     cairo_line_to(cr, ex + side * 0.08 * h, by + inner);
     setColor(cr, pal::darker(who.hair, 0.35));
-    cairo_set_line_width(cr, h * 0.025);
+    cairo_set_line_width(cr, h * 0.025 * std::max(0.4, b.brow));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     // Blush.
@@ -173,6 +264,7 @@ void faceFeatures(cairo_t* cr, double cx, double cy, double h, const Look& who, 
     setColor(cr, pal::kRose, mood == Mood::Smile ? 0.5 : 0.28);
     cairo_fill(cr);
   }
+  faceMark(cr, cx, cy, h, who);
   // Nose.
   setColor(cr, pal::darker(who.skin, 0.3));
   cairo_set_line_width(cr, h * 0.015);
@@ -399,13 +491,14 @@ void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood
   cairo_save(cr);
   hairBack(cr, cx, cy, h, who);
   // Shoulders and collar.
-  cairo_move_to(cr, cx - 0.9 * h, cy + 1.4 * h);
-  cairo_curve_to(cr, cx - 0.9 * h, cy + 0.85 * h, cx - 0.6 * h, cy + 0.68 * h, cx - 0.2 * h, cy + 0.6 * h);
+  const double sw = who.build.shoulders;
+  cairo_move_to(cr, cx - 0.9 * sw * h, cy + 1.4 * h);
+  cairo_curve_to(cr, cx - 0.9 * sw * h, cy + 0.85 * h, cx - 0.6 * sw * h, cy + 0.68 * h, cx - 0.2 * h, cy + 0.6 * h);
   cairo_line_to(cr, cx + 0.2 * h, cy + 0.6 * h);
-  cairo_curve_to(cr, cx + 0.6 * h, cy + 0.68 * h, cx + 0.9 * h, cy + 0.85 * h, cx + 0.9 * h, cy + 1.4 * h);
+  cairo_curve_to(cr, cx + 0.6 * sw * h, cy + 0.68 * h, cx + 0.9 * sw * h, cy + 0.85 * h, cx + 0.9 * sw * h, cy + 1.4 * h);
   cairo_close_path(cr);
   shade(cr, cy + 0.6 * h, cy + 1.4 * h, who.outfit, h);
-  cairo_rectangle(cr, cx - 0.12 * h, cy + 0.3 * h, 0.24 * h, 0.34 * h);
+  cairo_rectangle(cr, cx - 0.12 * sw * h, cy + 0.3 * h, 0.24 * sw * h, 0.34 * h);
   shade(cr, cy + 0.3 * h, cy + 0.64 * h, pal::darker(who.skin, 0.12), h);
   cairo_move_to(cr, cx - 0.22 * h, cy + 0.6 * h);
   cairo_line_to(cr, cx, cy + 0.85 * h);
@@ -413,7 +506,7 @@ void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood
   setColor(cr, who.accent);
   cairo_set_line_width(cr, h * 0.05);
   cairo_stroke(cr);
-  facePath(cr, cx, cy, h);
+  facePath(cr, cx, cy, h, who.build);
   shade(cr, cy - 0.5 * h, cy + 0.5 * h, who.skin, h, 0.1);
   faceFeatures(cr, cx, cy, h, who, mood);
   hairFront(cr, cx, cy, h, who);

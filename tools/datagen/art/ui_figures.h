@@ -12,12 +12,29 @@ namespace gen::ui {
 
 enum class Hair { Spiky, Long, Short, TwinTails, Bob, Swept };
 enum class Gear { None, Goggles, Ribbon, Cap, Visor, Flower, Crown };
+// A mark on the face that tells one pilot from another at a glance.
+enum class Mark { None, Freckles, Plaster, Scar, Smudge, Tattoo };
+
+// The shape of a face and a frame: what age, size and manner show in.
+struct Build {
+  double faceW;      // face width (1 = the standard face)
+  double chin;       // chin: 0 round, above 0 pointed, below 0 square
+  double eyeW, eyeH; // eye size (1 = standard; young faces have large eyes)
+  double eyeY;       // eye line, in head heights below the standard one
+  double lids;       // 0 open; toward 1 heavy, half-closed upper lids
+  double brow;       // brow thickness (1 = standard)
+  double shoulders;  // shoulder width (1 = standard)
+  Mark mark;
+  double size = 1.0;  // how big the figure stands in a portrait (1 = standard)
+  int portraitMood = 1;  // the mood of the select portrait (a Mood, Smile by default)
+};
 
 struct Look {
   const char* name;  // in ASCII, for captions
   Rgb hair, eyes, skin, outfit, accent;
   Hair hairStyle;
   Gear gear;
+  Build build;
 };
 
 // The characters by id (0 ﾉｰｸﾝﾃﾞｨ, 1 ﾂｸﾕ, 2 ｺﾛｽｹ, 3 ﾏﾘﾃﾞｨ, 4 ﾘｸﾞﾘｸﾞ, 5 ﾏﾋﾅ),
