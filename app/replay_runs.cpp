@@ -1,14 +1,18 @@
 #include "app/replay_runs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/startup.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "records/replay/input_log.h"
 #include "records/replay/replay_file.h"
 #include "records/replay/replay_run.h"
+#include "records/replay/replay_verdict.h"
 #include "world/game_state.h"
 
 namespace {
@@ -89,6 +93,34 @@ int verifyReplayFile(const std::string& sjisPath) {
   if (v.recorded == v.replayed) return kReplayVerified;
   std::printf("%s: desync at the end of stage %d\n", sjisPath.c_str(), v.stageId);
   return kReplayDesync;
+}
+
+int uploadReplayFile(const std::string& sjisPath) {
+  auto record = std::make_unique<ReplayRecord>();
+  std::string why;
+  std::vector<uint8_t> bytes;
+  if (!readPlayableReplay(sjisPath, *record, why) || !plat::readFile(sjisPath.c_str(), bytes)) {
+    std::fprintf(stderr, "%s: %s\n", sjisPath.c_str(), why.empty() ? "cannot be read" : why.c_str());
+    return kUploadNoAnswer;
+  }
+  // Nothing on screen waits for the answers: no window is pumped.
+  plat::setHttpWaitHook({});
+  const ReplayUploadResult result = uploadReplayForVerdict(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+  switch (result.outcome) {
+    case UploadOutcome::verified:
+      std::printf("%s: verified, score %d (replay %lld)\n", sjisPath.c_str(), result.state.score,
+                  static_cast<long long>(result.state.id));
+      return kUploadVerified;
+    case UploadOutcome::rejected:
+      std::printf("%s: rejected: %s\n", sjisPath.c_str(),
+                  result.state.reason.empty() ? "no reason given" : result.state.reason.c_str());
+      return kUploadRejected;
+    case UploadOutcome::noAnswer: break;
+  }
+  std::fprintf(stderr, "%s: could not ask the server: %s\n", sjisPath.c_str(), result.why.c_str());
+  return kUploadNoAnswer;
 }
 
 void playReplayFile(const std::string& sjisPath) {

@@ -28,6 +28,15 @@ ReplayVerdict verifyReplay(const ReplayRecord& record);
 // --verify-replay FILE: prints one line "FILE: recorded SCORE, replayed SCORE,
 // FRAMES frames" (and where it desynchronised) and returns the exit code.
 int verifyReplayFile(const std::string& sjisPath);
+// Exit codes of --upload-replay.
+constexpr int kUploadVerified = 0, kUploadRejected = 1, kUploadNoAnswer = 2;
+
+// --upload-replay FILE: sends the replay file (a game path) to the score
+// server of save\url.txt, waits for its verdict (at most a minute) and prints
+// it: "FILE: verified, score S (replay N)", "FILE: rejected: REASON", or why
+// the server could not be asked. A file that the game cannot play is not sent.
+int uploadReplayFile(const std::string& sjisPath);
+
 // --replay FILE: plays the file's run as the replay list does; the process
 // ends when the run does (exit code 0), or at once with code 2 and a message
 // when the file cannot be played.

@@ -48,6 +48,7 @@ int gameMain(int argc, char** argv) {
     const int verdict = verifyReplayFile(options.verifyReplayFile);
     plat::exitGame(verdict);
   }
+  if (!options.uploadReplayFile.empty()) plat::exitGame(uploadReplayFile(options.uploadReplayFile));
   if (!options.replayFile.empty()) playReplayFile(options.replayFile);
   titleLoop();  // never returns: the game ends through plat::exitGame()
   plat::exitGame();

@@ -85,7 +85,7 @@ int startUp(const plat::Options& options) {
 
   // Step 11. A replay started from the command line goes straight to its run.
   loadBitmapFonts();
-  if (options.replayFile.empty() && options.verifyReplayFile.empty()) showSplash();
+  if (options.replayFile.empty() && options.verifyReplayFile.empty() && options.uploadReplayFile.empty()) showSplash();
 
   // Step 12: sounds, the music table (static data) and every shared sheet.
   loadSharedSounds();

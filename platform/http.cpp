@@ -156,6 +156,50 @@ bool httpGet(const std::string& url, std::string& body) {
   return httpGet(request, body) == HttpResult::ok;
 }
 
+HttpResult httpPost(const HttpRequest& request, std::string_view contentType, std::string_view payload,
+                    std::string& body, long* status) {
+  body.clear();
+  if (status) *status = 0;
+  startCurl();
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  const std::string typeHeader = "Content-Type: " + std::string(contentType);
+  curl_slist* headers = curl_slist_append(nullptr, typeHeader.c_str());
+  // The body goes at once, without waiting for a "100 Continue".
+  if (headers) headers = curl_slist_append(headers, "Expect:");
+  if (!easy || !multi || !headers) {
+    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
+    curl_slist_free_all(headers);
+    return HttpResult::noSession;
+  }
+  HttpResult outcome = HttpResult::failed;
+  const HttpDeadline ownDeadline;
+  const HttpDeadline& deadline = request.deadline ? *request.deadline : ownDeadline;
+  const long remainingMs = deadline.remainingMs();
+  if (isHttpUrl(request.url) && remainingMs > 0) {
+    Reply reply;
+    reply.cap = request.maxReplyBytes;
+    configure(easy, request, remainingMs, reply);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, payload.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    const CURLcode result = perform(multi, easy, deadline);
+    long answered = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
+    if (status) *status = result == CURLE_OK ? answered : 0;
+    if (result == CURLE_OK && !reply.overCap && answered >= 200 && answered < 300) {
+      body = std::move(reply.body);
+      outcome = HttpResult::ok;
+    }
+  }
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  curl_slist_free_all(headers);
+  return outcome;
+}
+
 void setHttpWaitHook(HttpWaitHook hook) { waitHook() = std::move(hook); }
 
 void resetHttpWaitHook() { waitHook() = defaultWaitHook; }

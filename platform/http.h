@@ -1,4 +1,5 @@
-// HTTP GET for the score upload and the world boards, over libcurl.
+// HTTP GET for the score upload and the world boards, and POST for a replay
+// sent to the verified boards, over libcurl.
 //
 // Requests are bounded: a connect time-out, a deadline, a cap on the reply,
 // http and https only, no proxy and no redirects (a redirect is a failed
@@ -64,6 +65,14 @@ struct HttpRequest {
 HttpResult httpGet(const HttpRequest& request, std::string& body);
 // The same with the default agent and cap; true on success.
 bool httpGet(const std::string& url, std::string& body);
+
+// Runs one POST of `payload`, sent with the given content type, under the same
+// bounds as a GET (connect time-out, deadline, reply cap, http and https only,
+// no redirects).
+// `status`, if given, gets the answer's HTTP status (0 without one); the body
+// goes to `body` on a 2xx answer within the cap.
+HttpResult httpPost(const HttpRequest& request, std::string_view contentType, std::string_view payload,
+                    std::string& body, long* status = nullptr);
 
 // Called repeatedly while a request waits (about every 15 ms). Returning
 // false abandons the request, which then fails. The default pumps the

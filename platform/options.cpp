@@ -35,6 +35,10 @@ const char* usageText() {
          "      --verify-replay FILE\n"
          "                        replay FILE without window, sound or pictures; exit 0 when\n"
          "                        the score matches, 1 when it differs, 2 when unreadable\n"
+         "      --upload-replay FILE\n"
+         "                        send the replay FILE to the score server of save/url.txt for\n"
+         "                        verification and print its verdict; exit 0 verified,\n"
+         "                        1 rejected, 2 when the server could not be asked\n"
          "\n"
          "Without --root, the game reads its data beside the executable, or when installed from\n"
          "../share/velkaro, and then keeps its save/ folder in $XDG_DATA_HOME/velkaro\n"
@@ -63,6 +67,7 @@ std::string* textOption(Options& out, std::string_view arg) {
       {"--input-log", &out.inputLogFile},
       {"--replay", &out.replayFile},
       {"--verify-replay", &out.verifyReplayFile},
+      {"--upload-replay", &out.uploadReplayFile},
   };
   for (const auto& [name, value] : options)
     if (arg == name) return value;
@@ -131,7 +136,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     error = "--verify-replay plays the whole run: it takes no --frames";
     return false;
   }
-  if (!out.verifyReplayFile.empty()) out.headless = true;
+  if (!out.uploadReplayFile.empty() && (!out.replayFile.empty() || !out.verifyReplayFile.empty())) {
+    error = "--upload-replay plays nothing: it takes neither --replay nor --verify-replay";
+    return false;
+  }
+  if (!out.verifyReplayFile.empty() || !out.uploadReplayFile.empty()) out.headless = true;
   // The game compares its whole command line with "fullscreen"; anything else
   // (other words, other case, extra blanks) runs in a window.
   std::string line;

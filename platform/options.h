@@ -24,6 +24,9 @@ struct Options {
   // Game path of a replay played through as fast as possible to check its
   // score: headless, and without pictures (nothing is drawn or decoded).
   std::string verifyReplayFile;
+  // Game path of a replay sent to the score server (save\url.txt) for
+  // verification; the verdict is printed. Headless, no run is played.
+  std::string uploadReplayFile;
   bool help = false;                // --help or -h: print the usage and leave
   bool version = false;             // --version: print the name and version and leave
 };

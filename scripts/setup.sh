@@ -16,7 +16,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
   libzip-dev zipcmp zipmerge ziptool libtinyxml2-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-ipafont-gothic
-  libcpp-httplib-dev libsqlite3-dev)
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev)
 # What only the tests need (./run-tests sets SETUP_TESTS=1): a display for the
 # window tests, the browser of the board page test, clang for the fuzz
 # targets, and the package checks' tools.
@@ -47,3 +47,18 @@ fi
 targets=()
 for t in ${TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+
+# The board page's upload test drives Chromium through puppeteer-core (npm),
+# kept in the build folder; only ./run-tests asks for it (SETUP_TESTS).
+# Without npm the test is skipped outside CI.
+if [ -n "${SETUP_TESTS:-}" ] && [ ! -d "$build/npm/node_modules/puppeteer-core" ]; then
+  if ! command -v npm >/dev/null; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm || true
+  fi
+  if command -v npm >/dev/null; then
+    mkdir -p "$build/npm"
+    npm install --no-save --no-audit --no-fund --prefix "$build/npm" puppeteer-core@26 >/dev/null ||
+      echo "puppeteer-core could not be installed: the board page's upload test will be skipped"
+  fi
+fi

@@ -82,6 +82,31 @@ void appendBoardSection(std::string& out, int board, const std::vector<Entry>& e
   out += "</tbody>\n</table>\n</section>\n";
 }
 
+void appendVerifiedSection(std::string& out, int mode, const std::vector<StoredReplay>& runs) {
+  out += "<section id=\"verified-" + std::to_string(mode) + "\" class=\"verified-mode\">\n<h3>";
+  out += modeTitle(mode);
+  out += mode >= kBoards ? " score attack</h3>\n" : "</h3>\n";
+  if (runs.empty()) {
+    out += "<p class=\"empty\">No verified runs yet.</p>\n</section>\n";
+    return;
+  }
+  out +=
+      "<table>\n<thead><tr><th class=\"rank\">#</th><th class=\"name\">Name</th><th class=\"score\">Score</th>"
+      "<th class=\"chara\">Character</th><th class=\"date\">Date</th><th class=\"replay\">Replay</th></tr></thead>\n"
+      "<tbody>\n";
+  int rank = 0;
+  for (const StoredReplay& r : runs) {
+    const std::string id = std::to_string(r.id);
+    out += "<tr><td class=\"rank\">" + std::to_string(++rank) + "</td><td class=\"name\">";
+    appendHtml(out, r.name);
+    out += "</td><td class=\"score\">" + withThousands(r.score) + "</td><td class=\"chara\">";
+    out += htmlEscape(characterName(r.character));
+    out += "</td><td class=\"date\">" + htmlEscape(r.date) + "</td><td class=\"replay\">";
+    out += "<a href=\"/replays/" + id + ".dat\" download=\"velkaro-run-" + id + ".dat\">replay</a></td></tr>\n";
+  }
+  out += "</tbody>\n</table>\n</section>\n";
+}
+
 constexpr const char* kPageHead = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -111,6 +136,15 @@ tbody tr:nth-child(-n+3) td.rank { color: #ffcf4d; font-weight: 700; }
 td.name { font-weight: 600; white-space: pre; }
 .rank, .score, .fps { text-align: right; }
 .empty { color: #9fb0d9; font-style: italic; }
+h3 { margin: 18px 0 6px; font-size: 1.05rem; color: #e6e9f2; }
+.note { color: #9fb0d9; }
+code { background: #131a33; padding: 1px 5px; border-radius: 4px; }
+form.upload { display: flex; gap: 10px; flex-wrap: wrap; align-items: center; margin: 10px 0;
+  padding: 12px; background: #131a33; border-radius: 8px; }
+form.upload button { background: #ffcf4d; color: #0b1020; border: 0; border-radius: 999px; padding: 6px 16px;
+  font-weight: 600; }
+td a { color: #ffcf4d; }
+th.replay { width: 6rem; }
 footer { text-align: center; color: #6d7aa3; font-size: .85rem; padding: 16px; }
 footer a { color: #9fb0d9; }
 /* Phones: each entry as two lines, name and score above, the rest below. */
@@ -134,9 +168,22 @@ footer a { color: #9fb0d9; }
 <header>
 <h1>Velkaro４ Hollowfen</h1>
 <p>World ranking</p>
-<nav><a href="#easy">Easy</a><a href="#normal">Normal</a><a href="#hard">Hard</a></nav>
+<nav><a href="#easy">Easy</a><a href="#normal">Normal</a><a href="#hard">Hard</a><a href="#verified">Verified runs</a></nav>
 </header>
 <main>
+)";
+
+constexpr const char* kVerifiedIntro = R"(<section id="verified" class="verified">
+<h2>Verified runs</h2>
+<p class="note">Every run listed here was played back by the server from its replay and reached the score it
+claims. Download a replay, put it into the game's <code>save</code> folder and watch it with
+<code>velkaro --replay save/FILE.dat</code>.</p>
+<form class="upload" method="post" action="/replays" enctype="multipart/form-data">
+<label>Replay file (<code>save/replay_NN.dat</code>): <input type="file" name="replay" accept=".dat" required></label>
+<button type="submit">Upload for verification</button>
+</form>
+<p class="note">From the game's folder: <code>velkaro --upload-replay save/replay_01.dat</code> uploads a replay and
+waits for the verdict.</p>
 )";
 
 constexpr const char* kPageFoot = R"(</main>
@@ -235,9 +282,18 @@ std::string_view characterName(int character) {
   return character >= 0 && character < static_cast<int>(std::size(kNames)) ? kNames[character] : std::string_view();
 }
 
-std::string boardsPage(const std::array<std::vector<Entry>, kBoards>& boards) {
+std::string modeTitle(int mode) {
+  if (mode >= 0 && mode < kBoards) return std::string(boardTitle(mode));
+  if (mode >= kBoards && mode < kReplayModes) return "Stage " + std::to_string(mode - kBoards + 1);
+  return {};
+}
+
+std::string boardsPage(const std::array<std::vector<Entry>, kBoards>& boards, const VerifiedBoards& verified) {
   std::string out = kPageHead;
   for (int board = 0; board < kBoards; ++board) appendBoardSection(out, board, boards[board]);
+  out += kVerifiedIntro;
+  for (int mode = 0; mode < kReplayModes; ++mode) appendVerifiedSection(out, mode, verified[mode]);
+  out += "</section>\n";
   out += kPageFoot;
   return out;
 }
@@ -257,6 +313,40 @@ std::string boardJson(int board, const std::vector<Entry>& entries) {
     out += ",\"date\":\"" + jsonEscape(sjisToUtf8(e.date)) + "\"}";
   }
   out += "]}\n";
+  return out;
+}
+
+std::string verifiedJson(int mode, const std::vector<StoredReplay>& runs) {
+  std::string out = "{\"mode\":" + std::to_string(mode) + ",\"title\":\"" + modeTitle(mode) + "\",\"runs\":[";
+  int rank = 0;
+  for (const StoredReplay& r : runs) {
+    if (rank > 0) out += ',';
+    out += "{\"rank\":" + std::to_string(++rank);
+    out += ",\"id\":" + std::to_string(r.id);
+    out += ",\"name\":\"" + jsonEscape(sjisToUtf8(r.name));
+    out += "\",\"score\":" + std::to_string(r.score);
+    out += ",\"character\":" + std::to_string(r.character);
+    out += ",\"characterName\":\"" + jsonEscape(characterName(r.character));
+    out += "\",\"date\":\"" + jsonEscape(r.date);
+    out += "\",\"frames\":" + std::to_string(r.frames);
+    out += ",\"replay\":\"/replays/" + std::to_string(r.id) + ".dat\"}";
+  }
+  out += "]}\n";
+  return out;
+}
+
+std::string replayJson(const StoredReplay& r) {
+  constexpr const char* kStatus[] = {"pending", "verified", "rejected"};
+  const int status = static_cast<int>(r.status);
+  std::string out = "{\"id\":" + std::to_string(r.id);
+  out += ",\"status\":\"" + std::string(status >= 0 && status < 3 ? kStatus[status] : "pending");
+  out += "\",\"mode\":" + std::to_string(r.mode);
+  out += ",\"character\":" + std::to_string(r.character);
+  out += ",\"name\":\"" + jsonEscape(sjisToUtf8(r.name));
+  out += "\",\"score\":" + std::to_string(r.score);
+  out += ",\"frames\":" + std::to_string(r.frames);
+  out += ",\"date\":\"" + jsonEscape(r.date);
+  out += "\",\"reason\":\"" + jsonEscape(r.reason) + "\"}\n";
   return out;
 }
 

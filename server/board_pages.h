@@ -32,10 +32,26 @@ std::string_view boardTitle(int board);
 // The character's name in UTF-8; empty for a number without a name.
 std::string_view characterName(int character);
 
-// The page of the three boards: rank, name, score, character, frame rate, date.
-std::string boardsPage(const std::array<std::vector<Entry>, kBoards>& boards);
+// "Easy", "Normal", "Hard", "Stage 1" .. "Stage 6" (score attack); empty
+// outside 0..8.
+std::string modeTitle(int mode);
+
+using VerifiedBoards = std::array<std::vector<StoredReplay>, kReplayModes>;
+
+// The page of the three boards (rank, name, score, character, frame rate,
+// date), then the verified runs of each mode with their replays to download,
+// the form to upload a replay and how to watch one.
+std::string boardsPage(const std::array<std::vector<Entry>, kBoards>& boards, const VerifiedBoards& verified = {});
 // One board as JSON: {"board":N,"title":...,"entries":[{"rank":1,"name":...,
 // "score":...,"character":...,"characterName":...,"fps":...,"date":...}, ...]}.
 std::string boardJson(int board, const std::vector<Entry>& entries);
+
+// The verified runs of a mode as JSON: {"mode":M,"title":...,"runs":[{"rank":1,
+// "id":...,"name":...,"score":...,"character":...,"characterName":...,
+// "date":...,"frames":...,"replay":"/replays/ID.dat"}, ...]}.
+std::string verifiedJson(int mode, const std::vector<StoredReplay>& runs);
+// One uploaded replay as JSON: {"id","status","mode","character","name",
+// "score","frames","date","reason"}.
+std::string replayJson(const StoredReplay& replay);
 
 }  // namespace scored

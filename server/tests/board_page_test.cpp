@@ -1,6 +1,8 @@
 // The boards page as a browser shows it: headless Chromium loads it from the
 // server, its DOM is checked and screenshots (desktop and phone width) go to
-// build/shots/server/. Without Chromium the test is skipped, except in CI.
+// build/shots/server/; a replay uploaded through the page's form is verified
+// and listed (puppeteer-core drives Chromium for that). Without Chromium or
+// puppeteer-core the tests are skipped, except in CI.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -127,6 +129,77 @@ TEST_F(BoardPage, ChromiumShowsTheBoardsInOrderAndNamesAsText) {
               0);
     EXPECT_EQ(readFile(shot).substr(0, 8), "\x89PNG\r\n\x1A\n") << shot;
   }
+}
+
+// A server that verifies with the game.
+class VerifiedPage : public scored_test::ServerTest {
+ protected:
+  scored::ServerSettings settings() override {
+    scored::ServerSettings s;
+    s.verifier = scored_test::gameVerifier(1);
+    return s;
+  }
+};
+
+TEST_F(VerifiedPage, UploadingAReplayThroughTheFormListsTheRun) {
+  const std::string chromium = findChromium();
+  const fs::path modules = VELKARO_NODE_MODULES;
+  if (chromium.empty() || !fs::exists(modules / "puppeteer-core") || access("/usr/bin/node", X_OK) != 0) {
+    if (std::getenv("CI")) FAIL() << "chromium, node or puppeteer-core is missing (scripts/setup.sh installs them)";
+    GTEST_SKIP() << "chromium, node or puppeteer-core is missing";
+  }
+  // The page before: the section, empty.
+  const std::string before = body("/");
+  EXPECT_NE(before.find("<h2>Verified runs</h2>"), std::string::npos);
+  EXPECT_NE(before.find("No verified runs yet."), std::string::npos);
+
+  const fs::path replay = dir / "replay_01.dat";
+  const std::string demo = scored_test::attractDemo();
+  std::ofstream(replay, std::ios::binary).write(demo.data(), static_cast<std::streamsize>(demo.size())).flush();
+  std::string score = std::to_string(scored_test::replayInt(demo, 24));  // as the page writes it: 275,494
+  for (size_t at = score.size(); at > 3; at -= 3) score.insert(at - 3, ",");
+  std::error_code ec;
+  fs::create_directories(VELKARO_SHOTS_DIR, ec);
+  const fs::path shot = fs::path(VELKARO_SHOTS_DIR) / "verified-runs.png";
+  fs::remove(shot, ec);
+  const fs::path script = fs::path(__FILE__).parent_path() / "board_upload.cjs";
+  const fs::path out = dir / "upload.json";
+  std::vector<std::string> all = {"/usr/bin/node",  script.string(), modules.string(), chromium,
+                                  "http://127.0.0.1:" + std::to_string(port) + "/", replay.string(), shot.string()};
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file >= 0) {
+      dup2(file, STDOUT_FILENO);
+      dup2(file, STDERR_FILENO);
+    }
+    setpgid(0, 0);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = -1;
+  bool ended = false;
+  for (int waited = 0; waited < 12000 && !ended; ++waited) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!ended) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  const std::string report = readFile(out);
+  ASSERT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+  const std::string row = "\"row\":\"1|DEMO|" + score + "|";
+  const std::string pieces[] = {"\"section\":true", "\"howToWatch\":true",
+                                "\"upload\":\"{\\\"id\\\":1,\\\"status\\\":\\\"pending\\\"}\"", row,
+                                "\"link\":\"/replays/1.dat\""};
+  for (const std::string& piece : pieces)
+    EXPECT_NE(report.find(piece), std::string::npos) << piece << "\n" << report;
+  EXPECT_EQ(readFile(shot).substr(0, 8), "\x89PNG\r\n\x1A\n") << shot;
 }
 
 }  // namespace

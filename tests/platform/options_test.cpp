@@ -58,13 +58,18 @@ TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
   EXPECT_EQ(verify.verifyReplayFile, "save/demo.dat");
   EXPECT_TRUE(verify.headless);
   EXPECT_TRUE(verify.replayFile.empty());
+  plat::Options upload;
+  ASSERT_TRUE(parse({"--upload-replay", "save/replay_01.dat"}, upload));
+  EXPECT_EQ(upload.uploadReplayFile, "save/replay_01.dat");
+  EXPECT_TRUE(upload.headless);  // no window for a question to the server
 }
 
 TEST(Options, MalformedOptionsAreRejected) {
   for (std::vector<std::string> args :
        {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"},
         {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"},
-        {"--verify-replay", "b.dat", "--frames", "10"}}) {
+        {"--verify-replay", "b.dat", "--frames", "10"}, {"--upload-replay"},
+        {"--upload-replay", "a.dat", "--replay", "a.dat"}, {"--verify-replay", "a.dat", "--upload-replay", "a.dat"}}) {
     plat::Options o;
     EXPECT_FALSE(parse(args, o)) << args[0];
   }

@@ -12,14 +12,15 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace test_support {
 
 class ScoredProcess {
  public:
-  // Starts `binary --host 127.0.0.1 --port 0 --db dbPath` and reads the port
-  // from its first line; port() is -1 when that did not work within 10 s.
-  ScoredProcess(const std::string& binary, const std::string& dbPath) {
+  // Starts `binary --host 127.0.0.1 --port 0 --db dbPath [extra...]` and reads
+  // the port from its first line; port() is -1 when that did not work within 10 s.
+  ScoredProcess(const std::string& binary, const std::string& dbPath, std::vector<std::string> extra = {}) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -27,10 +28,12 @@ class ScoredProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::string args[] = {binary, "--host", "127.0.0.1", "--port", "0", "--db", dbPath};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
-                    args[4].data(), args[5].data(), args[6].data(), nullptr};
-    if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    std::vector<std::string> args = {binary, "--host", "127.0.0.1", "--port", "0", "--db", dbPath};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (pid_ > 0) port_ = readPort(out[0]);
@@ -42,6 +45,15 @@ class ScoredProcess {
 
   int port() const { return port_; }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+  // Kills the server at once (SIGKILL), as a crash or power cut would.
+  void killNow() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
 
   // Asks the server to end (SIGTERM) and waits; kills it after 10 s. The exit
   // status as waitpid gives it, or -1 when it was not running.
