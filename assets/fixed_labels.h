@@ -66,10 +66,16 @@ inline constexpr const char* kWindowTitle = "Velkaro４ 体験版 ver 1.21t";
 inline constexpr const char* kGaveUpNoReplay = "ｷﾞﾌﾞｱｯﾌﾟｼﾀ ﾌﾟﾚｲﾊ ﾘﾌﾟﾚｲﾆ ﾃﾞｷﾏｾﾝ";
 inline constexpr const char* kSummaryNotices[] = {kGaveUpNoReplay};
 
+// The captions of the message boxes for a file that cannot be read (a list,
+// script, talk or product file; a picture the game cannot go on without).
+inline constexpr const char* kCannotRead = "読み込めません";
+inline constexpr const char* kFileReadError = "ファイル読み込みエラー";
+inline constexpr const char* kMessageCaptions[] = {kCannotRead, kFileReadError};
+
 // Every table above, for the label file's check.
 inline constexpr std::span<const char* const> kAll[] = {
     kTitle, kGameModes, kCharacters, kRankingBoards, kGameData, kConfig, kHeadings, kRankingNotices, kSummaryNotices,
-    {&kWindowTitle, 1}};
+    kMessageCaptions, {&kWindowTitle, 1}};
 
 // Where a screen draws a table of labels: the font, the smaller font the
 // screen takes for the whole table when one of its labels is wider than its

@@ -1,8 +1,9 @@
 #include "assets/missing_image.h"
 
+#include "assets/fixed_labels.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
 void missingImage(const char* sjisPath) {
-  plat::failGame(plat::sjis("ファイル読み込みエラー").c_str(), sjisPath);
+  plat::failGame(fixedLabel(labels::kFileReadError).c_str(), sjisPath);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "assets/fixed_labels.h"
 #include "assets/missing_image.h"
 #include "frontend/scenes.h"
 #include "frontend/story_script.h"
@@ -69,7 +70,7 @@ std::vector<std::string> readDisplayLines(int entry) {
   std::vector<uint8_t> bytes;
   std::vector<std::string> display;
   if (!plat::readFile(path.c_str(), bytes)) {
-    plat::messageBox(path.c_str(), plat::sjis("読み込めません").c_str());
+    plat::messageBox(path.c_str(), fixedLabel(labels::kCannotRead).c_str());
     return display;
   }
   wrap_script_lines(readStoryScript(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/fixed_labels.h"
 #include "frontend/text.h"
 #include "frontend/text_file.h"
 #include "platform/platform.h"
@@ -53,7 +54,7 @@ void load_talk_table(int c) {
   const std::string path = langPath(talkFileName(c));
   std::vector<uint8_t> bytes;
   if (!plat::readFile(path.c_str(), bytes)) {
-    plat::messageBox(path.c_str(), plat::sjis("読み込めません").c_str());
+    plat::messageBox(path.c_str(), fixedLabel(labels::kCannotRead).c_str());
     return;
   }
   talkTables[c] = parseTalkTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

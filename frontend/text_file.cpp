@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "assets/fixed_labels.h"
 #include "assets/language.h"
 #include "frontend/text.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ bool readLangTextFile(std::string_view name, EmptyLines empty, const LineSink& t
   const std::string path = langPath(name);
   const int file = plat::fileOpen(path.c_str());
   if (file == 0) {
-    plat::messageBox(path.c_str(), plat::sjis("読み込めません").c_str());
+    plat::messageBox(path.c_str(), fixedLabel(labels::kCannotRead).c_str());
     return false;
   }
   readTextLines([file](char* buffer, int) { return read_text_line(file, buffer); }, empty, take);

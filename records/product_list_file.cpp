@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/fixed_labels.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "records/product_list.h"
@@ -11,7 +12,7 @@ void readProductList() {
   productList.clear();
   const int file = plat::fileOpen(path.c_str());
   if (file == 0) {
-    static const std::string caption = plat::sjis("読み込めません");
+    const std::string caption = fixedLabel(labels::kCannotRead);
     plat::messageBox(path.c_str(), caption.c_str());
     return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/scene_flow.h"
+#include "assets/fixed_labels.h"
 #include "assets/language.h"
 #include "frontend/debug_code.h"
 #include "frontend/game_menu.h"
@@ -161,6 +162,18 @@ TEST_F(MenuScene, MissingListFileIsReportedAndTheSceneGoesOn) {
   tap(scene, kRight);
   scene.update(kOk);
   EXPECT_EQ(scene.result, 2);
+}
+
+// With English chosen the message box's caption is English too.
+TEST_F(MenuScene, MissingListFileCaptionFollowsTheLanguage) {
+  setFixedLabels({{plat::sjis(labels::kCannotRead), "Cannot read the file"}});
+  testing::internal::CaptureStderr();
+  select_game_mode scene;
+  scene.set_up();
+  const std::string message = testing::internal::GetCapturedStderr();
+  setFixedLabels({});
+  EXPECT_NE(message.find("Cannot read the file"), std::string::npos) << message;
+  EXPECT_EQ(message.find("読み込めません"), std::string::npos) << message;
 }
 
 TEST_F(MenuScene, TitleCursorWrapsBothWays) {
