@@ -162,7 +162,7 @@ TEST_F(VerifiedPage, UploadingAReplayThroughTheFormListsTheRun) {
   fs::create_directories(VELKARO_SHOTS_DIR, ec);
   const fs::path shot = fs::path(VELKARO_SHOTS_DIR) / "verified-runs.png";
   fs::remove(shot, ec);
-  const fs::path script = fs::path(__FILE__).parent_path() / "board_upload.cjs";
+  const fs::path script = fs::path(VELKARO_SERVER_TESTS_DIR) / "board_upload.cjs";
   const fs::path out = dir / "upload.json";
   std::vector<std::string> all = {"/usr/bin/node",  script.string(), modules.string(), chromium,
                                   "http://127.0.0.1:" + std::to_string(port) + "/", replay.string(), shot.string()};
