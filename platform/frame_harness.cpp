@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/host.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@ std::FILE* traceFile = nullptr;
 // --frame-times: the file, and when the work of the frame now running began.
 std::FILE* frameTimesFile = nullptr;
 std::chrono::steady_clock::time_point workStart;
+std::clock_t workStartCpu = 0;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ bool open(std::string& error) {
     close();
     return false;
   }
-  workStart = std::chrono::steady_clock::now();
+  frameWorkStarts();
   return true;
 }
 
@@ -46,11 +48,14 @@ void close() {
 void frameWorkDone() {
   if (!frameTimesFile) return;
   const std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workStart;
-  std::fprintf(frameTimesFile, "%d %.3f\n", framesPresented() - 1, work.count());
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - workStartCpu) / CLOCKS_PER_SEC;
+  std::fprintf(frameTimesFile, "%d %.3f %.3f\n", framesPresented() - 1, work.count(), cpuMs);
 }
 
 void frameWorkStarts() {
-  if (frameTimesFile) workStart = std::chrono::steady_clock::now();
+  if (!frameTimesFile) return;
+  workStart = std::chrono::steady_clock::now();
+  workStartCpu = std::clock();
 }
 
 void atFrameEnd(int frame) {
