@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,19 @@ bool drawnByProcessor(SDL_Renderer* renderer) {
   return false;
 }
 
+// Whether the machine has a graphics card the system can drive (a DRM device
+// node, or the node of the one driver that keeps its own). Without one,
+// OpenGL is drawn by the processor, and even trying it loads a compiler's
+// worth of libraries into memory.
+bool hasGraphicsCard() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 bool createWindowAndPicture(host::Host& h) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (h.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -146,7 +160,8 @@ bool createWindowAndPicture(host::Host& h) {
   const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
   h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (!h.window) return false;
-  h.windowRenderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (hasGraphicsCard())
+    h.windowRenderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (h.windowRenderer && drawnByProcessor(h.windowRenderer)) {
     SDL_DestroyRenderer(h.windowRenderer);
     h.windowRenderer = nullptr;
