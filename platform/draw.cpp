@@ -38,7 +38,8 @@ Uint8 blendAlpha() {
 
 // Prepares the texture of an image for one draw; null if nothing is drawn.
 SDL_Texture* prepare(const Image& image, bool trans) {
-  SDL_Texture* t = (!trans && image.sheet->opaque) ? image.sheet->opaque : image.sheet->keyed;
+  SDL_Texture* opaque = trans ? nullptr : host::opaqueVariant(*image.sheet);
+  SDL_Texture* t = opaque ? opaque : image.sheet->keyed;
   SDL_SetTextureBlendMode(t, sdlBlend(drawState.mode, trans));
   SDL_SetTextureAlphaMod(t, blendAlpha());
   SDL_SetTextureColorMod(t, drawState.r, drawState.g, drawState.b);
@@ -50,6 +51,7 @@ SDL_Texture* prepare(const Image& image, bool trans) {
 bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip, bool trans) {
   auto& h = host::state();
   const auto& sheet = *image.sheet;
+  if (!trans) host::opaqueVariant(*image.sheet);
   const auto& pixels = trans ? sheet.keyedPixels : sheet.opaquePixels;
   if (!h.pictureSurface || !h.targetIsPicture || !pixels.data) return false;
   SDL_RenderFlush(h.renderer);  // earlier draws land first

@@ -15,7 +15,9 @@ namespace plat::host {
 // image cut from it; destroyed when the last of them is released.
 struct Sheet {
   SDL_Texture* keyed = nullptr;   // drawn "with transparency"
-  SDL_Texture* opaque = nullptr;  // drawn without (null: use keyed)
+  // Drawn without transparency; made at the first such draw of a loaded
+  // sheet (many are only ever drawn with it). Null: use keyed.
+  SDL_Texture* opaque = nullptr;
   bool target = false;            // usable as a draw target
   // The pixels (ARGB8888) of a loaded texture, read by the direct rotated
   // drawing: the texture's own memory where the renderer keeps it readable
@@ -42,6 +44,10 @@ struct Image {
   // All of rect for images without pixels.
   PixelBox visible{0, 0, kWholeSource, kWholeSource};
 };
+
+// The opaque variant of a loaded sheet, made now if it is not yet; null for
+// target and blank images (which draw keyed either way).
+SDL_Texture* opaqueVariant(Sheet& sheet);
 
 // The image of a handle, or null if the handle is not a live image.
 const Image* findImage(int handle);

@@ -94,8 +94,9 @@ void setAlpha(SDL_Surface* argb, bool keyBlack) {
   }
 }
 
-// Builds both variants of a loaded bitmap: 32-bit bitmaps with an alpha
-// channel keep it for transparent draws; others key out pure black.
+// Builds the keyed variant of a loaded bitmap: 32-bit bitmaps with an alpha
+// channel keep it for transparent draws; others key out pure black. The
+// opaque variant is made at its first draw (see host::opaqueVariant).
 std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
   bool hasAlpha = loaded->format->Amask != 0;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -103,18 +104,10 @@ std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
   auto sheet = std::make_shared<Sheet>();
   sheet->w = argb->w;
   sheet->h = argb->h;
-  if (hasAlpha) {
-    sheet->keyed = textureFrom(argb, sheet->keyedPixels);
-    setAlpha(argb, false);
-    sheet->opaque = textureFrom(argb, sheet->opaquePixels);
-  } else {
-    setAlpha(argb, false);
-    sheet->opaque = textureFrom(argb, sheet->opaquePixels);
-    setAlpha(argb, true);
-    sheet->keyed = textureFrom(argb, sheet->keyedPixels);
-  }
+  if (!hasAlpha) setAlpha(argb, true);
+  sheet->keyed = textureFrom(argb, sheet->keyedPixels);
   SDL_FreeSurface(argb);
-  if (!sheet->keyed || !sheet->opaque) return nullptr;
+  if (!sheet->keyed) return nullptr;
   return sheet;
 }
 
@@ -181,6 +174,21 @@ const Image* findImage(int handle) {
   if (handle < 1 || handle > static_cast<int>(images.size())) return nullptr;
   const Image& image = images[handle - 1];
   return image.sheet ? &image : nullptr;
+}
+
+SDL_Texture* opaqueVariant(Sheet& sheet) {
+  if (sheet.opaque || !sheet.keyedPixels.data) return sheet.opaque;
+  // Both variants keep every colour; the opaque one makes every alpha full.
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, sheet.w, sheet.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!argb) return nullptr;
+  for (int y = 0; y < sheet.h; ++y) {
+    const uint32_t* in = sheet.keyedPixels.data + static_cast<size_t>(y) * sheet.keyedPixels.stride;
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < sheet.w; ++x) out[x] = in[x] | 0xFF000000u;
+  }
+  sheet.opaque = textureFrom(argb, sheet.opaquePixels);
+  SDL_FreeSurface(argb);
+  return sheet.opaque;
 }
 
 SDL_Texture* targetTexture(int handle) {
