@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,10 +96,10 @@ void setWindowIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
-bool createHeadlessPicture(host::Host& h) {
-  h.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!h.headlessSurface) return false;
-  h.renderer = SDL_CreateSoftwareRenderer(h.headlessSurface);
+bool createPicture(host::Host& h) {
+  h.pictureSurface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!h.pictureSurface) return false;
+  h.renderer = SDL_CreateSoftwareRenderer(h.pictureSurface);
   return h.renderer != nullptr;
 }
 
@@ -117,6 +119,38 @@ SDL_Rect usableArea(SDL_Window* window, int display) {
   return area;
 }
 
+// Whether the renderer's "accelerated" OpenGL is in fact drawn by the
+// processor (Mesa's llvmpipe, softpipe or swrast: a machine without a
+// graphics card). Scaling the picture through it costs several times more
+// than scaling it straight into the window's surface.
+bool drawnByProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (text.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the machine has a graphics card the system can drive (a DRM device
+// node, or the node of the one driver that keeps its own). Without one,
+// OpenGL is drawn by the processor, and even trying it loads a compiler's
+// worth of libraries into memory.
+bool hasGraphicsCard() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 bool createWindowAndPicture(host::Host& h) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (h.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -126,15 +160,25 @@ bool createWindowAndPicture(host::Host& h) {
   const WindowSize size = fittedWindowSize(h.windowFactor, area.w, area.h);
   h.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (!h.window) return false;
-  h.renderer = SDL_CreateRenderer(h.window, -1,
-                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-  if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!h.renderer) return false;
-  h.picture = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
-  if (!h.picture) return false;
-  SDL_SetTextureScaleMode(h.picture, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(h.picture, SDL_BLENDMODE_NONE);
-  return true;
+  if (hasGraphicsCard())
+    h.windowRenderer = SDL_CreateRenderer(h.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (h.windowRenderer && drawnByProcessor(h.windowRenderer)) {
+    SDL_DestroyRenderer(h.windowRenderer);
+    h.windowRenderer = nullptr;
+  }
+  if (h.windowRenderer) {
+    h.windowPicture =
+        SDL_CreateTexture(h.windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+    if (!h.windowPicture) return false;
+    SDL_SetTextureScaleMode(h.windowPicture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(h.windowPicture, SDL_BLENDMODE_NONE);
+  } else {
+    // The window's surface goes to the display as it is, not through an
+    // OpenGL texture that the processor would draw once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(h.window)) return false;
+  }
+  return createPicture(h);
 }
 
 // Where the picture goes in the window: the largest 4:3 rectangle it holds,
@@ -142,20 +186,70 @@ bool createWindowAndPicture(host::Host& h) {
 // has sized to another shape, or a full screen, never stretches the picture.
 SDL_Rect presentationRect(const host::Host& h) {
   int w = 0, hgt = 0;
-  SDL_GetRendererOutputSize(h.renderer, &w, &hgt);
+  if (h.windowRenderer)
+    SDL_GetRendererOutputSize(h.windowRenderer, &w, &hgt);
+  else
+    SDL_GetWindowSizeInPixels(h.window, &w, &hgt);
   const PictureBox fit = letterbox(w, hgt);
   return SDL_Rect{fit.x, fit.y, fit.w, fit.h};
 }
 
-// Draws the picture into the window, with its bars, and shows it.
+// Scales the picture (nearest pixel) into box of the window's surface, with
+// black bars round it. 32-bit surfaces whose colour channels lie where the
+// picture's do take the pixels as they are; others go through SDL's blit.
+void scaleIntoWindowSurface(const host::Host& h, const SDL_Rect& box) {
+  SDL_Surface* out = SDL_GetWindowSurface(h.window);
+  if (!out) return;
+  if (box.x > 0 || box.y > 0 || box.w < out->w || box.h < out->h)
+    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));  // the bars
+  const SDL_PixelFormat& f = *out->format;
+  const bool direct = f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u &&
+                      f.Bmask == 0x000000FFu && box.x >= 0 && box.y >= 0 && box.x + box.w <= out->w &&
+                      box.y + box.h <= out->h;
+  if (!direct) {
+    SDL_Rect to = box;
+    SDL_BlitScaled(h.pictureSurface, nullptr, out, &to);
+  } else if (SDL_LockSurface(out) == 0) {
+    const auto* src = static_cast<const uint8_t*>(h.pictureSurface->pixels);
+    auto* dst = static_cast<uint8_t*>(out->pixels);
+    static std::vector<int> column;  // the picture's column of each column of the box
+    if (column.size() != static_cast<size_t>(box.w)) {
+      column.resize(static_cast<size_t>(box.w));
+      for (int x = 0; x < box.w; ++x) column[x] = x * kScreenW / box.w;
+    }
+    const uint32_t* lastRow = nullptr;
+    const uint32_t* lastOut = nullptr;
+    for (int y = 0; y < box.h; ++y) {
+      const auto* in = reinterpret_cast<const uint32_t*>(src + (y * kScreenH / box.h) * h.pictureSurface->pitch);
+      auto* row = reinterpret_cast<uint32_t*>(dst + (box.y + y) * out->pitch) + box.x;
+      if (in == lastRow) {
+        std::memcpy(row, lastOut, static_cast<size_t>(box.w) * 4);  // the row above again
+      } else {
+        for (int x = 0; x < box.w; ++x) row[x] = in[column[x]] | 0xFF000000u;
+      }
+      lastRow = in;
+      lastOut = row;
+    }
+    SDL_UnlockSurface(out);
+  }
+  SDL_UpdateWindowSurface(h.window);
+}
+
+// Shows the picture in the window, scaled into the largest 4:3 box, with
+// its bars.
 void showPictureInWindow(const host::Host& h) {
-  if (!h.window || !h.renderer) return;
-  SDL_SetRenderTarget(h.renderer, nullptr);
-  SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(h.renderer);
+  if (!h.window || !h.pictureSurface) return;
+  SDL_RenderFlush(h.renderer);  // every draw of the frame lands on the picture first
   const SDL_Rect screen = presentationRect(h);
-  SDL_RenderCopy(h.renderer, h.picture, nullptr, &screen);
-  SDL_RenderPresent(h.renderer);
+  if (!h.windowRenderer) {
+    scaleIntoWindowSurface(h, screen);
+    return;
+  }
+  SDL_UpdateTexture(h.windowPicture, nullptr, h.pictureSurface->pixels, h.pictureSurface->pitch);
+  SDL_SetRenderDrawColor(h.windowRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(h.windowRenderer);
+  SDL_RenderCopy(h.windowRenderer, h.windowPicture, nullptr, &screen);
+  SDL_RenderPresent(h.windowRenderer);
 }
 
 // Sizes the window by the factor, as large as fits on the display it is on,
@@ -189,11 +283,11 @@ void notePictureUnseen(host::Host& h) {
 
 void clearPicture() {
   auto& h = state();
-  SDL_SetRenderTarget(h.renderer, h.picture);
+  SDL_SetRenderTarget(h.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(h.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
   SDL_RenderClear(h.renderer);
-  h.drawTarget = h.picture;
+  h.drawTarget = nullptr;
   h.targetIsPicture = true;
 }
 
@@ -236,7 +330,7 @@ int start(const Options& opts) {
   h.started = true;
   h.startTicks = SDL_GetTicks64();
   // A verifying run has no picture at all.
-  bool ok = host::verifying() || (opts.headless ? createHeadlessPicture(h) : createWindowAndPicture(h));
+  bool ok = host::verifying() || (opts.headless ? createPicture(h) : createWindowAndPicture(h));
   if (!ok) {
     std::fprintf(stderr, "cannot create the %s: %s\n", opts.headless ? "off-screen picture" : "window",
                  SDL_GetError());
@@ -266,9 +360,10 @@ void shutdown() {
   host::inputShutdown();
   host::filesShutdown();
   harness::close();
-  if (h.picture) SDL_DestroyTexture(h.picture);
   if (h.renderer) SDL_DestroyRenderer(h.renderer);
-  if (h.headlessSurface) SDL_FreeSurface(h.headlessSurface);
+  if (h.pictureSurface) SDL_FreeSurface(h.pictureSurface);
+  if (h.windowPicture) SDL_DestroyTexture(h.windowPicture);
+  if (h.windowRenderer) SDL_DestroyRenderer(h.windowRenderer);
   if (h.window) SDL_DestroyWindow(h.window);
   SDL_Quit();
   h = host::Host{};
@@ -342,7 +437,7 @@ void presentPicture() {
     ++h.framesPresented;  // a verifying run counts its frames all the same
     return;
   }
-  SDL_SetRenderTarget(h.renderer, h.picture);
+  SDL_SetRenderTarget(h.renderer, nullptr);
   harness::atFrameEnd(h.framesPresented);
   showPictureInWindow(h);
   ++h.framesPresented;
@@ -354,7 +449,6 @@ void refreshWindow() {
   auto& h = state();
   if (!h.started || !h.window) return;
   showPictureInWindow(h);
-  SDL_SetRenderTarget(h.renderer, h.drawTarget);
 }
 
 int framesPresented() { return state().framesPresented; }

@@ -38,24 +38,26 @@ Uint8 blendAlpha() {
 
 // Prepares the texture of an image for one draw; null if nothing is drawn.
 SDL_Texture* prepare(const Image& image, bool trans) {
-  SDL_Texture* t = (!trans && image.sheet->opaque) ? image.sheet->opaque : image.sheet->keyed;
+  SDL_Texture* opaque = trans ? nullptr : host::opaqueVariant(*image.sheet);
+  SDL_Texture* t = opaque ? opaque : image.sheet->keyed;
   SDL_SetTextureBlendMode(t, sdlBlend(drawState.mode, trans));
   SDL_SetTextureAlphaMod(t, blendAlpha());
   SDL_SetTextureColorMod(t, drawState.r, drawState.g, drawState.b);
   return t;
 }
 
-// Headless runs draw rotated and mirrored sheets onto the picture directly
+// Rotated and mirrored sheets are drawn onto the picture directly
 // (see soft_blit.h). false when this image or target does not allow it.
 bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip, bool trans) {
   auto& h = host::state();
   const auto& sheet = *image.sheet;
+  if (!trans) host::opaqueVariant(*image.sheet);
   const auto& pixels = trans ? sheet.keyedPixels : sheet.opaquePixels;
-  if (!h.headlessSurface || !h.targetIsPicture || pixels.empty()) return false;
+  if (!h.pictureSurface || !h.targetIsPicture || !pixels.data) return false;
   SDL_RenderFlush(h.renderer);  // earlier draws land first
-  Pixels src{const_cast<uint32_t*>(pixels.data()), sheet.w, sheet.h, sheet.w};
-  Pixels out{static_cast<uint32_t*>(h.headlessSurface->pixels), h.headlessSurface->w, h.headlessSurface->h,
-             h.headlessSurface->pitch / 4};
+  Pixels src{const_cast<uint32_t*>(pixels.data), sheet.w, sheet.h, pixels.stride};
+  Pixels out{static_cast<uint32_t*>(h.pictureSurface->pixels), h.pictureSurface->w, h.pictureSurface->h,
+             h.pictureSurface->pitch / 4};
   SoftBlend blend = SoftBlend::kBlend;
   switch (sdlBlend(drawState.mode, trans)) {
     case SDL_BLENDMODE_NONE: blend = SoftBlend::kNone; break;
@@ -127,8 +129,8 @@ void setDrawTarget(int image) {
   auto& h = host::state();
   if (!h.renderer) return;
   if (image == kBackBuffer) {
-    SDL_SetRenderTarget(h.renderer, h.picture);
-    h.drawTarget = h.picture;
+    SDL_SetRenderTarget(h.renderer, nullptr);
+    h.drawTarget = nullptr;
     h.targetIsPicture = true;
     return;
   }

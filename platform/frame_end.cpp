@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/frame_harness.h"
 #include "platform/platform.h"
 
 int lastFrameMs = 0;
@@ -19,6 +20,7 @@ namespace {
 constexpr int kSpinMs = 2;
 
 void holdPace() {
+  harness::frameWorkDone();
   for (int wait; (wait = frameWaitMs(millis(), lastFrameMs)) > 0;) {
     if (wait > kSpinMs)
       sleepMs(wait - kSpinMs);
@@ -26,6 +28,7 @@ void holdPace() {
       std::this_thread::yield();
   }
   lastFrameMs = millis();
+  harness::frameWorkStarts();
 }
 
 }  // namespace

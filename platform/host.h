@@ -20,12 +20,18 @@ struct Host {
   std::string root;        // game folder read, no trailing slash
   std::string playerRoot;  // folder holding the save/ written (the game folder, or the player's own)
   SDL_Window* window = nullptr;
+  // Every frame is drawn in software onto the 640 x 480 picture, the surface
+  // of this renderer (its target null), with a window or without.
   SDL_Renderer* renderer = nullptr;
-  // The 640 x 480 picture: a render-target texture in a window; in headless
-  // mode the software renderer's own surface is the picture (target null).
-  SDL_Texture* picture = nullptr;
-  SDL_Surface* headlessSurface = nullptr;
-  SDL_Texture* drawTarget = nullptr;  // current target (null = the picture in headless mode)
+  SDL_Surface* pictureSurface = nullptr;
+  // A window shows the picture by uploading it once a frame into a streaming
+  // texture of the window's own renderer, which scales it to the window on
+  // the graphics card. Without one (no renderer, or OpenGL drawn by the
+  // processor) the picture is scaled straight into the window's surface
+  // (windowRenderer null).
+  SDL_Renderer* windowRenderer = nullptr;
+  SDL_Texture* windowPicture = nullptr;
+  SDL_Texture* drawTarget = nullptr;  // current target (null = the picture)
   bool targetIsPicture = true;
   int framesPresented = 0;
   // True while the frame being drawn is neither shown nor saved (see
@@ -52,9 +58,6 @@ inline bool pictureDrawSkipped() { return state().pictureUnseen && state().targe
 // Decodes a BMP file image after a look at its header (see bmp_check.h); the
 // caller frees the surface. Null for anything that is not a sane BMP.
 SDL_Surface* decodeBmp(std::span<const uint8_t> bytes);
-
-// The texture that stands for the picture (null in headless mode).
-inline SDL_Texture* pictureTexture() { return state().picture; }
 
 // Shows a message box (headless: writes the message to standard error
 // instead). False when no box could be shown and the message went to

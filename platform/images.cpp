@@ -32,8 +32,8 @@ std::vector<int> freeSlots;
 
 int addImage(std::shared_ptr<Sheet> sheet, SDL_Rect rect) {
   Image image{std::move(sheet), rect};
-  if (!image.sheet->keyedPixels.empty()) {
-    Pixels keyed{image.sheet->keyedPixels.data(), image.sheet->w, image.sheet->h, image.sheet->w};
+  if (const auto& pixels = image.sheet->keyedPixels; pixels.data) {
+    Pixels keyed{const_cast<uint32_t*>(pixels.data), image.sheet->w, image.sheet->h, pixels.stride};
     image.visible = visibleBox(keyed, rect.x, rect.y, rect.w, rect.h);
   }
   if (!freeSlots.empty()) {
@@ -46,15 +46,39 @@ int addImage(std::shared_ptr<Sheet> sheet, SDL_Rect rect) {
   return static_cast<int>(images.size());
 }
 
-SDL_Texture* textureFrom(SDL_Surface* argb) {
+// A texture holding the pixels of argb, and those pixels for the direct
+// drawing (see Sheet::Pixels).
+SDL_Texture* textureFrom(SDL_Surface* argb, Sheet::Pixels& pixels) {
   auto& h = host::state();
-  SDL_Texture* t = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  SDL_Texture* t =
+      SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
   if (!t) return nullptr;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   if (SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
     SDL_DestroyTexture(t);
     return nullptr;
   }
+  const size_t rowBytes = static_cast<size_t>(argb->w) * 4;
+  auto row = [](const void* base, int pitch, int y) { return static_cast<const Uint8*>(base) + y * pitch; };
+  void* own = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &own, &pitch) == 0) {
+    SDL_UnlockTexture(t);
+    // Kept only when the texture really holds the pixels where it said.
+    bool same = pitch % 4 == 0 && static_cast<size_t>(pitch) >= rowBytes;
+    for (int y = 0; same && y < argb->h; ++y)
+      same = std::memcmp(row(own, pitch, y), row(argb->pixels, argb->pitch, y), rowBytes) == 0;
+    if (same) {
+      pixels.data = static_cast<const uint32_t*>(own);
+      pixels.stride = pitch / 4;
+      return t;
+    }
+  }
+  pixels.copy.resize(static_cast<size_t>(argb->w) * argb->h);
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&pixels.copy[static_cast<size_t>(y) * argb->w], row(argb->pixels, argb->pitch, y), rowBytes);
+  pixels.data = pixels.copy.data();
+  pixels.stride = argb->w;
   return t;
 }
 
@@ -70,39 +94,20 @@ void setAlpha(SDL_Surface* argb, bool keyBlack) {
   }
 }
 
-// Builds both variants of a loaded bitmap: 32-bit bitmaps with an alpha
-// channel keep it for transparent draws; others key out pure black.
+// Builds the keyed variant of a loaded bitmap: 32-bit bitmaps with an alpha
+// channel keep it for transparent draws; others key out pure black. The
+// opaque variant is made at its first draw (see host::opaqueVariant).
 std::shared_ptr<Sheet> sheetFromSurface(SDL_Surface* loaded) {
   bool hasAlpha = loaded->format->Amask != 0;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
   auto sheet = std::make_shared<Sheet>();
-  bool keepPixels = host::state().options.headless;
   sheet->w = argb->w;
   sheet->h = argb->h;
-  auto copyPixels = [&](std::vector<uint32_t>& out) {
-    if (!keepPixels) return;
-    out.resize(static_cast<size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y)
-      std::memcpy(&out[static_cast<size_t>(y) * argb->w], static_cast<Uint8*>(argb->pixels) + y * argb->pitch,
-                  static_cast<size_t>(argb->w) * 4);
-  };
-  if (hasAlpha) {
-    sheet->keyed = textureFrom(argb);
-    copyPixels(sheet->keyedPixels);
-    setAlpha(argb, false);
-    sheet->opaque = textureFrom(argb);
-    copyPixels(sheet->opaquePixels);
-  } else {
-    setAlpha(argb, false);
-    sheet->opaque = textureFrom(argb);
-    copyPixels(sheet->opaquePixels);
-    setAlpha(argb, true);
-    sheet->keyed = textureFrom(argb);
-    copyPixels(sheet->keyedPixels);
-  }
+  if (!hasAlpha) setAlpha(argb, true);
+  sheet->keyed = textureFrom(argb, sheet->keyedPixels);
   SDL_FreeSurface(argb);
-  if (!sheet->keyed || !sheet->opaque) return nullptr;
+  if (!sheet->keyed) return nullptr;
   return sheet;
 }
 
@@ -169,6 +174,21 @@ const Image* findImage(int handle) {
   if (handle < 1 || handle > static_cast<int>(images.size())) return nullptr;
   const Image& image = images[handle - 1];
   return image.sheet ? &image : nullptr;
+}
+
+SDL_Texture* opaqueVariant(Sheet& sheet) {
+  if (sheet.opaque || !sheet.keyedPixels.data) return sheet.opaque;
+  // Both variants keep every colour; the opaque one makes every alpha full.
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, sheet.w, sheet.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!argb) return nullptr;
+  for (int y = 0; y < sheet.h; ++y) {
+    const uint32_t* in = sheet.keyedPixels.data + static_cast<size_t>(y) * sheet.keyedPixels.stride;
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < sheet.w; ++x) out[x] = in[x] | 0xFF000000u;
+  }
+  sheet.opaque = textureFrom(argb, sheet.opaquePixels);
+  SDL_FreeSurface(argb);
+  return sheet.opaque;
 }
 
 SDL_Texture* targetTexture(int handle) {

@@ -29,6 +29,10 @@ const char* usageText() {
          "      --shot N:FILE     at frame end N, save the picture as a BMP (repeatable)\n"
          "      --draw-shots-only headless: draw only the frames that --shot saves\n"
          "      --trace FILE      write one line per scene entered, music started, stage end\n"
+         "      --frame-times FILE\n"
+         "                        write one line per frame: its number, the milliseconds spent\n"
+         "                        on work (update, draw, present) apart from the pacing wait,\n"
+         "                        and the processor milliseconds of that work\n"
          "      --input-log FILE  at each stage end, write the run's input log to FILE (a path\n"
          "                        inside the game folder)\n"
          "      --replay FILE     play the replay FILE (a path inside the game folder) and leave\n"
@@ -64,6 +68,7 @@ std::string* textOption(Options& out, std::string_view arg) {
       {"--root", &out.root},
       {"--input", &out.inputFile},
       {"--trace", &out.traceFile},
+      {"--frame-times", &out.frameTimesFile},
       {"--input-log", &out.inputLogFile},
       {"--replay", &out.replayFile},
       {"--verify-replay", &out.verifyReplayFile},

@@ -16,6 +16,7 @@ struct Options {
   int frames = -1;                  // stop after this many frame ends (-1: never)
   std::vector<std::pair<int, std::string>> shots;  // frame end -> BMP file
   std::string traceFile;            // scene trace
+  std::string frameTimesFile;       // per frame: the milliseconds of work apart from the pacing wait
   // Headless only: the frames that no --shot saves are not drawn onto the
   // picture (nobody sees them), which makes long scripted runs quick.
   bool drawShotsOnly = false;

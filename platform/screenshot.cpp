@@ -16,7 +16,7 @@ SDL_Surface* readPicture(const SDL_Rect& rect) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(h.renderer);
-  SDL_SetRenderTarget(h.renderer, h.picture);
+  SDL_SetRenderTarget(h.renderer, nullptr);
   int rc = SDL_RenderReadPixels(h.renderer, &rect, SDL_PIXELFORMAT_RGB888, surface->pixels, surface->pitch);
   SDL_SetRenderTarget(h.renderer, previous);
   if (rc != 0) {

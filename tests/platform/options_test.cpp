@@ -33,7 +33,8 @@ TEST(Options, OnlyTheExactWordFullscreenGivesFullScreen) {
 TEST(Options, HarnessOptions) {
   plat::Options o;
   ASSERT_TRUE(parse({"--headless", "--root", "/g", "--input", "in.txt", "--debug", "--frames", "120", "--shot",
-                     "10:a.bmp", "--shot", "20:b.bmp", "--trace", "t.txt", "--input-log", "save\\in.log"},
+                     "10:a.bmp", "--shot", "20:b.bmp", "--trace", "t.txt", "--input-log", "save\\in.log",
+                     "--frame-times", "times.txt"},
                     o));
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.debug);
@@ -45,6 +46,7 @@ TEST(Options, HarnessOptions) {
   EXPECT_EQ(o.shots[1].second, "b.bmp");
   EXPECT_EQ(o.traceFile, "t.txt");
   EXPECT_EQ(o.inputLogFile, "save\\in.log");
+  EXPECT_EQ(o.frameTimesFile, "times.txt");
 }
 
 TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
@@ -66,7 +68,7 @@ TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
 
 TEST(Options, MalformedOptionsAreRejected) {
   for (std::vector<std::string> args :
-       {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"},
+       {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"}, {"--frame-times"},
         {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"},
         {"--verify-replay", "b.dat", "--frames", "10"}, {"--upload-replay"},
         {"--upload-replay", "a.dat", "--replay", "a.dat"}, {"--verify-replay", "a.dat", "--upload-replay", "a.dat"}}) {
