@@ -22,7 +22,7 @@ const EnemyView& e = enemies;
 
 constexpr int kHitPoints = 2000;
 constexpr int kStartY = 0x98000;  // 608 pixels: below the screen
-constexpr int kDeathSound = 14;
+constexpr int kDeathSound = se::kBom4;
 constexpr int kTalkOnTheLeft = -128;
 constexpr int kArrivalTalk = 8, kWreckTalk = 9;
 constexpr int kWreckTalkAt = 120;
@@ -124,7 +124,7 @@ bool runPhase(int slot, int ship) {
       if (t == kTalkFrame) showTalk(kTalkOnTheLeft, kArrivalTalk);
       if (e.y[slot] < kTopLine) {
         startPhase(slot, kSettle);
-        stageState = 1;  // the camera stops
+        holdCamera();
       }
       return false;
     case kSettle:
@@ -144,7 +144,7 @@ bool runPhase(int slot, int ship) {
       if (e.y[slot] > (fieldMaxY + kLeaveMargin) * kPixel) {
         e.state[slot] = objectState::free;
         freeGroup(slot);
-        stageState = 0;  // the camera resumes
+        releaseCamera();
         return true;
       }
       return false;
@@ -166,7 +166,7 @@ void die(int slot, int) {
   if (e.deathTimer[slot] == 1) spawnChild(+1, slot, kCarrierWreckType, 0, 0);
   if (e.deathTimer[slot] == kWreckTalkAt) showTalk(kTalkOnTheLeft, kWreckTalk);
   groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
-  stageState = 0;
+  releaseCamera();
 }
 
 constexpr Programme kArmouredCarrier{setUp, act, die};

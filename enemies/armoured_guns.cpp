@@ -24,11 +24,10 @@ constexpr int kTurretPart = 0;
 constexpr int kLeaveMargin = 128;
 // The armoured gun and the battery stand facing down the screen, toward
 // where the ship comes from; their turrets start there.
-constexpr int kFacingDown = 256;
 
 constexpr EnemyStart armoured(int hp, int halfHeight, int score) {
   return {.hp = hp, .halfWidth = 64, .halfHeight = halfHeight, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = 13};
+          .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 }
 
 void standOnCell(int slot, const EnemyStart& start, int heading) {
@@ -272,7 +271,7 @@ constexpr Programme kBattery{batterySetUp, batteryActs, vehicleWreck};
 constexpr Programme kTroopCarrier{carrierSetUp, carrierActs, vehicleWreck};
 
 constexpr EnemyStart part(int hp, int hitClass, int score) {
-  return {.hp = hp, .hitClass = hitClass, .score = score, .deathSound = 12};
+  return {.hp = hp, .hitClass = hitClass, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

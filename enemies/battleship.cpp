@@ -20,7 +20,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingUp = 768;
 // The pictures face down at angle 0: drawn turned half round, the bow is up.
 constexpr int kBowUp = 512;
 constexpr int kStartY = -1100 * kPixel;  // out of sight above, where its first waypoint lies
@@ -55,7 +54,7 @@ constexpr int kLaunchEvery = 512, kLaunchX = 120;
 
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 96, .halfHeight = 384, .hitClass = hitClass::untouchable,
                             .score = 1000000, .dropCount = 32, .heading = kFacingUp, .drawAngle = kBowUp,
-                            .deathSound = 14};
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -322,7 +321,7 @@ constexpr Programme kBattleship{setUp, acts, falls};
 
 constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int drops) {
   return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass::untouchable,
-          .score = score, .dropCount = drops, .heading = kFacingUp, .deathSound = 13};
+          .score = score, .dropCount = drops, .heading = kFacingUp, .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

@@ -27,7 +27,7 @@ constexpr int kSinkFrames = 1440, kSinkTo = 640 * kPixel, kSinkFastAbove = 0, kS
 constexpr int kGoneBelow = 256;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = 13};
+                            .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -43,7 +43,7 @@ void setUp(int slot, int) {
   e.hitClass[gun] = hitClass::untouchable;
   e.score[gun] = 2000;
   e.dropCount[gun] = 2;
-  e.deathSound[gun] = 12;
+  e.deathSound[gun] = se::kBom2;
 }
 
 void acts(int slot, int ship) {
@@ -156,7 +156,7 @@ constexpr Programme kCrusher{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
   return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .deathSound = 12};
+          .dropCount = drops, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

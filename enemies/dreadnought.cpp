@@ -22,7 +22,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = 640 * kPixel;
-constexpr int kFacingUp = 768;
 constexpr int kFrontDome = 0, kMainGun = 1, kTower = 2;
 constexpr int kMines = 32;
 
@@ -41,7 +40,7 @@ constexpr int kRingAt = 128, kRingCount = 16, kRingSpeed = 40, kRingKind = 24;
 
 constexpr EnemyStart kStart{.hp = 15000, .halfWidth = 96, .halfHeight = 64, .hitClass = hitClass::untouchable,
                             .score = 300000, .dropCount = 32, .drawLayer = drawLayer::raised,
-                            .heading = kFacingUp, .deathSound = 14};
+                            .heading = kFacingUp, .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -99,7 +98,7 @@ void acts(int slot, int ship) {
       easeTowardY(slot, e.anchorY[slot], 2000, 64);
       if (phaseTimeUp(slot, kHuntFrames)) {
         startPhase(slot, kCentre);
-        stageState = 1;  // it takes the screen: the camera stops
+        holdCamera();  // it takes the screen
         warnOfLargeEnemy();
       }
       break;
@@ -119,7 +118,7 @@ void acts(int slot, int ship) {
       fire(slot);
       if (phaseTimeUp(slot, kFightFrames)) {
         startPhase(slot, kLeave);
-        stageState = 0;
+        releaseCamera();
       }
       break;
     default:
@@ -144,7 +143,7 @@ void scatterMines(int slot) {
 }
 
 void falls(int slot, int) {
-  stageState = 0;
+  releaseCamera();
   sprinkleDeathSparks(slot);
   e.drawLayer[slot] = drawLayer::ground;
   groundWreckGroupDeath(slot, 400, 90);
@@ -332,7 +331,7 @@ constexpr Programme kDreadnought{setUp, acts, falls};
 
 constexpr EnemyStart deck(int hp, int half, int score, int drops) {
   return {.hp = hp, .halfWidth = half, .halfHeight = half, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr Programme kBarrel{nullptr, barrelActs, deckPartFalls, kGoes};

@@ -19,7 +19,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kWings = 2;
 
 enum Phase { kEnter, kEscort, kLeave };
@@ -27,7 +26,7 @@ constexpr int kEnterFrames = 120, kEscortFrames = 720;
 constexpr int kHoldY = 128 * kPixel, kLeaveY = -128 * kPixel, kLeaveMargin = 128;
 
 constexpr EnemyStart kStart{.hp = 1200, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -140,7 +139,7 @@ void partFalls(int slot, int) { airPartDeath(slot, false); }
 constexpr Programme kEscortLeader{setUp, acts, falls};
 
 constexpr EnemyStart escortPart(int hp, int halfHeight, int score) {
-  return {.hp = hp, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score, .deathSound = 12};
+  return {.hp = hp, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

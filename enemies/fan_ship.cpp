@@ -15,7 +15,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingDown = 256;
 
 enum Phase { kEnter, kFans, kLeave };
 constexpr int kEnterFrames = 180, kFanFrames = 480;
@@ -24,7 +23,7 @@ constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, 
 constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its centre
 
 constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
+                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::fanShipPod); }
 

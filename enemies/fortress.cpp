@@ -19,7 +19,7 @@ constexpr int kAboveCell = 0x20000;
 constexpr int kTurrets = 4, kCorner = 80;  // pixels from the centre on both axes
 
 constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::shootable,
-                            .score = 10000, .dropCount = 8, .drawLayer = drawLayer::raised, .deathSound = 14};
+                            .score = 10000, .dropCount = 8, .drawLayer = drawLayer::raised, .deathSound = se::kBom4};
 
 // The spiral: 64 bullets from a small circle, each turned a little further
 // and a little faster, leaving in eight waves.
@@ -82,7 +82,7 @@ constexpr Programme kFortress{setUp, acts, falls};
 // The turrets' size and strength are not the fortress's to say: a small
 // armoured gun, shootable from the start, worth a few thousand points.
 constexpr PartType kParts[] = {
-    {t::fortressTurret, {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = 12}, kSingle,
+    {t::fortressTurret, {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = se::kBom2}, kSingle,
      {nullptr, turretActs, turretFalls, ParentRule::diesWhenParentStops}, turretPlaced},
 };
 

@@ -15,7 +15,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kBeside = 512, kCrossTo = 100;  // pixels from the centre line
-constexpr int kFacingDown = 256;
 constexpr int kDelayVy = 2048;
 
 enum Phase { kWait, kCross, kSpray, kLeave };
@@ -32,7 +31,7 @@ constexpr int kStreamFrom = 96, kStreamOut = 192, kStreamSpeed = 56;
 constexpr int kFanEvery = 30, kFanBelow = 64, kFanStep = 32, kFanSpeed = 32;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = 13};
+                            .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

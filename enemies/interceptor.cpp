@@ -28,7 +28,7 @@ constexpr int kClimbEvery = 16, kClimbSpeed = 32, kClimbKind = 0;
 constexpr int kClimbToY = -640 * kPixel, kGoneAbove = 64;
 
 constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 20000, .dropCount = 1, .heading = 256, .deathSound = 13};
+                            .score = 20000, .dropCount = 1, .heading = 256, .deathSound = se::kBom3};
 constexpr int kLaunchedScore = 100000;
 
 int sideOf(int x) { return sign(x); }

@@ -19,7 +19,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kNose = 0, kLeftWing = 1, kRightWing = 2, kWreckIndex = 3;
 
 enum Phase { kArrive, kDescend, kAttack, kLeave };
@@ -33,12 +32,12 @@ constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), k
 constexpr int kWreckTalkAt = 60;
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 16, .heading = kFacingDown, .deathSound = 14};
+                            .score = 20000, .dropCount = 16, .heading = kFacingDown, .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  stageState = 1;  // it takes the screen: the camera stops
+  holdCamera();  // it takes the screen
   spawnChild(+1, slot, t::aircraftNose, kNose, 0);
   spawnChild(+1, slot, t::aircraftWing, kLeftWing, 0);
   spawnChild(+1, slot, t::aircraftWing, kRightWing, 0);
@@ -91,7 +90,7 @@ void acts(int slot, int ship) {
   moveByVelocity(slot);
   if (phase == kLeave && e.y[slot] < (fieldMinY - kGoneAbove) * kPixel) {
     leaveWithGroup(slot);
-    stageState = 0;
+    releaseCamera();
   }
 }
 
@@ -103,7 +102,7 @@ void falls(int slot, int) {
     if (isEnemySlot(wreck) && wreck != slot) e.groupId[wreck] = 0;
   }
   if (t == kWreckTalkAt) talk(kTalkFromLeft, 3);
-  stageState = 0;
+  releaseCamera();
   partExplosionDeath(slot);
 }
 

@@ -20,7 +20,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kPodIndex = 0, kTurretIndex = 1;
 constexpr int kTurnSlack = 4, kTurnRate = 2;
 
@@ -32,7 +31,7 @@ constexpr int kLauncherOut = 380, kLauncherAngle = 160;  // 47.5 pixels out on e
 constexpr int kMissileKind = 3, kLeftMissileHp = 90, kRightMissileHp = 50;
 
 constexpr EnemyStart kStart{.hp = 500, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
-                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);

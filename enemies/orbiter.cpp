@@ -16,7 +16,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kShieldedFrames = 120;  // it enters untouchable
 constexpr int kWeaveAccel = 8, kWeaveSpeed = 1024;
 constexpr int kStayFrames = 900, kBobY = 128 * kPixel, kLeaveY = -256 * kPixel, kBobAccel = 32, kBobSpeed = 1600;
@@ -26,7 +25,7 @@ constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 16, kSpiralKind = 1
 constexpr int kArms = 2;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 8000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 8000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -106,7 +105,7 @@ void gunFalls(int slot, int) { airPartDeath(slot, true); }
 constexpr Programme kOrbiter{setUp, acts, falls};
 
 constexpr EnemyStart armPart(int hp) {
-  return {.hp = hp, .hitClass = hitClass::harmful, .score = 10000, .dropCount = 5, .deathSound = 12};
+  return {.hp = hp, .hitClass = hitClass::harmful, .score = 10000, .dropCount = 5, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

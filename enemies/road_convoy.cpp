@@ -34,7 +34,7 @@ constexpr EnemyStart kStart{.hp = 80,
                             .score = 1000,
                             .dropCount = 1,
                             .drawLayer = drawLayer::raised,
-                            .deathSound = 12};
+                            .deathSound = se::kBom2};
 
 // The gun sits on the car's centre and shares its group.
 void mountGun(int car, int hp) {

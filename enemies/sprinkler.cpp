@@ -15,7 +15,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingDown = 256;
 
 enum Phase { kEnter, kSprinkle, kLeave };
 constexpr int kEnterFrames = 180, kSprinkleFrames = 360;
@@ -24,7 +23,7 @@ constexpr int kGoneBeside = 128;
 constexpr int kCycle = 256, kEvery = 4, kOpen = 32, kOpenStep = 8, kSpeed = 16;
 
 constexpr EnemyStart kStart{.hp = 600, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 35000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
+                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::sprinklerPod); }
 

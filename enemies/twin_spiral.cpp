@@ -15,7 +15,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingDown = 256;
 
 enum Phase { kEnter, kSpiral };
 constexpr int kEnterFrames = 120, kSinkVy = 256;
@@ -23,7 +22,7 @@ constexpr int kCycle = 256, kEvery = 4, kTurn = 8, kArms = 3, kArmStep = 341, kS
 constexpr int kGoneBelow = 256;
 
 constexpr EnemyStart kStart{.hp = 500, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 50000,
-                            .dropCount = 2, .heading = kFacingDown, .deathSound = 13};
+                            .dropCount = 2, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::twinSpiralPod); }
 

@@ -24,7 +24,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kBowTurret = 0, kSternPod = 1, kBattery = 2, kPlate = 3;
 
 enum Phase { kAnnounce, kEnter, kWeave, kLeave };
@@ -43,12 +42,12 @@ constexpr int kBow = 380;  // table units: 47.5 pixels ahead
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
                             .score = 15000, .dropCount = 8, .heading = kFacingDown, .drawAngle = 0,
-                            .deathSound = 14};
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  stageState = 1;  // it takes the screen: the camera stops
+  holdCamera();  // it takes the screen
   spawnChild(+1, slot, t::warshipGun, kBowTurret, 0);
   spawnChild(+1, slot, t::warshipPod, kSternPod, 0);
   spawnChild(+1, slot, t::warshipBattery, kBattery, 0);
@@ -121,13 +120,13 @@ void acts(int slot, int ship) {
   moveByVelocity(slot);
   if (e.phase[slot] == kLeave && beyondLimits(slot)) {
     leaveWithGroup(slot);
-    stageState = 0;
+    releaseCamera();
   }
 }
 
 void falls(int slot, int) {
   if (e.deathTimer[slot] == 0) talk(kTalkFromLeft, 19);
-  stageState = 0;
+  releaseCamera();
   partExplosionDeath(slot);
 }
 
@@ -236,7 +235,7 @@ constexpr Programme kWarship{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
   return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
@@ -246,7 +245,7 @@ constexpr PartType kParts[] = {
     {t::warshipBattery, piece(1500, 30000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}},
     // The plate has no worth of its own in the tables: 5000 points, a 32-pixel box.
     {t::hulk, {.hp = 800, .hitClass = hitClass::untouchable, .score = 5000, .dropCount = 2, .heading = kFacingDown,
-               .drawAngle = 0, .deathSound = 12},
+               .drawAngle = 0, .deathSound = se::kBom2},
      kSingle, {nullptr, plateActs, partFalls, kGoes}},
 };
 

@@ -30,7 +30,7 @@ constexpr int kVolleyLength = 32, kVolleyGap = 8;
 constexpr int kBulletSpeed = 16, kBulletKind = 0;
 constexpr int kFallFrames = 40;
 constexpr int kDyingAlpha = 16;
-constexpr int kDeathSound = 11;
+constexpr int kDeathSound = se::kBom1;
 
 constexpr EnemyStart kStart{.hp = kHitPoints,
                             .hitClass = hitClass::harmful,

@@ -16,7 +16,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 
 enum Phase { kWait, kDrop, kShadow, kDive };
 constexpr int kDropFrames = 60, kShadowFrames = 480;
@@ -26,7 +25,7 @@ constexpr int kWingOut = tableUnits(60), kWingAngle = 128, kFanStep = 48, kFanSp
 constexpr int kRing = 64, kRingStep = 16, kRingHold = 128;
 
 constexpr EnemyStart kStart{.hp = 300, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
-                            .dropCount = 8, .heading = kFacingDown, .deathSound = 11};
+                            .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom1};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

@@ -161,7 +161,7 @@ int runPhase(int slot, int ship) {
         talk(kTalkFromLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
       if (t == kBannerFrame) {
         banners(7, 8);
-        stageState = 1;
+        holdCamera();
       }
       return t >= kArrivalFrames ? closeIn : arrival;
     case closeIn:

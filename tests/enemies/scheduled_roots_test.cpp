@@ -13,7 +13,7 @@ namespace {
 // Some carriers stop the camera: no test leaves it stopped for the next.
 class ScheduledRoots : public CatalogueState {
  protected:
-  void TearDown() override { stageState = 0; }
+  void TearDown() override { stageState = kStageRunning; }
 };
 
 // Every other active member of the root's group.
@@ -111,12 +111,12 @@ TEST_F(ScheduledRoots, PartsDieWithTheirCarrier) {
 TEST_F(ScheduledRoots, EveryRootLeavesTheField) {
   for (int type : kScheduledRoots) {
     SetUp();
-    stageState = 0;
+    stageState = kStageRunning;
     scrollPool.field[field::vy][0] = 1024;
     player.x[0] = px(60);
     enterRoot(type, px(40));
     if (type == 91) {
-      EXPECT_EQ(stageState, 1) << "the carrier stops the camera as it enters";
+      EXPECT_EQ(stageState, kStageHeld) << "the carrier stops the camera as it enters";
     }
     int frames = 0;
     // The battleship sweeps for 5100 frames before it sails off.
@@ -125,7 +125,7 @@ TEST_F(ScheduledRoots, EveryRootLeavesTheField) {
       ++frames;
     }
     EXPECT_EQ(activeEnemies(), 0) << "type " << type;
-    EXPECT_EQ(stageState, 0) << "type " << type;
+    EXPECT_EQ(stageState, kStageRunning) << "type " << type;
   }
 }
 
