@@ -5,6 +5,7 @@
 // each family file gives its pods' rows.
 #pragma once
 
+#include "combat/bullet_kinds.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
 

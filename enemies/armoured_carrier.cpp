@@ -44,13 +44,13 @@ constexpr int kLeaveTarget = 0x100000, kLeaveSpeed = 0x1000, kLeaveAccel = 16, k
 // The attack grows in three steps over 3000 frames.
 constexpr int kAttackFrames = 3000;
 constexpr int kAttackCycle = 65535;
-constexpr int kRingsFrom = 300, kRingEvery = 160, kRingStep = 32, kRingKind = 4, kRingSpeed = 16;
-constexpr int kFansFrom = 1200, kFanEvery = 32, kFanStep = 64, kFanKind = 9, kFanSpeed = 24;
+constexpr int kRingsFrom = 300, kRingEvery = 160, kRingStep = 32, kRingKind = bulletKind::needle, kRingSpeed = 16;
+constexpr int kFansFrom = 1200, kFanEvery = 32, kFanStep = 64, kFanKind = bulletKind::arrow, kFanSpeed = 24;
 constexpr int kBurstsFrom = 2100, kBurstEvery = 128;
 // The shell burst: fans of five aimed from 32 points on a circle round the
 // carrier, each point's fan faster than the last.
 constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // table units: 80 pixels
-constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = 16;
+constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = bulletKind::kStraightKinds;
 
 
 constexpr EnemyStart kStart{.hp = kHitPoints,

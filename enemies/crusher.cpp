@@ -122,8 +122,8 @@ void engineSetUp(int slot, int) {
 // A gun opens a second after it is built, then fires short aimed bursts;
 // the brow gun (part 3 of the crusher itself) fires wide fans instead.
 constexpr int kGunArmsAfter = 60, kGunBelow = 40;
-constexpr int kBurstCycle = 96, kBurstEvery = 6, kBurstLength = 18, kBurstSpeed = 20, kBurstKind = 1;
-constexpr int kFanCycle = 128, kFanCount = 5, kFanStep = 40, kFanSpeed = 24, kFanKind = 3;
+constexpr int kBurstCycle = 96, kBurstEvery = 6, kBurstLength = 18, kBurstSpeed = 20, kBurstKind = bulletKind::round;
+constexpr int kFanCycle = 128, kFanCount = 5, kFanStep = 40, kFanSpeed = 24, kFanKind = bulletKind::rice;
 
 void gunActs(int slot, int ship) {
   const bool brow = e.partIndex[slot] == kBrowGun;

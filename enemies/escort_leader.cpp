@@ -104,7 +104,7 @@ void sweepGunActs(int slot, int ship) {
   // The stream sweeps to and fro around straight down.
   e.started[slot] += kSweepStep * e.work1[slot];
   if (std::abs(e.started[slot]) > kSweepLimit) e.work1[slot] = -e.work1[slot];
-  fireFrom(pointFrom(slot, tableUnits(15), e.heading[slot]), 256 + e.started[slot], 16, 0, 0, true);
+  fireFrom(pointFrom(slot, tableUnits(15), e.heading[slot]), 256 + e.started[slot], 16, bulletKind::small, 0, true);
 }
 
 void gunArmSetUp(int slot, int) {
@@ -121,10 +121,10 @@ void gunArmActs(int slot, int ship) {
   playShot(5);
   const FieldPoint muzzle = pointFrom(slot, kArmMuzzle, e.heading[slot]);
   const int aim = aimFrom(muzzle, ship);
-  for (int k = 0; k < 4; ++k) fireFrom(muzzle, aim, 16 + 4 * k, 3, 0, true);
+  for (int k = 0; k < 4; ++k) fireFrom(muzzle, aim, 16 + 4 * k, bulletKind::rice, 0, true);
 }
 
-constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48, kBombKind = 16;
+constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48, kBombKind = bulletKind::burst;
 
 void bombGunActs(int slot, int ship) {
   hang(slot, 208, 820, 0, 0);

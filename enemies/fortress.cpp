@@ -24,7 +24,7 @@ constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitCl
 // The spiral: 64 bullets from a small circle, each turned a little further
 // and a little faster, leaving in eight waves.
 constexpr int kCycle = 256, kHold = 96, kSpiral = 64, kSpiralStep = 64, kSpiralTurn = 16;
-constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2, kSpiralKind = 17;
+constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2, kSpiralKind = bulletKind::boomerang;
 
 void setUp(int slot, int) {
   e.y[slot] -= kAboveCell;
@@ -53,7 +53,7 @@ void falls(int slot, int) {
 // ---- 26: a corner turret ------------------------------------------------------------
 // Fires a line of eight aimed bullets, the slow ones first.
 
-constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4, kLineKind = 1;
+constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4, kLineKind = bulletKind::round;
 
 void turretPlaced(int slot, int, int index) {
   e.anchorX[slot] = (index % 2 == 0 ? -kCorner : kCorner) * kPixel;

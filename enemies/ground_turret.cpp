@@ -18,7 +18,7 @@ constexpr int kHitPoints = 200;
 constexpr int kFireCycle = 128;
 constexpr int kLineLength = 8;  // bullets per shot, each a little faster
 constexpr int kFirstSpeed = 16, kSpeedStep = 2;
-constexpr int kBulletKind = 0;
+constexpr int kBulletKind = bulletKind::small;
 constexpr int kDeathSound = se::kBom2;
 constexpr int kWreckMargin = 64, kWreckBurstFrames = 30;
 constexpr int kLeaveMargin = 64;

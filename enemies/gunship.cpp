@@ -55,13 +55,13 @@ void fire(int slot) {
     for (const FieldPoint& m : muzzles)
       for (int s = -1; s <= 1; s += 2) {
         const int g = normAngle(s * cos128[(48 * ft) % 1024] + h);
-        fireFrom(pointAt(m.x, m.y, kStreamOut, g), h, kStreamSpeed, 0, 0, true);
+        fireFrom(pointAt(m.x, m.y, kStreamOut, g), h, kStreamSpeed, bulletKind::small, 0, true);
       }
   }
   if (ft % kFanEvery == 0 && ft < kFanBelow) {
     playShot(4);
     for (const FieldPoint& m : muzzles)
-      for (int k = -2; k <= 2; ++k) fireFrom(m, h + kFanStep * k, kFanSpeed, 0, 0, true);
+      for (int k = -2; k <= 2; ++k) fireFrom(m, h + kFanStep * k, kFanSpeed, bulletKind::small, 0, true);
   }
 }
 

@@ -28,7 +28,7 @@ constexpr int kShieldedFrames = 120;
 constexpr int kFollowSpeed = 1200, kFollowAccel = 32, kEdgeMargin = 160;
 constexpr int kAttackFrames = 1600, kAttackY = 140 * kPixel, kCruiseSpeed = 1600, kCruiseAccel = 16;
 constexpr int kLeaveY = -256 * kPixel, kGoneAbove = 257;
-constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16, kKind = 4;
+constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16, kKind = bulletKind::needle;
 constexpr int kWreckTalkAt = 60;
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
@@ -129,7 +129,7 @@ void noseActs(int slot, int ship) {
   const int ft = stepFireTimer(slot, kNoseCycle);
   if (ft % kNoseGap != 0 || ft >= kNoseBurst || t <= kOpenFireAfter || shipWithin(slot, kNoseHold, ship)) return;
   playShot(5);
-  fireFrom(pointFrom(slot, kNoseMuzzle, e.heading[slot]), e.heading[slot], 32, 3, 0, false);
+  fireFrom(pointFrom(slot, kNoseMuzzle, e.heading[slot]), e.heading[slot], 32, bulletKind::rice, 0, false);
 }
 
 void wingCreated(int slot, int, int) { e.dirX[slot] = pairSide(slot); }
@@ -175,7 +175,7 @@ void armGunActs(int slot, int ship) {
   sway(slot, 4);
   const int ft = stepFireTimer(slot, kArmGunCycle);
   if (ft % kArmGunGap != 0 || ft >= kArmGunBurst || t <= kOpenFireAfter || shipWithin(slot, kArmGunHold, ship)) return;
-  fireFrom(pointFrom(slot, tableUnits(35), e.heading[slot]), e.heading[slot], 16, 0, 0, false);
+  fireFrom(pointFrom(slot, tableUnits(35), e.heading[slot]), e.heading[slot], 16, bulletKind::small, 0, false);
 }
 
 constexpr int kPodCycle = 65535, kPodEvery = 96, kPodHold = 64, kPodFan = 32, kPodMuzzle = tableUnits(17);
@@ -188,7 +188,7 @@ void podActs(int slot, int ship) {
   if (ft % kPodEvery != 0 || t <= kOpenFireAfter || shipCloseOnBothAxes(slot, kPodHold, ship)) return;
   playShot(1);
   const FieldPoint muzzle = pointFrom(slot, kPodMuzzle, e.heading[slot]);
-  for (int k = -1; k <= 1; ++k) fireFrom(muzzle, e.heading[slot] + kPodFan * k, 20, 1, 0, false);
+  for (int k = -1; k <= 1; ++k) fireFrom(muzzle, e.heading[slot] + kPodFan * k, 20, bulletKind::round, 0, false);
 }
 
 void bodyPartFalls(int slot, int) { airPartDeath(slot, false); }

@@ -3,6 +3,7 @@
 // gate, the start delay a map byte gives, and leaving the field.
 #pragma once
 
+#include "combat/bullet_kinds.h"
 #include "world/angles.h"
 
 // Table units: a distance d in them is d / 8 pixels (d * 128 position units

@@ -99,7 +99,7 @@ void podActs(int slot, int ship) {
   const FieldPoint at = pointAt(e.x[link], e.y[link], e.work1[slot], e.heading[slot] + e.started[slot]);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, 0, 0, true);
+  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, bulletKind::small, 0, true);
   if (e.y[slot] > kGoneBelow) e.state[slot] = objectState::free;
 }
 

@@ -130,8 +130,8 @@ void falls(int slot, int) {
 
 // The pods are out and armed only after the core's three lines of talk.
 constexpr int kOrbit = 96, kOutFrames = 120, kArmFrames = 90, kInFrames = 60;
-constexpr int kStreamEvery = 6, kStreamSpeed = 20, kStreamKind = 8;
-constexpr int kFanCycle = 128, kFanSpeed = 24, kFanKind = 10, kFanHold = 96;
+constexpr int kStreamEvery = 6, kStreamSpeed = 20, kStreamKind = bulletKind::shuriken;
+constexpr int kFanCycle = 128, kFanSpeed = 24, kFanKind = bulletKind::pellet, kFanHold = 96;
 
 void circle(int slot, int radius) {
   const int core = parentOf(slot);
@@ -195,7 +195,7 @@ void podActs(int slot, int ship) {
 
 enum ShellPhase { kDrop, kFight, kGo };
 constexpr int kDropFrames = 90, kFightFrames = 1800, kFightY = 120;
-constexpr int kRingCycle = 160, kBareRingCycle = 80, kRingCount = 24, kRingSpeed = 16, kRingKind = 4;
+constexpr int kRingCycle = 160, kBareRingCycle = 80, kRingCount = 24, kRingSpeed = 16, kRingKind = bulletKind::needle;
 constexpr int kShellGoneAbove = 128;
 
 void shellSetUp(int slot, int) {
@@ -245,7 +245,7 @@ void shellFalls(int slot, int) {
 // The gun hangs under the shell, turns after the ship and sprays short
 // aimed bursts, spread by the fixed shuffle.
 constexpr int kGunBelow = 56, kGunArmsAfter = 90, kGunCycle = 64, kGunEvery = 4, kGunBurst = 24;
-constexpr int kGunSpeed = 28, kGunKind = 9, kGunSpread = 6;
+constexpr int kGunSpeed = 28, kGunKind = bulletKind::arrow, kGunSpread = 6;
 
 void shellGunActs(int slot, int ship) {
   followParent(slot, 0, kGunBelow * kPixel);

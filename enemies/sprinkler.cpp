@@ -41,8 +41,8 @@ void acts(int slot, int) {
       const int ft = stepFireTimer(slot, kCycle);
       if (ft % kEvery == 0) {
         const int open = kOpenStep * (ft % kOpen);
-        fireFrom({e.x[slot], e.y[slot]}, 256 - open, kSpeed, 0, 0, true);
-        fireFrom({e.x[slot], e.y[slot]}, 256 + open, kSpeed, 0, 0, true);
+        fireFrom({e.x[slot], e.y[slot]}, 256 - open, kSpeed, bulletKind::small, 0, true);
+        fireFrom({e.x[slot], e.y[slot]}, 256 + open, kSpeed, bulletKind::small, 0, true);
       }
       if (phaseTimeUp(slot, kSprinkleFrames)) startPhase(slot, kLeave);
       break;
@@ -64,7 +64,7 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // turns sprinkling fans of three straight down (walls stop them).
 constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 0, .readyAfter = 180,
                       .cycle = 128, .every = 16, .burst = 64, .start = 0, .sideOffset = 64,
-                      .count = 3, .spread = 48, .speed = 20, .speedStep = 0, .kind = 0, .muzzle = 16,
+                      .count = 3, .spread = 48, .speed = 20, .speedStep = 0, .kind = bulletKind::small, .muzzle = 16,
                       .hold = 128, .sound = 0};
 
 constexpr Programme kSprinkler{setUp, acts, falls};

@@ -37,7 +37,7 @@ constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin =
 
 // Its wave: 128 bullets from the bow, slow in the middle of each sixteen
 // and held back in the middle of each 32, so the ring leaves as a rippling wave.
-constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 8, kWaveKind = 10;
+constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 8, kWaveKind = bulletKind::pellet;
 constexpr int kBow = 380;  // table units: 47.5 pixels ahead
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
@@ -166,12 +166,12 @@ void turretActs(int slot, int ship) {
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);
   for (int k = -(kTurretFan / 2); k <= kTurretFan / 2; ++k)
-    fireFrom({e.x[slot], e.y[slot]}, aim + kTurretStep * k, kTurretSpeed, 1, 0, true);
+    fireFrom({e.x[slot], e.y[slot]}, aim + kTurretStep * k, kTurretSpeed, bulletKind::round, 0, true);
 }
 
 // The gun rides out along the turret's heading on a recoil spring.
 constexpr int kGunBase = tableUnits(32), kFullOut = 128, kKick = -32;
-constexpr int kGunCycle = 64, kGunMuzzle = tableUnits(40), kGunSpeed = 32, kGunKind = 18;
+constexpr int kGunCycle = 64, kGunMuzzle = tableUnits(40), kGunSpeed = 32, kGunKind = bulletKind::sprinkler;
 
 void bowGunActs(int slot, int) {
   const int turret = parentOf(slot);
@@ -218,7 +218,7 @@ void batteryActs(int slot, int) {
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kSpiralCycle);
   if (ft % kSpiralEvery != 0 || ft >= kSpiralBurst) return;
-  for (int k = 0; k < 2; ++k) fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, 8, 0, true);
+  for (int k = 0; k < 2; ++k) fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, bulletKind::shuriken, 0, true);
 }
 
 void plateActs(int slot, int) {

@@ -27,7 +27,7 @@ constexpr int kLeaveY = 0x80000;         // 512 pixels: below the screen
 constexpr int kFireCycle = 255;
 constexpr int kFirstFireTimer = 128;     // first volley 127 frames after set-up
 constexpr int kVolleyLength = 32, kVolleyGap = 8;
-constexpr int kBulletSpeed = 16, kBulletKind = 0;
+constexpr int kBulletSpeed = 16, kBulletKind = bulletKind::small;
 constexpr int kFallFrames = 40;
 constexpr int kDyingAlpha = 16;
 constexpr int kDeathSound = se::kBom1;

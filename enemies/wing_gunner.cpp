@@ -40,7 +40,7 @@ void fireWings(int slot) {
   const int h = e.heading[slot];
   for (int side = -1; side <= 1; side += 2) {
     const FieldPoint wing = pointFrom(slot, kWingOut, h + side * kWingAngle);
-    for (int k = -2; k <= 2; ++k) fireFrom(wing, h + kFanStep * k, kFanSpeed, 1, 0, true);
+    for (int k = -2; k <= 2; ++k) fireFrom(wing, h + kFanStep * k, kFanSpeed, bulletKind::round, 0, true);
   }
 }
 
@@ -48,7 +48,7 @@ void fireWings(int slot) {
 void throwRing(int slot) {
   playShot(1);
   for (int i = 0; i < kRing; ++i)
-    fireFrom({e.x[slot], e.y[slot]}, kRingStep * i, 16 + 2 * (i % 8), 1, 4 * (i % 16), true);
+    fireFrom({e.x[slot], e.y[slot]}, kRingStep * i, 16 + 2 * (i % 8), bulletKind::round, 4 * (i % 16), true);
 }
 
 void acts(int slot, int ship) {

@@ -37,8 +37,8 @@ int shipX(int ship) { return player.x[ship]; }
 // 32 pairs unfolding from straight down to both sides.
 void fireDoubleSweep(int slot) {
   for (int k = 0; k < 32; ++k) {
-    fireBullet(normAngle(256 + 32 * k), e.x[slot], e.y[slot], 16, 4, k, true);
-    fireBullet(normAngle(256 - 32 * k), e.x[slot], e.y[slot], 16, 4, k, true);
+    fireBullet(normAngle(256 + 32 * k), e.x[slot], e.y[slot], 16, bulletKind::needle, k, true);
+    fireBullet(normAngle(256 - 32 * k), e.x[slot], e.y[slot], 16, bulletKind::needle, k, true);
   }
 }
 
@@ -46,14 +46,14 @@ void fireDoubleSweep(int slot) {
 void fireRings(int slot) {
   for (int j = 0; j < 3; ++j)
     for (int k = 0; k < 32; ++k)
-      fireBullet(normAngle(32 * k + 16 * j), e.x[slot], e.y[slot], 16 + 4 * j, 3, 8 * j, true);
+      fireBullet(normAngle(32 * k + 16 * j), e.x[slot], e.y[slot], 16 + 4 * j, bulletKind::rice, 8 * j, true);
 }
 
 // An aimed fan of five over the double sweep.
 void fireLastStand(int slot, int ship) {
   fireDoubleSweep(slot);
   const int aim = aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]);
-  for (int k = -2; k <= 2; ++k) fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, 1, 0, true);
+  for (int k = -2; k <= 2; ++k) fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, bulletKind::round, 0, true);
 }
 
 // fireTimer runs modulo `cycle`; true on the frames it wraps to 0.

@@ -113,7 +113,7 @@ void sideGunActive(int slot, int) {
   const int ft = e.fireTimer[slot];
   if (ft >= 8 || e.timer[slot] <= 420) return;
   for (int a : {64, 96, 128, 160, 192})
-    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, 1, 2 * ft, true);
+    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, bulletKind::round, 2 * ft, true);
 }
 
 // ---- 205: the turret's guns -------------------------------------------------------
@@ -126,7 +126,7 @@ void turretGunActive(int slot, int) {
   const int ft = e.fireTimer[slot];
   if (ft % 2 != 0 || ft <= 128 || e.timer[slot] <= 600) return;
   playSe(se::shot(5));
-  fireBullet(256, e.x[slot] + s * (ft % 8) * kPixel, e.y[slot] + 64 * kPixel, 96, 1, 0, true);
+  fireBullet(256, e.x[slot] + s * (ft % 8) * kPixel, e.y[slot] + 64 * kPixel, 96, bulletKind::round, 0, true);
 }
 
 // ---- 212: the wreck ---------------------------------------------------------------

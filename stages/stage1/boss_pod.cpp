@@ -47,13 +47,13 @@ void podVolley(int slot) {
   const int h = e.heading[slot];
   if (ft % 16 == 0) {
     playSe(se::shot(5));
-    fireBullet(normAngle(h + 4 * ft), e.x[slot], e.y[slot], 32, 3, 0, true);
-    fireBullet(normAngle(h - 4 * ft), e.x[slot], e.y[slot], 32, 3, 0, true);
+    fireBullet(normAngle(h + 4 * ft), e.x[slot], e.y[slot], 32, bulletKind::rice, 0, true);
+    fireBullet(normAngle(h - 4 * ft), e.x[slot], e.y[slot], 32, bulletKind::rice, 0, true);
   }
   if (ft % 4 == 0) {
     const int r = (4 * (256 - ft)) % 320;
-    fireBullet(normAngle(h + 64 + r), e.x[slot], e.y[slot], 32 + ft % 80, 4, 0, true);
-    fireBullet(normAngle(h - 64 - r), e.x[slot], e.y[slot], 32 + ft % 80, 4, 0, true);
+    fireBullet(normAngle(h + 64 + r), e.x[slot], e.y[slot], 32 + ft % 80, bulletKind::needle, 0, true);
+    fireBullet(normAngle(h - 64 - r), e.x[slot], e.y[slot], 32 + ft % 80, bulletKind::needle, 0, true);
   }
 }
 
@@ -206,7 +206,7 @@ void clawVolley(int slot) {
   const int h = e.heading[slot];
   const int mx = alongX(e.x[slot], h, 600), my = alongY(e.y[slot], h, 600);
   for (int j = 0; j < 4; ++j)
-    for (int a : {-128, -64, 0, 64, 128}) fireBullet(normAngle(h + a), mx, my, 14 + 2 * j, 5, j, true);
+    for (int a : {-128, -64, 0, 64, 128}) fireBullet(normAngle(h + a), mx, my, 14 + 2 * j, bulletKind::star, j, true);
 }
 
 void clawActive(int slot, int ship) {
@@ -254,7 +254,7 @@ void rodArmVolley(int slot) {
   playSe(se::shot(3));
   const int h = e.heading[slot];
   const int mx = alongX(e.x[slot], h, 640), my = alongY(e.y[slot], h, 640);
-  for (int delay : {0, 3, 6, 9, 12}) fireBullet(h, mx, my, 48, 5, delay, true);
+  for (int delay : {0, 3, 6, 9, 12}) fireBullet(h, mx, my, 48, bulletKind::star, delay, true);
 }
 
 void rodArmActive(int slot, int) {

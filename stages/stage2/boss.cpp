@@ -87,11 +87,11 @@ void fight(int slot, int ship) {
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
   if (f % kRingEvery == 0 && t > kRingAfter) {
     playSe(se::shot(1));
-    fireRing(slot, 32, 1, 16);
+    fireRing(slot, 32, bulletKind::round, 16);
   }
   if (f % kStarEvery == 0 && t > kStarAfter) {
     playSe(se::shot(2));
-    fireRing(slot, 8, 20, 32);
+    fireRing(slot, 8, bulletKind::aimedShower, 32);
   }
   if (f % kInwardEvery == 0 && t > kInwardAfter) {
     // Eight bullets close in from a circle around the body before they
@@ -100,12 +100,12 @@ void fight(int slot, int ship) {
     for (int i = 0; i < 8; ++i) {
       const int a = 128 * i;
       fireBullet(normAngle(a + 512), e.x[slot] + kInwardRadius * 8 * cos128[a], e.y[slot] + kInwardRadius * 8 * sin128[a],
-                 48, 18, 0, false);
+                 48, bulletKind::sprinkler, 0, false);
     }
   }
   if (f % kShellEvery == 0 && e.hitClass[slot] == hitClass::shootable) {
     playSe(se::shot(6));
-    fireBullet(e.heading[slot], e.x[slot], e.y[slot], 8, 21, 0, false);
+    fireBullet(e.heading[slot], e.x[slot], e.y[slot], 8, bulletKind::wiggleStream, 0, false);
   }
 }
 

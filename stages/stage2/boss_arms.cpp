@@ -84,7 +84,7 @@ void armActive(int slot, int ship) {
       if (fireCount(slot, 160) == 0 && !shipClose(slot, ship)) {
         playSe(se::shot(2));
         const int h = e.heading[slot];
-        fireBullet(h, aheadX(slot, h, 100), aheadY(slot, h, 100), 8, 19, 0, false);
+        fireBullet(h, aheadX(slot, h, 100), aheadY(slot, h, 100), 8, bulletKind::fork, 0, false);
       }
       break;
   }
@@ -106,7 +106,7 @@ void armGunActive(int slot, int ship) {
     if (f % 64 == 0 && !shipClose(slot, ship)) {
       const int h = e.heading[slot];
       const int mx = aheadX(slot, h, 60), my = aheadY(slot, h, 60);
-      fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 16, 1, 0, false);
+      fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 16, bulletKind::round, 0, false);
     }
     if (e.timer[slot] >= 12000) e.phase[slot] = 2;
   }
@@ -146,7 +146,7 @@ void smallGunActive(int slot, int ship) {
     const int h = e.heading[slot];
     const int mx = aheadX(slot, h, 30), my = aheadY(slot, h, 30);
     const int aim = aimAtShipFrom(mx, my, ship);
-    for (int i = 0; i < 8; ++i) fireBullet(normAngle(aim + 128 * i), mx, my, 16, 1, 0, false);
+    for (int i = 0; i < 8; ++i) fireBullet(normAngle(aim + 128 * i), mx, my, 16, bulletKind::round, 0, false);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -220,7 +220,7 @@ void coverGunActive(int slot, int ship) {
     case coverGunPhase::stream:
       if (fireCount(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
-        fireBullet(h, mx, my, 16, 8, 0, false);
+        fireBullet(h, mx, my, 16, bulletKind::shuriken, 0, false);
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::swirl;
       break;
@@ -230,7 +230,7 @@ void coverGunActive(int slot, int ship) {
         for (int j = 0; j < 8; ++j)
           for (int k = 0; k < 16; ++k) {
             const int from = normAngle(256 * s + 64 * k);
-            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j, 0, 2 * j,
+            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j, bulletKind::small, 2 * j,
                        false);
           }
       }
@@ -239,7 +239,7 @@ void coverGunActive(int slot, int ship) {
     default:
       if (fireCount(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
-        fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 24, 5, 0, false);
+        fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 24, bulletKind::star, 0, false);
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::stream;
       break;

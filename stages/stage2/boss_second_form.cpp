@@ -52,7 +52,7 @@ void fireSwirl(int slot) {
   for (int i = 0; i < 16; ++i) {
     const int a = 64 * i;
     fireBullet(normAngle(a + 320), e.x[slot] + kSwirlRadius * 8 * cos128[a], e.y[slot] + kSwirlRadius * 8 * sin128[a],
-               40, 18, 0, true);
+               40, bulletKind::sprinkler, 0, true);
   }
 }
 
@@ -107,8 +107,8 @@ void lowerBodyActive(int slot, int) {
     e.fireTimer[slot] += 1;
     if (e.fireTimer[slot] % kLowerEvery == 0) {
       playSe(se::shot(1));
-      fireBullet(576, e.x[slot], e.y[slot], 32, 20, 0, true);
-      fireBullet(960, e.x[slot], e.y[slot], 32, 20, 0, true);
+      fireBullet(576, e.x[slot], e.y[slot], 32, bulletKind::aimedShower, 0, true);
+      fireBullet(960, e.x[slot], e.y[slot], 32, bulletKind::aimedShower, 0, true);
     }
   }
   if (partInState(slot, kLowerGun, objectState::dying) && e.hitClass[slot] == hitClass::untouchable)
@@ -133,14 +133,14 @@ void lowerGunActive(int slot, int ship) {
     const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
     if (f % kShellEvery == 0) {
       playSe(se::shot(2));
-      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 8, 21, 0, true);
+      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 8, bulletKind::wiggleStream, 0, true);
     }
     if (f % kStarEvery == 0) {
       playSe(se::shot(4));
       for (int i = 0; i < 8; ++i) {
         const int a = 128 * i;
         fireBullet(normAngle(288 + a), e.x[slot] + kStarRadius * 8 * cos128[a],
-                   e.y[slot] + kStarRadius * 8 * sin128[a], 8, 21, 0, true);
+                   e.y[slot] + kStarRadius * 8 * sin128[a], 8, bulletKind::wiggleStream, 0, true);
       }
     }
   }

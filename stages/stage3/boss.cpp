@@ -111,7 +111,7 @@ void shellFight(int slot, int ship) {
   if (f % kCurtainEvery == 0 && t > kCurtainAfter) {
     // A curtain of 13 centred on straight down, every other bullet faster.
     playSe(se::shot(4));
-    for (int i = 0; i < 13; ++i) fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), 0, 16, true);
+    for (int i = 0; i < 13; ++i) fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), bulletKind::small, 16, true);
   }
   if (partInState(slot, stage3Slot::eye, objectState::dying)) endShellFight(slot);
 }
@@ -138,9 +138,9 @@ void bladeFight(int slot, int ship) {
   anchorHops(slot, ship, (shuffle16(t / 13) + 16) * 4 * kPixel);
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
   if (f % kRingEvery == 0 && t > kRingAfter)
-    for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 16, 10, 0, false);
-  if (f % kSprayEvery == 0 && t > kSprayAfter) fireFan(slot, ship, 6, -96, 0, 32);
-  if (f % kFanEvery == kFanAt && t > kFanAfter) fireFan(slot, ship, 7, -80, 1, 24);
+    for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 16, bulletKind::pellet, 0, false);
+  if (f % kSprayEvery == 0 && t > kSprayAfter) fireFan(slot, ship, 6, -96, bulletKind::small, 32);
+  if (f % kFanEvery == kFanAt && t > kFanAfter) fireFan(slot, ship, 7, -80, bulletKind::round, 24);
 }
 
 void active(int slot, int ship) {

@@ -129,7 +129,7 @@ void bladeGunActive(int slot, int ship) {
   // little later: a slash.
   playSe(se::shot(3));
   const int s = pairSide(slot);
-  for (int k = 0; k < 5; ++k) fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, 4, 2 * k, false);
+  for (int k = 0; k < 5; ++k) fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, bulletKind::needle, 2 * k, false);
 }
 
 // ---- 259: the fins ----------------------------------------------------------------------
@@ -158,7 +158,7 @@ constexpr int kFinGunAhead = 24, kSprinkleEvery = 20;
 void finGunActive(int slot, int ship) {
   if (!mountGun(slot, kFinGunAhead)) return;
   if (fireCount(slot, kSprinkleEvery) != 0 || shipOver(slot, ship)) return;
-  fireBullet(e.heading[slot], e.x[slot], e.y[slot], 36, 2, 0, false);
+  fireBullet(e.heading[slot], e.x[slot], e.y[slot], 36, bulletKind::large, 0, false);
 }
 
 // ---- The rows ---------------------------------------------------------------------------

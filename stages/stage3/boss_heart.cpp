@@ -156,7 +156,7 @@ void armActive(int slot, int ship) {
     if (f == 0) playSe(se::shot(5));
     if (f % kStreamEvery == 0 && !shipOver(slot, ship)) {
       const int h = e.heading[slot];
-      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, 2, 0, false);
+      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, bulletKind::large, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -188,11 +188,11 @@ void armGunActive(int slot, int ship) {
   if (shipOver(slot, ship)) return;
   if (f == 0 || f == 10 || f == 20) {
     playSe(se::shot(1));
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, 0, 0, false);
+    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, bulletKind::small, 0, false);
   }
   if (f == kRingAt) {
     playSe(se::shot(2));
-    for (int i = 0; i < kRing; ++i) fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, 3, 0, false);
+    for (int i = 0; i < kRing; ++i) fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, bulletKind::rice, 0, false);
   }
 }
 

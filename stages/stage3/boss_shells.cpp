@@ -53,7 +53,7 @@ void shellActive(int slot, int ship) {
     playSe(se::shot(3));
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kShellRing; ++i)
-      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, 3, 0, false);
+      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, bulletKind::rice, 0, false);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -89,7 +89,7 @@ void turretActive(int slot, int ship) {
       playSe(se::shot(5));
       const int h = e.heading[slot];
       const int mx = aheadX(slot, h, kTurretMuzzle), my = aheadY(slot, h, kTurretMuzzle);
-      for (int k = 0; k < 5; ++k) fireBullet(h, mx, my, 24 + 4 * k, 5, 0, false);
+      for (int k = 0; k < 5; ++k) fireBullet(h, mx, my, 24 + 4 * k, bulletKind::star, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -116,7 +116,7 @@ void sparkActive(int slot, int ship) {
   e.y[slot] = e.y[turret] + kSparkRadius * sin128[a];
   e.drawAngle[slot] = normAngle(a + 256);
   if (e.phase[turret] >= 1 && fireCount(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
-    for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, 0, 0, false);
+    for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, bulletKind::small, 0, false);
 }
 
 // ---- 253: the eye -------------------------------------------------------------------
@@ -142,7 +142,7 @@ void eyeActive(int slot, int ship) {
     if (f == 0) playSe(se::shot(6));
     if (f < kGazeLength && f % kGazeStep == 0) {
       const int aim = aimAtShip(slot, ship);
-      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, 1, 0, false);
+      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, bulletKind::round, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -164,7 +164,7 @@ void lensActive(int slot, int ship) {
   if ((f == 0 || f == 8) && !shipOver(slot, ship)) {
     playSe(se::shot(1));
     const int aim = aimAtShip(slot, ship);
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, 0, 0, false);
+    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, bulletKind::small, 0, false);
   }
 }
 

@@ -132,8 +132,8 @@ void aimedTrio(int slot, int ship, int kind, int speed) {
 void innerWorksFire(int slot, int ship) {
   const int t = e.timer[slot];
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
-  if (f % 4 == 0 && t > 1800) roseSpray(slot, 6, 3, 24, 1, 32, 0);
-  if (f % 64 == 0 && t > 3600) aimedTrio(slot, ship, 16, 96);
+  if (f % 4 == 0 && t > 1800) roseSpray(slot, 6, 3, 24, bulletKind::round, 32, 0);
+  if (f % 64 == 0 && t > 3600) aimedTrio(slot, ship, bulletKind::burst, 96);
 }
 
 void lastStandFire(int slot, int ship) {
@@ -141,9 +141,9 @@ void lastStandFire(int slot, int ship) {
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
   if (f % 4 == 0 && t > 300) {
     playSe(se::shot(1));
-    roseSpray(slot, 4, 4, 64, 17, 0, 2);
+    roseSpray(slot, 4, 4, 64, bulletKind::boomerang, 0, 2);
   }
-  if (f % 48 == 0 && t > 3600) aimedTrio(slot, ship, 19, 32);
+  if (f % 48 == 0 && t > 3600) aimedTrio(slot, ship, bulletKind::fork, 32);
 }
 
 // One frame of the phase; returns the phase it ends into, or its own.

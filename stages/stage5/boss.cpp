@@ -69,10 +69,10 @@ void ring(int slot, int count, int from, int kind, int speed) {
 void curtain(int slot, int ship) {
   weave(slot, ship, 128, 64, 128);
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
-  if (f % 16 == 0) noseCurtain(slot, f, 32, 2, 4);
+  if (f % 16 == 0) noseCurtain(slot, f, 32, 2, bulletKind::needle);
   if (f % 512 == 0 && e.timer[slot] > 600) {
     playSe(se::shot(6));
-    ring(slot, 32, 0, 23, 48);
+    ring(slot, 32, 0, bulletKind::sideMines, 48);
   }
   if (e.timer[slot] >= kCurtainFrames) e.phase[slot] = stage5Phase::lastRound;
 }
@@ -81,14 +81,14 @@ void lastRound(int slot, int ship) {
   weave(slot, ship, 64, 64, 160);
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
   const int t = e.timer[slot];
-  if (f % 32 == 0) noseCurtain(slot, f, 40, 4, 24);
+  if (f % 32 == 0) noseCurtain(slot, f, 40, 4, bulletKind::recoilHunter);
   if (f % 256 == 0 && t > 180) {
     playSe(se::shot(6));
-    ring(slot, 8, aimAtShip(slot, ship), 25, 16);
+    ring(slot, 8, aimAtShip(slot, ship), bulletKind::ringPulser, 16);
   }
   if (f % 16 == 0 && t > 2400) {
     playSe(se::shot(5));
-    ring(slot, 32, 0, 0, 64);
+    ring(slot, 32, 0, bulletKind::small, 64);
   }
 }
 

@@ -48,7 +48,7 @@ void fan(int slot, int ship, int count, int step, int speed) {
   const int mx = e.x[slot], my = e.y[slot] + kMuzzleBelow;
   const int aim = aimAtShipFrom(mx, my, ship);
   for (int i = 0; i < count; ++i)
-    fireBullet(normAngle(aim + step * (i - count / 2)), mx, my, speed, 1, 0, true);
+    fireBullet(normAngle(aim + step * (i - count / 2)), mx, my, speed, bulletKind::round, 0, true);
 }
 
 void podActive(int slot, int ship) {
@@ -122,7 +122,7 @@ void mineActive(int slot, int ship) {
         playSe(se::shot(4));
         const int aim = aimAtShip(slot, ship);
         for (int i = 0; i < kBurstCount; ++i)
-          fireBullet(normAngle(aim + 1024 * i / kBurstCount), e.x[slot], e.y[slot], 24, 0, 0, true);
+          fireBullet(normAngle(aim + 1024 * i / kBurstCount), e.x[slot], e.y[slot], 24, bulletKind::small, 0, true);
         e.phase[slot] = stage5MinePhase::reeledIn;
       }
       break;

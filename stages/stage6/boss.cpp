@@ -100,14 +100,14 @@ void coreOpen(int slot, int ship) {
   const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
   if (f % 128 == 0) {
     playSe(se::shot(6));
-    fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 48, 25, 0, true);
+    fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 48, bulletKind::ringPulser, 0, true);
   }
   if (f % 64 == 0) {
     // An arrowhead: the middle bullet fastest and first.
     playSe(se::shot(3));
     for (int j = -3; j <= 3; ++j) {
       const int a = j < 0 ? -j : j;
-      fireBullet(256 + 32 * j, e.x[slot], e.y[slot], 4 * (8 - a), 3, 4 * a, true);
+      fireBullet(256 + 32 * j, e.x[slot], e.y[slot], 4 * (8 - a), bulletKind::rice, 4 * a, true);
     }
   }
   if (e.timer[slot] >= kCoreOpenFrames || e.hp[slot] < e.maxHp[slot] / 2) {
@@ -153,27 +153,27 @@ void finalProgramme(int slot, int ship) {
     if (p > kHeldFrom && p < kHeldTo) e.hp[slot] = e.spin[slot];
     const int c = e.started[slot] = (e.started[slot] + 1) % 16;
     for (int s = -1; s <= 1; s += 2) {
-      fireBullet(256, x + s * cos128[64 * c] * 512, y, 64, 0, 0, true);
+      fireBullet(256, x + s * cos128[64 * c] * 512, y, 64, bulletKind::small, 0, true);
       const int sx = x + 16 * s * kPixel;
-      fireBullet(normAngle(256 + 20 * s * (8 - c)), sx, y, 64, 0, 0, true);
-      fireBullet(normAngle(256 - s * (20 * c - 154)), sx, y, 64, 0, 0, true);
-      fireBullet(normAngle(256 - s * (20 * c - 148)), sx, y, 64, 0, 0, true);
+      fireBullet(normAngle(256 + 20 * s * (8 - c)), sx, y, 64, bulletKind::small, 0, true);
+      fireBullet(normAngle(256 - s * (20 * c - 154)), sx, y, 64, bulletKind::small, 0, true);
+      fireBullet(normAngle(256 - s * (20 * c - 148)), sx, y, 64, bulletKind::small, 0, true);
     }
   }
   if (p == kDronesAt)
     for (int i = 0; i < stage6Slot::drones; ++i) spawnChild(1, slot, stage6Part::drone, stage6Slot::firstDrone + i, 0);
   if (p > kArmsAfter) {
     // Two arms sweeping in opposite senses.
-    fireBullet(normAngle(704 + 2 * (f % 256)), x, y, 64, 0, 0, true);
-    fireBullet(normAngle(832 - 2 * (f % 256)), x, y, 64, 0, 0, true);
+    fireBullet(normAngle(704 + 2 * (f % 256)), x, y, 64, bulletKind::small, 0, true);
+    fireBullet(normAngle(832 - 2 * (f % 256)), x, y, 64, bulletKind::small, 0, true);
     if (f % 6 == 0) playSe(se::shot(5));
   }
   if (e.timer[slot] > kLastStandAfter && f % 10 == 0) {
     playSe(se::shot(5));
     const int aim = aimAtShip(slot, ship);
     for (int k = -6; k <= 6; ++k) {
-      fireBullet(normAngle(256 + 24 * k), x, y, 64, 3, 0, true);
-      fireBullet(normAngle(aim + 24 * k), x, y, 48, 9, 0, true);
+      fireBullet(normAngle(256 + 24 * k), x, y, 64, bulletKind::rice, 0, true);
+      fireBullet(normAngle(aim + 24 * k), x, y, 48, bulletKind::arrow, 0, true);
     }
   }
 }
