@@ -8,6 +8,7 @@
 #include "enemies/armoured_carrier_parts.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/parts.h"
+#include "enemies/programme_steps.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -23,8 +24,8 @@ const EnemyView& e = enemies;
 constexpr int kHitPoints = 2000;
 constexpr int kStartY = 0x98000;  // 608 pixels: below the screen
 constexpr int kDeathSound = se::kBom4;
-constexpr int kTalkOnTheLeft = -128;
 constexpr int kArrivalTalk = 8, kWreckTalk = 9;
+constexpr BannerCards kArrivalCards{5, 6};  // its warning cards (picture rows of the stage)
 constexpr int kWreckTalkAt = 120;
 constexpr int kCoreCoverSearchOffset = 16;
 constexpr int kWreckMargin = 128, kWreckBurstFrames = 90;
@@ -69,10 +70,7 @@ void setUp(int slot, int) {
   spawnChild(+1, slot, kCarrierHullType, 0, 0);
   spawnChild(+1, slot, kCarrierHullType, 1, 0);
   spawnChild(+1, slot, kCoreCoverType, kCoreCoverPart, kCoreCoverSearchOffset);
-  showBanner(0, 0);
-  showBanner(1, 5);
-  showBanner(2, 6);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
 void fireRing(int slot) {
@@ -121,7 +119,7 @@ bool runPhase(int slot, int ship) {
     case kDriveUp:
       easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
       easeTowardY(slot, kDriveUpTarget, kDriveUpSpeed, kDriveUpAccel);
-      if (t == kTalkFrame) showTalk(kTalkOnTheLeft, kArrivalTalk);
+      if (t == kTalkFrame) talk(kTalkFromLeft, kArrivalTalk);
       if (e.y[slot] < kTopLine) {
         startPhase(slot, kSettle);
         holdCamera();
@@ -164,7 +162,7 @@ void die(int slot, int) {
   sprinkleDeathSparks(slot);
   e.frame[slot] = 1;
   if (e.deathTimer[slot] == 1) spawnChild(+1, slot, kCarrierWreckType, 0, 0);
-  if (e.deathTimer[slot] == kWreckTalkAt) showTalk(kTalkOnTheLeft, kWreckTalk);
+  if (e.deathTimer[slot] == kWreckTalkAt) talk(kTalkFromLeft, kWreckTalk);
   groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
   releaseCamera();
 }

@@ -24,6 +24,7 @@ constexpr int kNose = 0, kLeftWing = 1, kRightWing = 2, kWreckIndex = 3;
 enum Phase { kArrive, kDescend, kAttack, kLeave };
 constexpr int kDescendFrames = 360, kDescendY = 160 * kPixel, kDescendSpeed = 5120, kDescendAccel = 512;
 constexpr int kSecondTalkAt = 90, kThirdTalkAt = 120, kBannersAt = 150;
+constexpr BannerCards kArrivalCards{5, 6};  // its warning cards (picture rows of the stage)
 constexpr int kShieldedFrames = 120;
 constexpr int kFollowSpeed = 1200, kFollowAccel = 32, kEdgeMargin = 160;
 constexpr int kAttackFrames = 1600, kAttackY = 140 * kPixel, kCruiseSpeed = 1600, kCruiseAccel = 16;
@@ -47,10 +48,7 @@ void announce(int t) {
   if (t == kSecondTalkAt) talk(kTalkFromRight, 1);
   if (t == kThirdTalkAt) talk(kTalkFromLeft, 2);
   if (t == kBannersAt) {
-    showBanner(0, 0);
-    showBanner(1, 5);
-    showBanner(2, 6);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
 }
 

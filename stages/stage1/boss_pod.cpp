@@ -30,6 +30,7 @@ void spawnDebrisPieces(int x, int y, int count) {
 // ---- 206: the pod -----------------------------------------------------------
 
 constexpr int kPodSearchOffset = 10;
+constexpr BannerCards kPodCards{9, 10};  // its warning cards as it comes out (picture rows of the stage)
 constexpr int kDockHeight = 240 * kPixel;
 
 void podSetUp(int slot, int) {
@@ -70,9 +71,7 @@ void podActive(int slot, int ship) {
         easeTowardY(slot, 200 * kPixel, 4096, 128);
       }
       if (t == 300) {
-        showBanner(1, 9);
-        showBanner(2, 10);
-        showBanner(3, 0);
+        showBannerCards(kPodCards);
       }
       if (t >= 480) e.phase[slot] = 1;
       break;

@@ -9,6 +9,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -18,8 +19,8 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kArrivalTalk = 10, kDeathTalk = 11;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 
 constexpr int kStartY = -256 * kPixel;
 constexpr int kEntryFrames = 240, kBannerFrame = 60;
@@ -47,15 +48,12 @@ void setUp(int slot, int) {
   spawnChild(-1, slot, stage2Part::arm, stage2Slot::rightArm, 0);
   spawnChild(1, slot, stage2Part::coreCover, stage2Slot::coreCover, 10);
   spawnChild(-1, slot, stage2Part::legFrame, stage2Slot::legFrame, -4);
-  showTalk(kTalkLeft, kArrivalTalk);
+  talk(kTalkFromLeft, kArrivalTalk);
 }
 
 void entry(int slot) {
   if (e.timer[slot] == kBannerFrame) {
-    showBanner(0, 0);
-    showBanner(1, 7);
-    showBanner(2, 8);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
   if (e.timer[slot] >= kEntryFrames) e.phase[slot] = stage2Phase::approach;
 }
@@ -130,7 +128,7 @@ void dying(int slot, int) {
   e.frame[slot] = 1;
   const int t = e.deathTimer[slot] + 1;  // the frame blowApartDeath is about to count
   if (t == kSecondFormAt) spawnChild(1, slot, stage2Part::secondForm, 0, 0);
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   blowApartDeath(slot, kBlowApartFrames);
 }
 

@@ -7,6 +7,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage2/boss.h"
@@ -17,7 +18,7 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128, kDeathTalk = 12;
+constexpr int kDeathTalk = 12;
 constexpr int kDeathTalkAt = 200, kWreckAt = 230;
 
 constexpr int kRiseFrames = 300;
@@ -85,7 +86,7 @@ void formActive(int slot, int ship) {
 
 void formDying(int slot, int) {
   const int t = e.deathTimer[slot] + 1;  // the frame bossExplosion is about to count
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   if (t == kWreckAt) spawnChild(1, slot, stage2Part::wreck, 0, 0);
   bossExplosion(slot);
 }

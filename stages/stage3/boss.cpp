@@ -12,6 +12,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stages.h"
@@ -22,8 +23,9 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kArrivalTalk = 20, kArmingTalk = 21;
+// Its warning cards (picture rows of the stage): as it arrives and as it arms.
+constexpr BannerCards kArrivalCards{7, 8}, kArmingCards{9, 10};
 
 constexpr int kStartY = -256 * kPixel, kStartSpin = 6;
 constexpr int kEntryFrames = 240, kTalkFrame = 60, kBannerFrame = 120;
@@ -59,12 +61,9 @@ void setUp(int slot, int) {
 void entry(int slot) {
   const int t = e.timer[slot];
   holdHp(slot);
-  if (t == kTalkFrame) showTalk(kTalkLeft, kArrivalTalk);
+  if (t == kTalkFrame) talk(kTalkFromLeft, kArrivalTalk);
   if (t == kBannerFrame) {
-    showBanner(0, 0);
-    showBanner(1, 7);
-    showBanner(2, 8);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
   if (t >= kEntryFrames) e.phase[slot] = stage3Phase::approach;
 }
@@ -96,10 +95,8 @@ void endShellFight(int slot) {
   spawnChild(1, slot, stage3Part::blade, stage3Slot::rightBlade, 0);
   spawnChild(1, slot, stage3Part::fin, stage3Slot::leftFin, 0);
   spawnChild(1, slot, stage3Part::fin, stage3Slot::rightFin, 0);
-  showBanner(1, 9);
-  showBanner(2, 10);
-  showBanner(3, 0);
-  showTalk(kTalkLeft, kArmingTalk);
+  showBannerCards(kArmingCards);
+  talk(kTalkFromLeft, kArmingTalk);
   e.phase[slot] = stage3Phase::arming;
 }
 

@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/bosses/boss_volleys.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -28,7 +29,7 @@ constexpr int kFullScale = 0x10000;
 
 // ---- 261: the heart ---------------------------------------------------------------------
 
-constexpr int kTalkLeft = -128, kDeathTalk = 22;
+constexpr int kDeathTalk = 22;
 constexpr int kDeathTalkAt = 200, kWreckAt = 230, kWreckIndex = 1;
 
 constexpr int kStartScale = 20000, kGrowth = 256;
@@ -114,7 +115,7 @@ void heartActive(int slot, int ship) {
 
 void heartDying(int slot, int) {
   const int t = e.deathTimer[slot] + 1;  // the frame bossExplosion is about to count
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   if (t == kWreckAt) spawnChild(1, slot, stage3Part::wreck, kWreckIndex, 0);
   bossExplosion(slot);
 }

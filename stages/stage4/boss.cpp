@@ -35,6 +35,8 @@ constexpr int kEdgeMargin = 192;
 
 constexpr int kEntryFrames = 60, kArrivalFrames = 300, kCloseInFrames = 60;
 constexpr int kArrivalTalk[] = {32, 33, 34};
+// Its warning cards (picture rows of the stage): as it arrives and as its spire rises.
+constexpr BannerCards kArrivalCards{7, 8}, kSpireCards{9, 10};
 constexpr int kArrivalTalkEvery = 60, kBannerFrame = 240;
 constexpr int kWithdrawFrames = 480, kWithdrawTalkAt = 20, kWithdrawTalk = 35, kReturnTalk = 39;
 constexpr int kReturnFrames = 180;
@@ -47,12 +49,6 @@ constexpr int kStepSpeed = 2048, kStepAccel = 64, kDampWithin = 16;
 int shipX(int ship) { return player.x[ship]; }
 int targetX(int wanted, int ship) { return stage4BossTargetX(wanted, shipX(ship)); }
 
-void banners(int second, int third) {
-  showBanner(0, 0);
-  showBanner(1, second);
-  showBanner(2, third);
-  showBanner(3, 0);
-}
 
 void setUp(int slot, int) {
   setUpBoss(slot);
@@ -160,7 +156,7 @@ int runPhase(int slot, int ship) {
       if (t > 0 && t % kArrivalTalkEvery == 0 && t / kArrivalTalkEvery <= 3)
         talk(kTalkFromLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
       if (t == kBannerFrame) {
-        banners(7, 8);
+        showArrivalBanner(kArrivalCards);
         holdCamera();
       }
       return t >= kArrivalFrames ? closeIn : arrival;
@@ -212,7 +208,7 @@ void endPhase(int slot, int ended) {
   switch (ended) {
     case turrets: throwOffOuterWorks(slot); break;
     case withdraw: talk(kTalkFromLeft, kReturnTalk); break;
-    case spireUp: banners(9, 10); break;
+    case spireUp: showArrivalBanner(kSpireCards); break;
     case innerWorks:
       e.hitClass[slot] = hitClass::harmful;
       setPartDying(slot, stage4Slot::core);

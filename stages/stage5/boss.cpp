@@ -20,6 +20,7 @@ namespace {
 const EnemyView& e = enemies;
 
 constexpr int kRiseAbove = 192 * kPixel;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 constexpr int kEntryFrames = 180, kDescendFrames = 180, kCurtainFrames = 2520;
 constexpr int kTopEdgeY = 0;
 
@@ -39,10 +40,7 @@ void setUp(int slot, int ship) {
   e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
   spawnChild(1, slot, stage5Part::pod, stage5Slot::leftPod, 0);
   spawnChild(1, slot, stage5Part::pod, stage5Slot::rightPod, 0);
-  showBanner(0, 0);
-  showBanner(1, 7);
-  showBanner(2, 8);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
 // Swings from one side of the ship to the other every `period` frames.

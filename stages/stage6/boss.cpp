@@ -11,6 +11,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -22,7 +23,7 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128, kTalkRight = 608;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 
 constexpr int kDropFrom = 1024 * kPixel;
 constexpr int kEntryFrames = 60, kDialogueFrames = 600, kLastWordsFrames = 300, kCoreOpenFrames = 1200;
@@ -58,10 +59,7 @@ void setUp(int slot, int ship) {
   e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
   e.drawAngle[slot] = 0;
   spawnChild(-1, slot, stage6Part::hull, stage6Slot::hull, -4);
-  showBanner(0, 0);
-  showBanner(1, 7);
-  showBanner(2, 8);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
 // Every option slot that is empty or falling away comes back to the ship
@@ -89,7 +87,7 @@ void dialogue(int slot, int ship) {
   const int t = e.timer[slot];
   if (t >= kDialogueFrom && (t - kDialogueFrom) % kLineEvery == 0) {
     const int key = kFirstLine + (t - kDialogueFrom) / kLineEvery;
-    if (key <= kLastLine) showTalk(lineOnRight(key) ? kTalkRight : kTalkLeft, key);
+    if (key <= kLastLine) talk(lineOnRight(key) ? kTalkFromRight : kTalkFromLeft, key);
   }
   if (t == kOptionsReturnAt) optionsReturn(ship);
   if (t >= kDialogueFrames) e.phase[slot] = stage6Phase::carapaceFights;
@@ -121,7 +119,7 @@ void lastWords(int slot, int ship) {
   e.hp[slot] = e.spin[slot];
   const int t = e.timer[slot];
   for (int i = 0; i < 3; ++i)
-    if (t == kLastWordsFrom + kLastWordsEvery * i) showTalk(kTalkLeft, kLastWords[i]);
+    if (t == kLastWordsFrom + kLastWordsEvery * i) talk(kTalkFromLeft, kLastWords[i]);
   if (t >= kLastWordsFrames) {
     e.fireTimer[slot] = 200;
     e.phase[slot] = stage6Phase::finalProgramme;
