@@ -96,7 +96,7 @@ void fireShellBurst(int slot, int ship) {
 }
 
 void attack(int slot, int ship) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kAttackCycle;
+  stepFireTimer(slot, kAttackCycle);
   const int t = e.timer[slot];
   const int ft = e.fireTimer[slot];
   if (t > kRingsFrom && ft % kRingEvery == 0) fireRing(slot);

@@ -127,7 +127,7 @@ void gunFrame(int slot, int ship) {
     }
   } else {
     ++e.timer[slot];
-    e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kGunCycle;
+    stepFireTimer(slot, kGunCycle);
     if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
       playSe(se::shot(1));
       const int aim = aimAtShip(slot, ship);
@@ -156,7 +156,7 @@ void coverFrame(int slot, int ship) {
     openAfter(slot, kGunCoverArmourFrames);
     return;
   }
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kCoverCycle;
+  stepFireTimer(slot, kCoverCycle);
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
     playSe(se::shot(5));
     fireBullet(e.heading[slot], e.x[slot], e.y[slot], kCoverSpeed, kCoverKind, 0, false);
@@ -205,7 +205,7 @@ void coreFrame(int slot, int ship) {
       if (!launcherAlive(slot)) startPhase(slot, kCoreAttack);
       return;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kCoreCycle;
+      stepFireTimer(slot, kCoreCycle);
       if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
         playSe(se::shot(2));
         fireCoreRings(slot, ship);
@@ -242,7 +242,7 @@ void launcherFrame(int slot, int ship) {
     openAfter(slot, kCoreArmourFrames);
     return;
   }
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kLauncherCycle;
+  stepFireTimer(slot, kLauncherCycle);
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kLauncherHoldRadius, ship)) {
     playSe(se::shot(3));
     const int muzzleX = e.x[slot] + kLauncherMuzzle * cos128[heading];

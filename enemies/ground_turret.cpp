@@ -1,4 +1,5 @@
 #include "enemies/ground_turret.h"
+#include "enemies/programme_steps.h"
 
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
@@ -46,7 +47,7 @@ void act(int slot, int ship) {
   // Fixed to the ground, which moves with the camera layer.
   rideCameraLayer(slot);
 
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  stepFireTimer(slot, kFireCycle);
   const bool shipClose = withinRadius(e.x[slot], e.y[slot], kTurretHoldRadius, player.x[ship], player.y[ship]);
   if (e.fireTimer[slot] == 0 && !shipClose) fireLine(slot, ship);
 

@@ -1,4 +1,5 @@
 #include "enemies/weaving_squadron.h"
+#include "enemies/programme_steps.h"
 
 #include <cstdlib>
 
@@ -77,7 +78,7 @@ void fly(int slot, int ship) {
   e.x[slot] += e.vx[slot];
   e.y[slot] += e.vy[slot];
 
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  stepFireTimer(slot, kFireCycle);
   const int t = e.fireTimer[slot];
   if (t % kVolleyGap == 0 && t < kVolleyLength)
     fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], kBulletSpeed, kBulletKind, 0, true);

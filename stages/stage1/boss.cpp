@@ -63,7 +63,7 @@ void fireLastStand(int slot, int ship) {
 
 // fireTimer runs modulo `cycle`; true on the frames it wraps to 0.
 bool fireGate(int slot, int cycle) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % cycle;
+  stepFireTimer(slot, cycle);
   return e.fireTimer[slot] == 0;
 }
 

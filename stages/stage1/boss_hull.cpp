@@ -6,6 +6,7 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage1/boss.h"
 #include "world/angles.h"
@@ -109,7 +110,7 @@ void sideGunActive(int slot, int) {
   const int s = pairSide(slot);
   followParent(slot, 184 * s * kPixel, -64 * kPixel);
   e.timer[slot] += 1;
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 128;
+  stepFireTimer(slot, 128);
   const int ft = e.fireTimer[slot];
   if (ft >= 8 || e.timer[slot] <= 420) return;
   for (int a : {64, 96, 128, 160, 192})
@@ -122,7 +123,7 @@ void turretGunActive(int slot, int) {
   const int s = pairSide(slot);
   followParent(slot, 64 * s * kPixel, 64 * kPixel);
   e.timer[slot] += 1;
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 160;
+  stepFireTimer(slot, 160);
   const int ft = e.fireTimer[slot];
   if (ft % 2 != 0 || ft <= 128 || e.timer[slot] <= 600) return;
   playSe(se::shot(5));

@@ -9,6 +9,7 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage1/boss.h"
@@ -43,7 +44,7 @@ void podSetUp(int slot, int) {
 
 // Twin streams that open and close, and a fan that sweeps outward.
 void podVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 256;
+  stepFireTimer(slot, 256);
   const int ft = e.fireTimer[slot];
   const int h = e.heading[slot];
   if (ft % 16 == 0) {
@@ -199,7 +200,7 @@ void clawSetUp(int slot, int) {
 }
 
 void clawVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 256;
+  stepFireTimer(slot, 256);
   if (e.fireTimer[slot] != 0) return;
   playSe(se::shot(1));
   const int h = e.heading[slot];
@@ -248,7 +249,7 @@ void rodArmSetUp(int slot, int) {
 }
 
 void rodArmVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 64;
+  stepFireTimer(slot, 64);
   if (e.fireTimer[slot] != 0 || e.timer[slot] <= 600) return;
   playSe(se::shot(3));
   const int h = e.heading[slot];

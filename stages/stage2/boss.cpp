@@ -82,7 +82,7 @@ void fight(int slot, int ship) {
   }
   easeToward(slot, e.anchorX[slot], e.anchorY[slot], 1600, 64);
 
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kRingEvery == 0 && t > kRingAfter) {
     playSe(se::shot(1));
     fireRing(slot, 32, bulletKind::round, 16);

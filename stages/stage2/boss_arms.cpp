@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage2/boss.h"
 #include "world/angles.h"
@@ -32,7 +33,7 @@ bool shipClose(int slot, int ship) {
 }
 
 // fireTimer runs modulo `wrap`; the new value.
-int fireCount(int slot, int wrap) { return e.fireTimer[slot] = (e.fireTimer[slot] + 1) % wrap; }
+int fireCount(int slot, int wrap) { return stepFireTimer(slot, wrap); }
 
 // ---- 233: the arms ------------------------------------------------------------------
 

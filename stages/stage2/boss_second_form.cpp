@@ -69,7 +69,7 @@ void formActive(int slot, int ship) {
     case stage2FormPhase::lowerBodyFights: weave(slot, ship, 144, 192); break;
     default:
       weave(slot, ship, 128, 160);
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kSwirlEvery;
+      stepFireTimer(slot, kSwirlEvery);
       if (e.fireTimer[slot] == 0) fireSwirl(slot);
       if (e.timer[slot] < kHeldAtStart) holdHp(slot);
       break;
@@ -131,7 +131,7 @@ void lowerGunActive(int slot, int ship) {
       e.hitClass[slot] = hitClass::harmful;
     }
   } else {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
+    const int f = stepFireTimer(slot, 512);
     if (f % kShellEvery == 0) {
       playSe(se::shot(2));
       fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 8, bulletKind::wiggleStream, 0, true);

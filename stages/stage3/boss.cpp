@@ -104,7 +104,7 @@ void shellFight(int slot, int ship) {
   const int t = e.timer[slot];
   if (t % 3 == 0) turnToward(slot, aimAtShip(slot, ship));
   anchorHops(slot, ship, shuffle16(t / 13) * 8 * kPixel);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kCurtainEvery == 0 && t > kCurtainAfter) {
     // A curtain of 13 centred on straight down, every other bullet faster.
     playSe(se::shot(4));
@@ -133,7 +133,7 @@ void fireFan(int slot, int ship, int count, int first, int kind, int speed) {
 void bladeFight(int slot, int ship) {
   const int t = e.timer[slot];
   anchorHops(slot, ship, (shuffle16(t / 13) + 16) * 4 * kPixel);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kRingEvery == 0 && t > kRingAfter)
     for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 16, bulletKind::pellet, 0, false);
   if (f % kSprayEvery == 0 && t > kSprayAfter) fireFan(slot, ship, 6, -96, bulletKind::small, 32);
@@ -177,7 +177,7 @@ bool stage3::shipOver(int slot, int ship) {
   return withinRadius(e.x[slot], e.y[slot], 64, player.x[ship], player.y[ship]);
 }
 
-int stage3::fireCount(int slot, int wrap) { return e.fireTimer[slot] = (e.fireTimer[slot] + 1) % wrap; }
+int stage3::fireCount(int slot, int wrap) { return stepFireTimer(slot, wrap); }
 
 void registerBossStage3() {
   registerProgramme(stage3Part::body, kBody);

@@ -127,14 +127,14 @@ void aimedTrio(int slot, int ship, int kind, int speed) {
 
 void innerWorksFire(int slot, int ship) {
   const int t = e.timer[slot];
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
+  const int f = stepFireTimer(slot, 512);
   if (f % 4 == 0 && t > 1800) roseSpray(slot, 6, 3, 24, bulletKind::round, 32, 0);
   if (f % 64 == 0 && t > 3600) aimedTrio(slot, ship, bulletKind::burst, 96);
 }
 
 void lastStandFire(int slot, int ship) {
   const int t = e.timer[slot];
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
+  const int f = stepFireTimer(slot, 512);
   if (f % 4 == 0 && t > 300) {
     playSe(se::shot(1));
     roseSpray(slot, 4, 4, 64, bulletKind::boomerang, 0, 2);

@@ -149,7 +149,7 @@ void coreActive(int slot, int ship) {
   holdHp(slot);
   e.drawAngle[slot] = 0;
   if (phaseAtStart == unfold::ready && hullFighting(slot)) {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kMineEvery;
+    const int f = stepFireTimer(slot, kMineEvery);
     if (f == kMineFirst) {
       spawnChild(1, slot, stage4Part::mine, kFirstMine + e.work4[slot] % kMines, 0);
       e.work4[slot] += 1;
@@ -342,7 +342,7 @@ void spireGunActive(int slot, int ship) {
   } else {
     if (e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
     if (hullFighting(spire)) {
-      const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kGunRingEvery;
+      const int f = stepFireTimer(slot, kGunRingEvery);
       if (f % kGunShotEvery == 0) fireBullet(aim, e.x[slot], e.y[slot], 48, bulletKind::round, 0, true);
       if (f == kGunRingEvery / 2) {
         playShot(1);

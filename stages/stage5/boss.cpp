@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -66,7 +67,7 @@ void ring(int slot, int count, int from, int kind, int speed) {
 
 void curtain(int slot, int ship) {
   weave(slot, ship, 128, 64, 128);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % 16 == 0) noseCurtain(slot, f, 32, 2, bulletKind::needle);
   if (f % 512 == 0 && e.timer[slot] > 600) {
     playSe(se::shot(6));
@@ -77,7 +78,7 @@ void curtain(int slot, int ship) {
 
 void lastRound(int slot, int ship) {
   weave(slot, ship, 64, 64, 160);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int t = e.timer[slot];
   if (f % 32 == 0) noseCurtain(slot, f, 40, 4, bulletKind::recoilHunter);
   if (f % 256 == 0 && t > 180) {

@@ -21,6 +21,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage5/boss.h"
 #include "world/angles.h"
@@ -64,7 +65,7 @@ void podActive(int slot, int ship) {
       if (t >= kPodWarmUp) e.phase[slot] = stage5PodPhase::withMine;
       break;
     case stage5PodPhase::withMine:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kPodCycle;
+      stepFireTimer(slot, kPodCycle);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(3));
         fan(slot, ship, 3, 24, 40);
@@ -75,7 +76,7 @@ void podActive(int slot, int ship) {
       }
       break;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kAngryCycle;
+      stepFireTimer(slot, kAngryCycle);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(3));
         fan(slot, ship, 5, 24, 44);

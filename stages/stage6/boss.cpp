@@ -95,7 +95,7 @@ void dialogue(int slot, int ship) {
 
 void coreOpen(int slot, int ship) {
   follow(slot, ship, 4096, 128, 64, 2048, 64, 128);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % 128 == 0) {
     playSe(se::shot(6));
     fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 48, bulletKind::ringPulser, 0, true);
@@ -140,7 +140,7 @@ void finalProgramme(int slot, int ship) {
 
   follow(slot, ship, 3072, 128, 64, 2048, 64, 128);
 
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int p = f % kCycle;
   const int x = e.x[slot], y = e.y[slot];
   if (p < kCurtainUntil) {

@@ -39,6 +39,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
@@ -62,7 +63,7 @@ constexpr int kSpiralBelow = 40 * kPixel, kFanBelow = 96 * kPixel;
 bool wingStanding(int hull, int index) { return partInState(hull, index, objectState::active); }
 
 void carapaceFire(int slot, int ship, int every, int arms, int fanEvery) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 960;
+  const int f = stepFireTimer(slot, 960);
   if (f % every == 0) {
     for (int i = 0; i < arms; ++i)
       fireBullet(normAngle(12 * f + 1024 * i / arms), e.x[slot], e.y[slot] + kSpiralBelow, 24, bulletKind::small, 0, true);
@@ -150,7 +151,7 @@ void wingActive(int slot, int ship) {
       }
       break;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kWingEvery;
+      stepFireTimer(slot, kWingEvery);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(5));
         for (int d = -40; d <= 40; d += 40) fireBullet(256 + d, e.x[slot], e.y[slot] + 24 * kPixel, 32, bulletKind::round, 0, true);
@@ -185,7 +186,7 @@ void tipActive(int slot, int ship) {
       e.phase[slot] = 1;
     }
   } else {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kTipCycle;
+    const int f = stepFireTimer(slot, kTipCycle);
     if (f == 0) playSe(se::shot(2));
     if (f < kBurstFrames && f % 4 == 0)
       fireBullet(h, e.x[slot] + kMuzzleOut * 8 * cos128[h], e.y[slot] + kMuzzleOut * 8 * sin128[h], 48, bulletKind::star, 0, true);

@@ -7,6 +7,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
@@ -32,7 +33,7 @@ void setUp(int slot, int) {
 int aimFrom(int x, int y, int ship) { return aimAtShipFrom(x, y, ship); }
 
 void streams(int slot, int ship) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (e.timer[slot] <= kOpensAfter) return;
   const int x = e.x[slot], y = e.y[slot];
   if (f % 256 == 0) {
@@ -60,7 +61,7 @@ void streams(int slot, int ship) {
 int absolute(int v) { return v < 0 ? -v : v; }
 
 void spiral(int slot, int ship) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int x = e.x[slot], y = e.y[slot];
   if (f % 128 == 0) {
     for (int c = 0; c < 2; ++c) {
