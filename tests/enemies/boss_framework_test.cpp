@@ -24,7 +24,7 @@ void dyingBossAmongBullets() {
   e.groupId[150] = 8;
   e.state[140] = 2;
   e.state[150] = 2;
-  for (int k = 0; k < 40; ++k) fireBullet(8 * k, px(k - 20), px(200), 16, 0, 0, true);
+  for (int k = 0; k < 40; ++k) fireBullet(8 * k, px(k - 20), px(200), 16, bulletKind::small, 0, true);
   stageState = kStageHeld;
 }
 

@@ -126,9 +126,9 @@ TEST_F(Stage4Boss, ThrowingOffTheOuterWorksClearsTheScreenInOneFrame) {
   step(10);
   // Bullets in each state, and homing missiles in each state.
   clearPool(bulletPool);
-  fireBullet(256, 0, px(200), 16, 0, 0, true);   // flying
-  fireBullet(256, 0, px(220), 16, 0, 30, true);  // waiting
-  fireBullet(256, 0, px(240), 16, 0, 0, true);
+  fireBullet(256, 0, px(200), 16, bulletKind::small, 0, true);   // flying
+  fireBullet(256, 0, px(220), 16, bulletKind::small, 30, true);  // waiting
+  fireBullet(256, 0, px(240), 16, bulletKind::small, 0, true);
   int already = -1;
   for (int s = 0; s < kBulletCapacity; ++s)
     if (bullets.state[s] != 0) already = s;
