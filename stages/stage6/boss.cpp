@@ -9,6 +9,7 @@
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
+#include "combat/items.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/programme_steps.h"
@@ -48,8 +49,6 @@ constexpr int kFireWrap = 1024;
 
 int shipX(int ship) { return player.x[ship]; }
 
-// The character without options gets none back.
-constexpr int kNoOptionCharacter = 5, kMaxOptions = 4;
 
 void setUp(int slot, int ship) {
   // It arrives to the boss music every boss plays; its own piece waits
@@ -62,19 +61,6 @@ void setUp(int slot, int ship) {
   showArrivalBanner(kArrivalCards);
 }
 
-// Every option slot that is empty or falling away comes back to the ship
-// from below the screen.
-void optionsReturn(int ship) {
-  if (player.characterType[ship] == kNoOptionCharacter) return;
-  for (int n = 1; n <= kMaxOptions; ++n) {
-    if (player.state[n] != objectState::free && player.state[n] != objectState::dying) continue;
-    player.state[n] = objectState::setUp;
-    player.x[n] = player.x[ship];
-    player.y[n] = (fieldMaxY + 64) * kPixel;
-    // The count never runs past the option slots, whatever it held before.
-    if (run.optionCount < kMaxOptions) run.optionCount += 1;
-  }
-}
 
 void follow(int slot, int ship, int speed, int accel, int y, int ySpeed, int yAccel, int margin) {
   easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), speed, accel);
@@ -89,7 +75,7 @@ void dialogue(int slot, int ship) {
     const int key = kFirstLine + (t - kDialogueFrom) / kLineEvery;
     if (key <= kLastLine) talk(lineOnRight(key) ? kTalkFromRight : kTalkFromLeft, key);
   }
-  if (t == kOptionsReturnAt) optionsReturn(ship);
+  if (t == kOptionsReturnAt) returnAllOptions(ship);
   if (t >= kDialogueFrames) e.phase[slot] = stage6Phase::carapaceFights;
 }
 
