@@ -68,8 +68,8 @@ void fireWave(int slot, int ship) {
 
 void weave(int slot, int ship) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
-  const int height = (t / kHeightPeriod) % 2 == 0 ? kHighY : kLowY;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
+  const int height = alternate(t, kHeightPeriod, kHighY, kLowY);
   easeTowardX(slot, player.x[ship] + side * kPixel, 2048, 64);
   easeTowardY(slot, height * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);

@@ -69,7 +69,7 @@ bool fireGate(int slot, int cycle) {
 
 // Sways `offset` to either side of the ship, switching every 64 frames.
 void weave(int slot, int ship, int offset, int maxSpeed, int accel) {
-  const int side = (e.timer[slot] / kWeavePeriod) % 2 == 0 ? offset : -offset;
+  const int side = alternate(e.timer[slot], kWeavePeriod, offset, -offset);
   easeTowardX(slot, shipX(ship) + side, maxSpeed, accel);
   easeTowardY(slot, kHoverY, 0x1000, 256);
   edgeTurn(slot, kEdgeMargin);

@@ -78,7 +78,7 @@ void podActive(int slot, int ship) {
       break;
     case 1: {
       turnToward(slot, aimAtShip(slot, ship));
-      const int offset = (t / 64) % 2 == 0 ? 128 * kPixel : -128 * kPixel;
+      const int offset = alternate(t, 64, 128 * kPixel, -128 * kPixel);
       easeTowardX(slot, player.x[ship] + offset, 6144, 512);
       easeTowardY(slot, 128 * kPixel, 1600, 64);
       edgeTurn(slot, 160);

@@ -40,9 +40,9 @@ void formSetUp(int slot, int) {
 // Swings from one side of the ship to the other between two heights.
 void weave(int slot, int ship, int high, int low) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
   easeTowardX(slot, xInView(player.x[ship] + side, player.x[ship], kReach), 4096, 128);
-  easeTowardY(slot, ((t / kHeightPeriod) % 2 == 0 ? high : low) * kPixel, 2048, 64);
+  easeTowardY(slot, alternate(t, kHeightPeriod, high, low) * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
 }
 

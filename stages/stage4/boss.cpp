@@ -83,9 +83,9 @@ void settleAt(int slot, int ship, int yPixels) {
 // Weaves D to either side of the ship, switching every P frames, between two heights.
 void weave(int slot, int ship, int d, int p, int high, int low, int speed, int accelX, int accelY) {
   const int t = e.timer[slot];
-  const int side = (t / p) % 2 == 0 ? d : -d;
+  const int side = alternate(t, p, d, -d);
   easeTowardX(slot, targetX(shipX(ship) + side * kPixel, ship), speed, accelX);
-  easeTowardY(slot, ((t / 160) % 2 == 0 ? high : low) * kPixel, speed, accelY);
+  easeTowardY(slot, alternate(t, 160, high, low) * kPixel, speed, accelY);
 }
 
 // The outer works fall away: what is left of them bursts, and so does

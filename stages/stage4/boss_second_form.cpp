@@ -43,9 +43,9 @@ void formSetUp(int slot, int) {
 
 void weave(int slot, int ship) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
   easeTowardX(slot, inView(player.x[ship] + side * kPixel, ship), 2048, 128);
-  easeTowardY(slot, ((t / 160) % 2 == 0 ? kHighY : kLowY) * kPixel, 2048, 64);
+  easeTowardY(slot, alternate(t, 160, kHighY, kLowY) * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
 }
 

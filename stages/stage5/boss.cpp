@@ -46,7 +46,7 @@ void setUp(int slot, int ship) {
 
 // Swings from one side of the ship to the other every `period` frames.
 void weave(int slot, int ship, int offset, int period, int height) {
-  const int side = (e.timer[slot] / period) % 2 == 0 ? offset : -offset;
+  const int side = alternate(e.timer[slot], period, offset, -offset);
   easeToward(slot, xInView(shipX(ship) + side * kPixel, shipX(ship), kReach), height * kPixel, 1024, 32);
   edgeTurn(slot, kEdgeMargin);
 }
