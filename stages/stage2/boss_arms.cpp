@@ -32,9 +32,6 @@ bool shipClose(int slot, int ship) {
   return withinRadius(e.x[slot], e.y[slot], kHoldRadius, player.x[ship], player.y[ship]);
 }
 
-// fireTimer runs modulo `wrap`; the new value.
-int fireCount(int slot, int wrap) { return stepFireTimer(slot, wrap); }
-
 // ---- 233: the arms ------------------------------------------------------------------
 
 namespace armPhase {
@@ -82,7 +79,7 @@ void armActive(int slot, int ship) {
       }
       break;
     default:
-      if (fireCount(slot, 160) == 0 && !shipClose(slot, ship)) {
+      if (stepFireTimer(slot, 160) == 0 && !shipClose(slot, ship)) {
         playSe(se::shot(2));
         const int h = e.heading[slot];
         fireBullet(h, aheadX(slot, h, 100), aheadY(slot, h, 100), 8, bulletKind::fork, 0, false);
@@ -103,7 +100,7 @@ void armGunActive(int slot, int ship) {
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
   } else if (phaseAtStart == 1) {
-    const int f = fireCount(slot, 255);
+    const int f = stepFireTimer(slot, 255);
     if (f % 64 == 0 && !shipClose(slot, ship)) {
       const int h = e.heading[slot];
       const int mx = aheadX(slot, h, 60), my = aheadY(slot, h, 60);
@@ -143,7 +140,7 @@ void smallGunActive(int slot, int ship) {
   hangFromParent(slot, normAngle(parentHeading(slot)), s, e.started[slot], e.work1[slot], 0, 160);
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
-  } else if (fireCount(slot, 255) == 0 && !shipClose(slot, ship)) {
+  } else if (stepFireTimer(slot, 255) == 0 && !shipClose(slot, ship)) {
     const int h = e.heading[slot];
     const int mx = aheadX(slot, h, 30), my = aheadY(slot, h, 30);
     const int aim = aimAtShipFrom(mx, my, ship);
@@ -219,14 +216,14 @@ void coverGunActive(int slot, int ship) {
       if (t >= kCoverGunWait) e.phase[slot] = coverGunPhase::stream;
       break;
     case coverGunPhase::stream:
-      if (fireCount(slot, 255) % 8 == 0 && !hold) {
+      if (stepFireTimer(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
         fireBullet(h, mx, my, 16, bulletKind::shuriken, 0, false);
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::swirl;
       break;
     case coverGunPhase::swirl:
-      if (fireCount(slot, 128) == 0 && !hold) {
+      if (stepFireTimer(slot, 128) == 0 && !hold) {
         playSe(se::shot(1));
         for (int j = 0; j < 8; ++j)
           for (int k = 0; k < 16; ++k) {
@@ -238,7 +235,7 @@ void coverGunActive(int slot, int ship) {
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::aimed;
       break;
     default:
-      if (fireCount(slot, 255) % 8 == 0 && !hold) {
+      if (stepFireTimer(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
         fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 24, bulletKind::star, 0, false);
       }

@@ -177,8 +177,6 @@ bool stage3::shipOver(int slot, int ship) {
   return withinRadius(e.x[slot], e.y[slot], 64, player.x[ship], player.y[ship]);
 }
 
-int stage3::fireCount(int slot, int wrap) { return stepFireTimer(slot, wrap); }
-
 void registerBossStage3() {
   registerProgramme(stage3Part::body, kBody);
   registerBossStage3Shells();

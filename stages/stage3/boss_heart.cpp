@@ -153,7 +153,7 @@ void armActive(int slot, int ship) {
       e.phase[slot] = 1;
     }
   } else {
-    const int f = fireCount(slot, kStreamSoundEvery);
+    const int f = stepFireTimer(slot, kStreamSoundEvery);
     if (f == 0) playSe(se::shot(5));
     if (f % kStreamEvery == 0 && !shipOver(slot, ship)) {
       const int h = e.heading[slot];
@@ -185,7 +185,7 @@ void armGunActive(int slot, int ship) {
     holdHp(slot);
     return;
   }
-  const int f = fireCount(slot, kGunCycle);
+  const int f = stepFireTimer(slot, kGunCycle);
   if (shipOver(slot, ship)) return;
   if (f == 0 || f == 10 || f == 20) {
     playSe(se::shot(1));

@@ -13,6 +13,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
@@ -49,7 +50,7 @@ void shellActive(int slot, int ship) {
       e.hitClass[slot] = hitClass::shootable;
       e.phase[slot] = 1;
     }
-  } else if (fireCount(slot, kShellRingEvery) == 0 && !shipOver(slot, ship)) {
+  } else if (stepFireTimer(slot, kShellRingEvery) == 0 && !shipOver(slot, ship)) {
     playSe(se::shot(3));
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kShellRing; ++i)
@@ -84,7 +85,7 @@ void turretActive(int slot, int ship) {
   } else {
     // Bursts of three needle lines: each line's bullets leave together at
     // rising speeds, so it stretches as it flies.
-    const int f = fireCount(slot, kTurretCycle);
+    const int f = stepFireTimer(slot, kTurretCycle);
     if (f < 24 && f % 8 == 0 && !shipOver(slot, ship)) {
       playSe(se::shot(5));
       const int h = e.heading[slot];
@@ -115,7 +116,7 @@ void sparkActive(int slot, int ship) {
   e.x[slot] = e.x[turret] + kSparkRadius * cos128[a];
   e.y[slot] = e.y[turret] + kSparkRadius * sin128[a];
   e.drawAngle[slot] = normAngle(a + 256);
-  if (e.phase[turret] >= 1 && fireCount(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
+  if (e.phase[turret] >= 1 && stepFireTimer(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
     for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, bulletKind::small, 0, false);
 }
 
@@ -138,7 +139,7 @@ void eyeActive(int slot, int ship) {
   } else {
     // Its gaze: a fast stream sweeping across the ship from one side to
     // the other.
-    const int f = fireCount(slot, kGazeCycle);
+    const int f = stepFireTimer(slot, kGazeCycle);
     if (f == 0) playSe(se::shot(6));
     if (f < kGazeLength && f % kGazeStep == 0) {
       const int aim = aimAtShip(slot, ship);
@@ -160,7 +161,7 @@ void lensActive(int slot, int ship) {
     holdHp(slot);
     return;
   }
-  const int f = fireCount(slot, kLensCycle);
+  const int f = stepFireTimer(slot, kLensCycle);
   if ((f == 0 || f == 8) && !shipOver(slot, ship)) {
     playSe(se::shot(1));
     const int aim = aimAtShip(slot, ship);
