@@ -151,7 +151,7 @@ void stageSetup(int id) {
 
   resetPlayerForStage();
 
-  stageState = 0;
+  stageState = kStageRunning;
   stageOver = 0;
   shakeX = 0;
   shakeY = 0;

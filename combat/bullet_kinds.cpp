@@ -42,7 +42,7 @@ void burst(int slot) {
   bullets.param[slot] = clamp(bullets.param[slot] - 2, 256, 0);
   velocityFromHeading(slot);
   if (++bullets.age[slot] <= 30) return;
-  for (int angle = 0; angle < 1024; angle += 32) spawn(slot, angle, 16, 4, 4);
+  for (int angle = 0; angle < 1024; angle += 32) spawn(slot, angle, 16, bulletKind::needle, 4);
   removeAfterBurst(slot);
 }
 
@@ -62,7 +62,7 @@ void sprinkler(int slot) {
   const int age = ++bullets.age[slot];
   bullets.imageRow[slot] = kBurstRow;
   if (age % 3 != 0) return;
-  spawn(slot, bullets.heading[slot] + cos128[normAngle(32 * age)] / 2, bullets.param[slot] * 5 / 10, 10, 0);
+  spawn(slot, bullets.heading[slot] + cos128[normAngle(32 * age)] / 2, bullets.param[slot] * 5 / 10, bulletKind::pellet, 0);
 }
 
 void fork(int slot) {
@@ -72,8 +72,8 @@ void fork(int slot) {
   bullets.imageRow[slot] = kBurstRow;
   if (age % 4 != 0) return;
   const int speed = bullets.param[slot] * 7 / 10;
-  spawn(slot, bullets.heading[slot] - 32, speed, 10, 0);
-  spawn(slot, bullets.heading[slot] + 32, speed, 10, 0);
+  spawn(slot, bullets.heading[slot] - 32, speed, bulletKind::pellet, 0);
+  spawn(slot, bullets.heading[slot] + 32, speed, bulletKind::pellet, 0);
 }
 
 void aimedShower(int slot) {
@@ -82,7 +82,7 @@ void aimedShower(int slot) {
   if (age != 24) return;
   const int a = aimAtShip(slot);
   for (int j = 0; j < 10; ++j)
-    for (int k = 0; k < 5; ++k) spawn(slot, a - 160 + 2 * j + 80 * k, 32 + 2 * j, 5, 2 * j);
+    for (int k = 0; k < 5; ++k) spawn(slot, a - 160 + 2 * j + 80 * k, 32 + 2 * j, bulletKind::star, 2 * j);
   removeAfterBurst(slot);
 }
 
@@ -96,7 +96,7 @@ void wiggleStream(int slot) {
   const int w = normAngle(64 * age);
   const int x = bullets.x[slot] + cos128[p] * cos128[w];
   const int y = bullets.y[slot] + sin128[p] * sin128[w];
-  fireBullet(bullets.heading[slot], x, y, bullets.param[slot], 10, 0, kNoWalls);
+  fireBullet(bullets.heading[slot], x, y, bullets.param[slot], bulletKind::pellet, 0, kNoWalls);
 }
 
 void rotatingTriple(int slot) {
@@ -106,7 +106,7 @@ void rotatingTriple(int slot) {
   velocityFromHeading(slot);
   const int b = 4 * (2 * bullets.setupValue[slot] - 3) * age + 256;
   const int speed = bullets.param[slot] + 8;
-  for (int offset : {0, 341, 682}) spawn(slot, b + offset, speed, 4, 0);
+  for (int offset : {0, 341, 682}) spawn(slot, b + offset, speed, bulletKind::needle, 0);
 }
 
 void sideMines(int slot) {
@@ -114,8 +114,8 @@ void sideMines(int slot) {
   bullets.imageRow[slot] = kBurstRow;
   if (age % 32 != 0) return;
   for (int delay : {16, 48, 80, 112}) {
-    spawn(slot, bullets.heading[slot] + 256, 16, 0, delay);
-    spawn(slot, bullets.heading[slot] - 256, 16, 0, delay);
+    spawn(slot, bullets.heading[slot] + 256, 16, bulletKind::small, delay);
+    spawn(slot, bullets.heading[slot] - 256, 16, bulletKind::small, delay);
   }
 }
 
@@ -144,7 +144,7 @@ void ringPulser(int slot) {
   bullets.imageRow[slot] = kBurstRow;
   if (age % 8 != 0 || age >= 96) return;
   const int a = aimAtShip(slot);
-  for (int k = 0; k < 16; ++k) spawn(slot, a + 64 * k, 32, 6, 0);
+  for (int k = 0; k < 16; ++k) spawn(slot, a + 64 * k, 32, bulletKind::ring, 0);
 }
 
 void snake(int slot) {
@@ -194,25 +194,24 @@ void weaver(int slot) {
 
 using KindStep = void (*)(int slot);
 
-constexpr int kKinds = 29;
-const std::array<KindStep, kKinds> kKindSteps = [] {
-  std::array<KindStep, kKinds> t{};
-  t[5] = [](int s) { spin(s, 64); };
-  t[6] = [](int s) { spin(s, 32); };
-  t[8] = [](int s) { spin(s, 48); };
-  t[10] = [](int s) { spin(s, 24); };
-  t[16] = burst;
-  t[17] = boomerang;
-  t[18] = sprinkler;
-  t[19] = fork;
-  t[20] = aimedShower;
-  t[21] = wiggleStream;
-  t[22] = rotatingTriple;
-  t[23] = sideMines;
-  t[24] = recoilHunter;
-  t[25] = ringPulser;
-  t[26] = snake;
-  t[28] = weaver;
+const std::array<KindStep, bulletKind::kCount> kKindSteps = [] {
+  std::array<KindStep, bulletKind::kCount> t{};
+  t[bulletKind::star] = [](int s) { spin(s, 64); };
+  t[bulletKind::ring] = [](int s) { spin(s, 32); };
+  t[bulletKind::shuriken] = [](int s) { spin(s, 48); };
+  t[bulletKind::pellet] = [](int s) { spin(s, 24); };
+  t[bulletKind::burst] = burst;
+  t[bulletKind::boomerang] = boomerang;
+  t[bulletKind::sprinkler] = sprinkler;
+  t[bulletKind::fork] = fork;
+  t[bulletKind::aimedShower] = aimedShower;
+  t[bulletKind::wiggleStream] = wiggleStream;
+  t[bulletKind::rotatingTriple] = rotatingTriple;
+  t[bulletKind::sideMines] = sideMines;
+  t[bulletKind::recoilHunter] = recoilHunter;
+  t[bulletKind::ringPulser] = ringPulser;
+  t[bulletKind::snake] = snake;
+  t[bulletKind::weaver] = weaver;
   return t;
 }();
 
@@ -221,11 +220,11 @@ const std::array<KindStep, kKinds> kKindSteps = [] {
 void setUpBulletKind(int slot) {
   const int param = bullets.param[slot];
   switch (bullets.type[slot]) {
-    case 22:
+    case bulletKind::rotatingTriple:
       // Turning sense 1 or 2, from the parity of the delay.
       if (bullets.setupValue[slot] == 0) bullets.setupValue[slot] = (bullets.timer[slot] & 1) + 1;
       break;
-    case 26:
+    case bulletKind::snake:
       // The emitter picks the turning direction through the parity of the speed.
       if (bullets.setupValue[slot] != 0) break;
       bullets.setupValue[slot] = 1;
@@ -233,7 +232,7 @@ void setUpBulletKind(int slot) {
       bullets.turnDir[slot] = 1 - 2 * (param & 1);
       bullets.param[slot] = param - (param & 1);
       break;
-    case 28:
+    case bulletKind::weaver:
       if (bullets.turnStep[slot] != 0) break;
       bullets.turnStep[slot] = (param & 1) + runFrame % 17 + 1;
       bullets.setupValue[slot] = player.x[0];
@@ -244,6 +243,6 @@ void setUpBulletKind(int slot) {
 
 void stepBulletKind(int slot) {
   const int kind = bullets.type[slot];
-  if (kind < 0 || kind >= kKinds) return;
+  if (kind < 0 || kind >= bulletKind::kCount) return;
   if (KindStep step = kKindSteps[kind]) step(slot);
 }

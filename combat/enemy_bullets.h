@@ -2,6 +2,7 @@
 // per-frame flight.
 #pragma once
 
+#include "combat/bullet_kinds.h"
 #include "world/object_pool.h"
 
 namespace bulletField {

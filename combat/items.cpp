@@ -92,13 +92,22 @@ void fallCoin(int slot) {
   addScore(ratedPoints(items.score[slot] + 100), kScoreGold);
 }
 
+// Whether option slot n is empty or falling away, so that an option can come
+// back into it.
+bool optionSlotOpen(int n) { return player.state[n] == objectState::free || player.state[n] == objectState::dying; }
+
+// An option comes back into slot n, to the ship from below the screen.
+void bringOptionBack(int n, int ship) {
+  player.state[n] = objectState::setUp;
+  player.x[n] = player.x[ship];
+  player.y[n] = (fieldMaxY + 64) * 1024;
+}
+
 void joinOption() {
   if (run.optionCount >= kMaxOptions) return;
   for (int n = 1; n <= kMaxOptions; ++n) {
-    if (player.state[n] != objectState::free && player.state[n] != objectState::dying) continue;
-    player.state[n] = objectState::setUp;
-    player.x[n] = player.x[ship()];
-    player.y[n] = (fieldMaxY + 64) * 1024;
+    if (!optionSlotOpen(n)) continue;
+    bringOptionBack(n, ship());
     run.optionCount += 1;
     return;
   }
@@ -239,5 +248,15 @@ void updateItems() {
       updateFalling(slot);
     else if (items.state[slot] == itemState::collected)
       updateCollected(slot);
+  }
+}
+
+void returnAllOptions(int ship) {
+  if (player.characterType[ship] == kNoOptionCharacter) return;
+  for (int n = 1; n <= kMaxOptions; ++n) {
+    if (!optionSlotOpen(n)) continue;
+    bringOptionBack(n, ship);
+    // The count never runs past the option slots, whatever it held before.
+    if (run.optionCount < kMaxOptions) run.optionCount += 1;
   }
 }

@@ -43,3 +43,8 @@ void dropItems(int x, int y, int smallCount, int bonus);
 
 // Items fall, drift to the ship and are collected (once per play frame).
 void updateItems();
+
+// Every option slot that is empty or falling away gets its option back, to
+// the ship from below the screen; the count grows with each but never past
+// the four slots. The character without options gets none.
+void returnAllOptions(int ship);

@@ -223,12 +223,12 @@ void spawnPopup(int x, int y, int value, int row, int extraScale, int style) {
   particles.vy[i] = 0;
 }
 
-void startShake(int frames) {
+void startShake(int frames, int offsetFrom, int speedFrom) {
   shakeTimer = frames;
-  const int sx = game::rand() % 1024 + 1024;
-  const int sy = game::rand() % 1024 + 1024;
-  const int vx = game::rand() % 1024 + 2048;
-  const int vy = game::rand() % 1024 + 2048;
+  const int sx = game::rand() % 1024 + offsetFrom;
+  const int sy = game::rand() % 1024 + offsetFrom;
+  const int vx = game::rand() % 1024 + speedFrom;
+  const int vy = game::rand() % 1024 + speedFrom;
   shakeX = sx;
   shakeY = sy;
   shakeVX = vx;

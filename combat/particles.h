@@ -39,8 +39,9 @@ void spawnParticle(int x, int y, int kind, int angle, int speed);
 void spawnGrazeSpark(int x, int y);
 void spawnPopup(int x, int y, int value, int row, int extraScale, int style);
 
-// Screen shake for `frames` frames.
-void startShake(int frames);
+// Screen shake for `frames` frames: its offsets start at `offsetFrom` and its
+// speeds at `speedFrom` (position units), each with up to 1023 more at random.
+void startShake(int frames, int offsetFrom = 1024, int speedFrom = 2048);
 extern int32_t shakeTimer, shakeVX, shakeVY;
 
 // Per-kind animation of a particle.

@@ -90,7 +90,7 @@ void magicGaugeFull(int x, int y) {
     return;
   }
   // At the cap during a boss or the stage's end the gauge waits, full.
-  if (stageState != 0) {
+  if (stageState != kStageRunning) {
     run.magicGauge = kGaugeTop;
     return;
   }

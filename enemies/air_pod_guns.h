@@ -5,6 +5,7 @@
 // each family file gives its pods' rows.
 #pragma once
 
+#include "combat/bullet_kinds.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
 
@@ -28,7 +29,7 @@ struct PodGun {
 // The start values of a pod: harmful to touch, one drop, blown apart.
 constexpr EnemyStart podStart(int hp, int halfSize, int score) {
   return {.hp = hp, .halfWidth = halfSize, .halfHeight = halfSize, .hitClass = hitClass::harmful, .score = score,
-          .dropCount = 1, .heading = 256, .deathSound = 12};
+          .dropCount = 1, .heading = 256, .deathSound = se::kBom2};
 }
 
 // The fire timer a new pod starts with (its side's turn).

@@ -8,6 +8,7 @@
 #include "enemies/armoured_carrier_parts.h"
 #include "enemies/catalogue_conventions.h"
 #include "enemies/parts.h"
+#include "enemies/programme_steps.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -22,9 +23,9 @@ const EnemyView& e = enemies;
 
 constexpr int kHitPoints = 2000;
 constexpr int kStartY = 0x98000;  // 608 pixels: below the screen
-constexpr int kDeathSound = 14;
-constexpr int kTalkOnTheLeft = -128;
+constexpr int kDeathSound = se::kBom4;
 constexpr int kArrivalTalk = 8, kWreckTalk = 9;
+constexpr BannerCards kArrivalCards{5, 6};  // its warning cards (picture rows of the stage)
 constexpr int kWreckTalkAt = 120;
 constexpr int kCoreCoverSearchOffset = 16;
 constexpr int kWreckMargin = 128, kWreckBurstFrames = 90;
@@ -44,13 +45,13 @@ constexpr int kLeaveTarget = 0x100000, kLeaveSpeed = 0x1000, kLeaveAccel = 16, k
 // The attack grows in three steps over 3000 frames.
 constexpr int kAttackFrames = 3000;
 constexpr int kAttackCycle = 65535;
-constexpr int kRingsFrom = 300, kRingEvery = 160, kRingStep = 32, kRingKind = 4, kRingSpeed = 16;
-constexpr int kFansFrom = 1200, kFanEvery = 32, kFanStep = 64, kFanKind = 9, kFanSpeed = 24;
+constexpr int kRingsFrom = 300, kRingEvery = 160, kRingStep = 32, kRingKind = bulletKind::needle, kRingSpeed = 16;
+constexpr int kFansFrom = 1200, kFanEvery = 32, kFanStep = 64, kFanKind = bulletKind::arrow, kFanSpeed = 24;
 constexpr int kBurstsFrom = 2100, kBurstEvery = 128;
 // The shell burst: fans of five aimed from 32 points on a circle round the
 // carrier, each point's fan faster than the last.
 constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // table units: 80 pixels
-constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = 16;
+constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = bulletKind::kStraightKinds;
 
 
 constexpr EnemyStart kStart{.hp = kHitPoints,
@@ -69,10 +70,7 @@ void setUp(int slot, int) {
   spawnChild(+1, slot, kCarrierHullType, 0, 0);
   spawnChild(+1, slot, kCarrierHullType, 1, 0);
   spawnChild(+1, slot, kCoreCoverType, kCoreCoverPart, kCoreCoverSearchOffset);
-  showBanner(0, 0);
-  showBanner(1, 5);
-  showBanner(2, 6);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
 void fireRing(int slot) {
@@ -98,7 +96,7 @@ void fireShellBurst(int slot, int ship) {
 }
 
 void attack(int slot, int ship) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kAttackCycle;
+  stepFireTimer(slot, kAttackCycle);
   const int t = e.timer[slot];
   const int ft = e.fireTimer[slot];
   if (t > kRingsFrom && ft % kRingEvery == 0) fireRing(slot);
@@ -121,10 +119,10 @@ bool runPhase(int slot, int ship) {
     case kDriveUp:
       easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
       easeTowardY(slot, kDriveUpTarget, kDriveUpSpeed, kDriveUpAccel);
-      if (t == kTalkFrame) showTalk(kTalkOnTheLeft, kArrivalTalk);
+      if (t == kTalkFrame) talk(kTalkFromLeft, kArrivalTalk);
       if (e.y[slot] < kTopLine) {
         startPhase(slot, kSettle);
-        stageState = 1;  // the camera stops
+        holdCamera();
       }
       return false;
     case kSettle:
@@ -144,7 +142,7 @@ bool runPhase(int slot, int ship) {
       if (e.y[slot] > (fieldMaxY + kLeaveMargin) * kPixel) {
         e.state[slot] = objectState::free;
         freeGroup(slot);
-        stageState = 0;  // the camera resumes
+        releaseCamera();
         return true;
       }
       return false;
@@ -164,9 +162,9 @@ void die(int slot, int) {
   sprinkleDeathSparks(slot);
   e.frame[slot] = 1;
   if (e.deathTimer[slot] == 1) spawnChild(+1, slot, kCarrierWreckType, 0, 0);
-  if (e.deathTimer[slot] == kWreckTalkAt) showTalk(kTalkOnTheLeft, kWreckTalk);
+  if (e.deathTimer[slot] == kWreckTalkAt) talk(kTalkFromLeft, kWreckTalk);
   groundWreckDeath(slot, kWreckMargin, kWreckBurstFrames);
-  stageState = 0;
+  releaseCamera();
 }
 
 constexpr Programme kArmouredCarrier{setUp, act, die};

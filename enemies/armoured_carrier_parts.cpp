@@ -28,8 +28,8 @@ constexpr int kGunSpacing = 64;    // pixels between the guns along a hull
 constexpr int kGunOutset = 32768;  // guns sit half a cell out from the hull's centre line
 constexpr int kLaunchers = 2;
 
-constexpr int kGunCycle = 128, kGunSpread = 8, kGunSpreadStep = 128, kGunSpeed = 24, kGunKind = 8;
-constexpr int kCoverCycle = 64, kCoverSpeed = 40, kCoverKind = 1;
+constexpr int kGunCycle = 128, kGunSpread = 8, kGunSpreadStep = 128, kGunSpeed = 24, kGunKind = bulletKind::shuriken;
+constexpr int kCoverCycle = 64, kCoverSpeed = 40, kCoverKind = bulletKind::round;
 constexpr int kCoreCycle = 128, kCoreLayers = 8, kCoreRing = 16, kCoreRingStep = 64;
 constexpr int kCoreRadius = 640;  // table units: the rings start 80 pixels out
 constexpr int kCoreLayerTurn = 6, kCoreBaseSpeed = 16, kCoreLayerSpeed = 3, kCoreLayerDelay = 4;
@@ -127,7 +127,7 @@ void gunFrame(int slot, int ship) {
     }
   } else {
     ++e.timer[slot];
-    e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kGunCycle;
+    stepFireTimer(slot, kGunCycle);
     if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
       playSe(se::shot(1));
       const int aim = aimAtShip(slot, ship);
@@ -156,7 +156,7 @@ void coverFrame(int slot, int ship) {
     openAfter(slot, kGunCoverArmourFrames);
     return;
   }
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kCoverCycle;
+  stepFireTimer(slot, kCoverCycle);
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
     playSe(se::shot(5));
     fireBullet(e.heading[slot], e.x[slot], e.y[slot], kCoverSpeed, kCoverKind, 0, false);
@@ -177,7 +177,7 @@ void fireCoreRings(int slot, int ship) {
       const int y = e.y[slot] + kCoreRadius * sin128[at];
       const int aim = aimAtShipFrom(x, y, ship);
       const int angle = normAngle(aim + 256 + kCoreRingStep * k + kCoreLayerTurn * layer);
-      fireBullet(angle, x, y, kCoreBaseSpeed + kCoreLayerSpeed * layer, 0, kCoreLayerDelay * layer, false);
+      fireBullet(angle, x, y, kCoreBaseSpeed + kCoreLayerSpeed * layer, bulletKind::small, kCoreLayerDelay * layer, false);
     }
 }
 
@@ -205,7 +205,7 @@ void coreFrame(int slot, int ship) {
       if (!launcherAlive(slot)) startPhase(slot, kCoreAttack);
       return;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kCoreCycle;
+      stepFireTimer(slot, kCoreCycle);
       if (e.fireTimer[slot] == 0 && !shipWithin(slot, kPartHoldRadius, ship)) {
         playSe(se::shot(2));
         fireCoreRings(slot, ship);
@@ -242,7 +242,7 @@ void launcherFrame(int slot, int ship) {
     openAfter(slot, kCoreArmourFrames);
     return;
   }
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kLauncherCycle;
+  stepFireTimer(slot, kLauncherCycle);
   if (e.fireTimer[slot] == 0 && !shipWithin(slot, kLauncherHoldRadius, ship)) {
     playSe(se::shot(3));
     const int muzzleX = e.x[slot] + kLauncherMuzzle * cos128[heading];

@@ -24,11 +24,10 @@ constexpr int kTurretPart = 0;
 constexpr int kLeaveMargin = 128;
 // The armoured gun and the battery stand facing down the screen, toward
 // where the ship comes from; their turrets start there.
-constexpr int kFacingDown = 256;
 
 constexpr EnemyStart armoured(int hp, int halfHeight, int score) {
   return {.hp = hp, .halfWidth = 64, .halfHeight = halfHeight, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = 13};
+          .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 }
 
 void standOnCell(int slot, const EnemyStart& start, int heading) {
@@ -54,7 +53,7 @@ void partWreck(int slot, int) { wreckDeath(slot); }
 // A scatter of slow bullets around the aim, faster as the burst goes on.
 void fireScatter(int slot, int ship, int ft, int step, int half) {
   const int spread = step * shuffle16(runFrame) - half;
-  fireFrom({e.x[slot], e.y[slot]}, aimAtShip(slot, ship) + spread, ft / 2 + 16, 1, 0, false);
+  fireFrom({e.x[slot], e.y[slot]}, aimAtShip(slot, ship) + spread, ft / 2 + 16, bulletKind::round, 0, false);
 }
 
 // Turns `rate` units toward the aim when more than `slack` units off it.
@@ -106,14 +105,14 @@ void turretActs(int slot, int ship) {
   const int ft = stepFireTimer(slot, kTurretCycle);
   if (ft % kTurretGap != 0 || ft >= kTurretBurst || shipWithin(slot, kTurretHold, ship)) return;
   playShot(5);
-  fireFrom(pointFrom(slot, kTurretMuzzle, e.heading[slot]), e.heading[slot], kTurretSpeed, 0, 0, false);
+  fireFrom(pointFrom(slot, kTurretMuzzle, e.heading[slot]), e.heading[slot], kTurretSpeed, bulletKind::small, 0, false);
 }
 
 // ---- 29: the twin-barrel battery, its turret (30) and barrel (31) -----------------------
 
 constexpr int kBatteryCycle = 256, kBatteryGap = 4, kBatteryBurst = 64, kBatteryHold = 128;
 constexpr int kSalvoEvery = 128, kSalvoMuzzle = tableUnits(95), kSalvoSpread = 80, kSalvo = 8;
-constexpr int kSalvoSpeed = 24, kSalvoStep = 2, kSalvoKind = 4;
+constexpr int kSalvoSpeed = 24, kSalvoStep = 2, kSalvoKind = bulletKind::needle;
 
 void batterySetUp(int slot, int) {
   standOnCell(slot, armoured(800, 80, 15000), kFacingDown);
@@ -190,7 +189,7 @@ void batteryBarrelActs(int slot, int ship) {
   }
   if (stepFireTimer(slot, kBarrelCycle) != 0 || shipWithin(slot, kBarrelHold, ship)) return;
   playShot(3);
-  fireFrom(pointFrom(slot, kBarrelMuzzle, e.heading[slot]), e.heading[slot], 32, 18, 0, false);
+  fireFrom(pointFrom(slot, kBarrelMuzzle, e.heading[slot]), e.heading[slot], 32, bulletKind::sprinkler, 0, false);
   e.work1[slot] = kKick;
 }
 
@@ -244,10 +243,10 @@ void hatchActs(int slot, int ship) {
       shipWithin(slot, kHatchHold, ship))
     return;
   for (int k = -2; k <= 2; ++k)
-    fireFrom({e.x[slot], e.y[slot]}, e.heading[slot] + kHatchFan * k, kHatchSpeed, 0, 0, false);
+    fireFrom({e.x[slot], e.y[slot]}, e.heading[slot] + kHatchFan * k, kHatchSpeed, bulletKind::small, 0, false);
 }
 
-constexpr int kTwinSpread = 64, kTwinSpeed = 8, kTwinKind = 19;
+constexpr int kTwinSpread = 64, kTwinSpeed = 8, kTwinKind = bulletKind::fork;
 
 void twinBarrelActs(int slot, int ship) {
   placeBarrel(slot);
@@ -272,7 +271,7 @@ constexpr Programme kBattery{batterySetUp, batteryActs, vehicleWreck};
 constexpr Programme kTroopCarrier{carrierSetUp, carrierActs, vehicleWreck};
 
 constexpr EnemyStart part(int hp, int hitClass, int score) {
-  return {.hp = hp, .hitClass = hitClass, .score = score, .deathSound = 12};
+  return {.hp = hp, .hitClass = hitClass, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

@@ -20,7 +20,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingUp = 768;
 // The pictures face down at angle 0: drawn turned half round, the bow is up.
 constexpr int kBowUp = 512;
 constexpr int kStartY = -1100 * kPixel;  // out of sight above, where its first waypoint lies
@@ -49,13 +48,13 @@ constexpr int kLeaveToY = 1600, kLeaveSpeed = 1000, kLeaveAccel = 64, kGoneBelow
 // Its bow guns: two points ahead of the bow.
 constexpr int kCycle = 1024, kFiresBelow = -400;
 constexpr int kBowX = 120, kBowY = -450;
-constexpr int kFanEvery = 4, kFanBurst = 32, kFanPeriod = 128, kFanSpeed = 64, kFanKind = 8;
-constexpr int kRingEvery = 128, kRingCount = 16, kRingSpeed = 24, kRingKind = 10;
+constexpr int kFanEvery = 4, kFanBurst = 32, kFanPeriod = 128, kFanSpeed = 64, kFanKind = bulletKind::shuriken;
+constexpr int kRingEvery = 128, kRingCount = 16, kRingSpeed = 24, kRingKind = bulletKind::pellet;
 constexpr int kLaunchEvery = 512, kLaunchX = 120;
 
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 96, .halfHeight = 384, .hitClass = hitClass::untouchable,
                             .score = 1000000, .dropCount = 32, .heading = kFacingUp, .drawAngle = kBowUp,
-                            .deathSound = 14};
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -185,7 +184,7 @@ bool allFallen(int owner, int from, int to) {
 }
 
 // The bridge: aimed triple shells in short bursts.
-constexpr int kBridgeCycle = 128, kBridgeEvery = 16, kBridgeBurst = 48, kBridgeSpeed = 24, kBridgeKind = 9;
+constexpr int kBridgeCycle = 128, kBridgeEvery = 16, kBridgeBurst = 48, kBridgeSpeed = 24, kBridgeKind = bulletKind::arrow;
 
 void bridgeActs(int slot, int ship) {
   ride(slot);
@@ -200,7 +199,7 @@ void bridgeActs(int slot, int ship) {
 }
 
 // The keel: a slow aimed fan of seven from the stern.
-constexpr int kKeelCycle = 192, kKeelStern = 360, kKeelFan = 7, kKeelStep = 32, kKeelSpeed = 16, kKeelKind = 1;
+constexpr int kKeelCycle = 192, kKeelStern = 360, kKeelFan = 7, kKeelStep = 32, kKeelSpeed = 16, kKeelKind = bulletKind::round;
 
 void keelActs(int slot, int ship) {
   ride(slot);
@@ -225,7 +224,7 @@ void foreDeckActs(int slot, int) {
 }
 
 // The battery: a four-armed spiral in bursts.
-constexpr int kBatteryCycle = 256, kBatteryEvery = 6, kBatteryBurst = 128, kBatterySpeed = 20, kBatteryKind = 8;
+constexpr int kBatteryCycle = 256, kBatteryEvery = 6, kBatteryBurst = 128, kBatterySpeed = 20, kBatteryKind = bulletKind::shuriken;
 
 void batteryActs(int slot, int) {
   ride(slot);
@@ -237,7 +236,7 @@ void batteryActs(int slot, int) {
 }
 
 // The long gun turns after the ship and kicks back with every shell.
-constexpr int kGunCycle = 80, kGunMuzzle = tableUnits(48), kGunSpeed = 40, kGunKind = 18;
+constexpr int kGunCycle = 80, kGunMuzzle = tableUnits(48), kGunSpeed = 40, kGunKind = bulletKind::sprinkler;
 constexpr int kGunKickFrames = 4, kGunKickPixels = 4;  // per frame left of the kick
 
 void longGunActs(int slot, int ship) {
@@ -288,7 +287,7 @@ void plateActs(int slot, int) {
 
 // The broadside gun: streams down and outward on its own side.
 constexpr int kBroadsideCycle = 192, kBroadsideEvery = 6, kBroadsideBurst = 48, kBroadsideSpeed = 28;
-constexpr int kBroadsideKind = 8;
+constexpr int kBroadsideKind = bulletKind::shuriken;
 
 void broadsideActs(int slot, int) {
   ride(slot);
@@ -304,7 +303,7 @@ void broadsideActs(int slot, int) {
 }
 
 // The deck turret: four aimed shells of rising speed.
-constexpr int kTurretCycle = 128, kTurretKind = 3;
+constexpr int kTurretCycle = 128, kTurretKind = bulletKind::rice;
 
 void deckTurretActs(int slot, int ship) {
   ride(slot);
@@ -322,7 +321,7 @@ constexpr Programme kBattleship{setUp, acts, falls};
 
 constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int drops) {
   return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass::untouchable,
-          .score = score, .dropCount = drops, .heading = kFacingUp, .deathSound = 13};
+          .score = score, .dropCount = drops, .heading = kFacingUp, .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

@@ -2,25 +2,20 @@
 // family file is only linked in when something calls into it: each family
 // therefore exports one registration function, called from here. Add one
 // line per family file.
-#include "enemies/air_fighters.h"
 #include "enemies/armoured_carrier.h"
-#include "enemies/armoured_ground_carriers.h"
 #include "enemies/armoured_guns.h"
 #include "enemies/battleship.h"
 #include "enemies/behaviour_table.h"
-#include "enemies/catalogue_parts.h"
 #include "enemies/crusher.h"
 #include "enemies/dreadnought.h"
 #include "enemies/escort_leader.h"
 #include "enemies/fan_ship.h"
 #include "enemies/fortress.h"
-#include "enemies/ground_emplacements.h"
 #include "enemies/ground_turret.h"
 #include "enemies/ground_vehicles.h"
 #include "enemies/interceptor.h"
 #include "enemies/gunship.h"
 #include "enemies/lancer.h"
-#include "enemies/large_air_carriers.h"
 #include "enemies/large_aircraft.h"
 #include "enemies/mine_layer.h"
 #include "enemies/missile_carrier.h"
@@ -40,13 +35,6 @@ void registerAllBehaviours() {
   static bool done = false;
   if (done) return;
   done = true;
-  // The catalogue's family programmes come first: a type's own programme
-  // registered after them replaces its family's.
-  registerAirFighters();
-  registerGroundEmplacements();
-  registerArmouredGroundCarriers();
-  registerLargeAirCarriers();
-  registerCatalogueParts();
   registerProjectileBehaviours();
   registerWeavingSquadron();
   registerGroundTurret();

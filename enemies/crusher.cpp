@@ -27,7 +27,7 @@ constexpr int kSinkFrames = 1440, kSinkTo = 640 * kPixel, kSinkFastAbove = 0, kS
 constexpr int kGoneBelow = 256;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = 13};
+                            .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -43,7 +43,7 @@ void setUp(int slot, int) {
   e.hitClass[gun] = hitClass::untouchable;
   e.score[gun] = 2000;
   e.dropCount[gun] = 2;
-  e.deathSound[gun] = 12;
+  e.deathSound[gun] = se::kBom2;
 }
 
 void acts(int slot, int ship) {
@@ -122,8 +122,8 @@ void engineSetUp(int slot, int) {
 // A gun opens a second after it is built, then fires short aimed bursts;
 // the brow gun (part 3 of the crusher itself) fires wide fans instead.
 constexpr int kGunArmsAfter = 60, kGunBelow = 40;
-constexpr int kBurstCycle = 96, kBurstEvery = 6, kBurstLength = 18, kBurstSpeed = 20, kBurstKind = 1;
-constexpr int kFanCycle = 128, kFanCount = 5, kFanStep = 40, kFanSpeed = 24, kFanKind = 3;
+constexpr int kBurstCycle = 96, kBurstEvery = 6, kBurstLength = 18, kBurstSpeed = 20, kBurstKind = bulletKind::round;
+constexpr int kFanCycle = 128, kFanCount = 5, kFanStep = 40, kFanSpeed = 24, kFanKind = bulletKind::rice;
 
 void gunActs(int slot, int ship) {
   const bool brow = e.partIndex[slot] == kBrowGun;
@@ -156,7 +156,7 @@ constexpr Programme kCrusher{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
   return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .deathSound = 12};
+          .dropCount = drops, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

@@ -22,7 +22,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = 640 * kPixel;
-constexpr int kFacingUp = 768;
 constexpr int kFrontDome = 0, kMainGun = 1, kTower = 2;
 constexpr int kMines = 32;
 
@@ -35,13 +34,13 @@ constexpr int kLeaveToY = 1600 * kPixel, kGoneBelow = 800;
 // Its own guns: two muzzles on its shoulders.
 constexpr int kCycle = 512;
 constexpr int kMuzzleOut = tableUnits(95), kMuzzleAngle = 160;
-constexpr int kSprayEvery = 12, kSprayKind = 7;
-constexpr int kShellEvery = 256, kShellOut = tableUnits(60), kShellSpeed = 8, kShellKind = 23;
-constexpr int kRingAt = 128, kRingCount = 16, kRingSpeed = 40, kRingKind = 24;
+constexpr int kSprayEvery = 12, kSprayKind = bulletKind::diamond;
+constexpr int kShellEvery = 256, kShellOut = tableUnits(60), kShellSpeed = 8, kShellKind = bulletKind::sideMines;
+constexpr int kRingAt = 128, kRingCount = 16, kRingSpeed = 40, kRingKind = bulletKind::recoilHunter;
 
 constexpr EnemyStart kStart{.hp = 15000, .halfWidth = 96, .halfHeight = 64, .hitClass = hitClass::untouchable,
                             .score = 300000, .dropCount = 32, .drawLayer = drawLayer::raised,
-                            .heading = kFacingUp, .deathSound = 14};
+                            .heading = kFacingUp, .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -99,7 +98,7 @@ void acts(int slot, int ship) {
       easeTowardY(slot, e.anchorY[slot], 2000, 64);
       if (phaseTimeUp(slot, kHuntFrames)) {
         startPhase(slot, kCentre);
-        stageState = 1;  // it takes the screen: the camera stops
+        holdCamera();  // it takes the screen
         warnOfLargeEnemy();
       }
       break;
@@ -119,7 +118,7 @@ void acts(int slot, int ship) {
       fire(slot);
       if (phaseTimeUp(slot, kFightFrames)) {
         startPhase(slot, kLeave);
-        stageState = 0;
+        releaseCamera();
       }
       break;
     default:
@@ -144,7 +143,7 @@ void scatterMines(int slot) {
 }
 
 void falls(int slot, int) {
-  stageState = 0;
+  releaseCamera();
   sprinkleDeathSparks(slot);
   e.drawLayer[slot] = drawLayer::ground;
   groundWreckGroupDeath(slot, 400, 90);
@@ -171,7 +170,7 @@ bool hullHunting(int slot) { return e.phase[ancestor(slot, 1)] >= kHunt; }
 
 // A part of class 1 that opens when `open` and its own parts are gone.
 // The dome fires double rings of slow shells.
-constexpr int kDomeCycle = 160, kDomeRing = 16, kDomeSpeed = 20, kDomeKind = 4, kDomeLag = 8;
+constexpr int kDomeCycle = 160, kDomeRing = 16, kDomeSpeed = 20, kDomeKind = bulletKind::needle, kDomeLag = 8;
 
 void domeActs(int slot, int ship) {
   sitOnHull(slot, 40, 0);
@@ -198,7 +197,7 @@ void gunSetUp(int slot, int) {
 }
 
 constexpr int kGunTurn = 2, kGunSlack = 4;
-constexpr int kBareCycle = 48, kBareFan = 3, kBareStep = 24, kBareSpeed = 24, kBareKind = 1;
+constexpr int kBareCycle = 48, kBareFan = 3, kBareStep = 24, kBareSpeed = 24, kBareKind = bulletKind::round;
 
 void gunActs(int slot, int ship) {
   sitOnHull(slot, 56, -256);
@@ -218,7 +217,7 @@ void gunActs(int slot, int ship) {
 // The barrels recoil on a spring like the batteries' (out to full length
 // first, back 32 table units per shot) and fire in turn.
 constexpr int kBarrelBase = tableUnits(40), kBarrelApart = tableUnits(14), kFullOut = 128, kKick = -32;
-constexpr int kBarrelCycle = 96, kShellMuzzle = tableUnits(48), kBarrelShellSpeed = 32, kBarrelShellKind = 18;
+constexpr int kBarrelCycle = 96, kShellMuzzle = tableUnits(48), kBarrelShellSpeed = 32, kBarrelShellKind = bulletKind::sprinkler;
 constexpr int kBarrelHold = 64;
 
 void barrelActs(int slot, int ship) {
@@ -251,7 +250,7 @@ void towerSetUp(int slot, int) {
 // Guided by its radar the tower launches homing missiles; blinded, it
 // opens and fires plain fans.
 constexpr int kMissileCycle = 192, kMissileKind = 5, kMissileHp = 60, kMissileOut = tableUnits(24);
-constexpr int kBlindCycle = 96, kBlindFan = 5, kBlindStep = 32, kBlindSpeed = 20, kBlindKind = 3;
+constexpr int kBlindCycle = 96, kBlindFan = 5, kBlindStep = 32, kBlindSpeed = 20, kBlindKind = bulletKind::rice;
 
 void towerActs(int slot, int ship) {
   sitOnHull(slot, 56, 256);
@@ -296,7 +295,7 @@ void radarActs(int slot, int) {
 
 // A mine flies out from the wreck, slows, arms, and bursts into a small ring.
 constexpr int kMineSpeedBase = 16, kMineArmAt = 30, kMineBurstAt = 90, kMineStagger = 8;
-constexpr int kMineRing = 8, kMineShotSpeed = 16, kMineShotKind = 1, kMineHold = 64;
+constexpr int kMineRing = 8, kMineShotSpeed = 16, kMineShotKind = bulletKind::round, kMineHold = 64;
 
 void mineSetUp(int slot, int) {
   const int i = e.work1[slot];
@@ -332,7 +331,7 @@ constexpr Programme kDreadnought{setUp, acts, falls};
 
 constexpr EnemyStart deck(int hp, int half, int score, int drops) {
   return {.hp = hp, .halfWidth = half, .halfHeight = half, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr Programme kBarrel{nullptr, barrelActs, deckPartFalls, kGoes};

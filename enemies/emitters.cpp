@@ -12,7 +12,7 @@ namespace {
 constexpr int kScreenBottom = 480;
 constexpr int kSideReach = 200;  // pixels either side of the ship's column
 constexpr int kProjectileScore = 1000;
-constexpr int kProjectileDeathSound = 12;
+constexpr int kProjectileDeathSound = se::kBom2;
 constexpr int kProjectileHalfSize = 16;
 }  // namespace
 

@@ -19,7 +19,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kWings = 2;
 
 enum Phase { kEnter, kEscort, kLeave };
@@ -27,7 +26,7 @@ constexpr int kEnterFrames = 120, kEscortFrames = 720;
 constexpr int kHoldY = 128 * kPixel, kLeaveY = -128 * kPixel, kLeaveMargin = 128;
 
 constexpr EnemyStart kStart{.hp = 1200, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -105,7 +104,7 @@ void sweepGunActs(int slot, int ship) {
   // The stream sweeps to and fro around straight down.
   e.started[slot] += kSweepStep * e.work1[slot];
   if (std::abs(e.started[slot]) > kSweepLimit) e.work1[slot] = -e.work1[slot];
-  fireFrom(pointFrom(slot, tableUnits(15), e.heading[slot]), 256 + e.started[slot], 16, 0, 0, true);
+  fireFrom(pointFrom(slot, tableUnits(15), e.heading[slot]), 256 + e.started[slot], 16, bulletKind::small, 0, true);
 }
 
 void gunArmSetUp(int slot, int) {
@@ -122,10 +121,10 @@ void gunArmActs(int slot, int ship) {
   playShot(5);
   const FieldPoint muzzle = pointFrom(slot, kArmMuzzle, e.heading[slot]);
   const int aim = aimFrom(muzzle, ship);
-  for (int k = 0; k < 4; ++k) fireFrom(muzzle, aim, 16 + 4 * k, 3, 0, true);
+  for (int k = 0; k < 4; ++k) fireFrom(muzzle, aim, 16 + 4 * k, bulletKind::rice, 0, true);
 }
 
-constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48, kBombKind = 16;
+constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48, kBombKind = bulletKind::burst;
 
 void bombGunActs(int slot, int ship) {
   hang(slot, 208, 820, 0, 0);
@@ -140,7 +139,7 @@ void partFalls(int slot, int) { airPartDeath(slot, false); }
 constexpr Programme kEscortLeader{setUp, acts, falls};
 
 constexpr EnemyStart escortPart(int hp, int halfHeight, int score) {
-  return {.hp = hp, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score, .deathSound = 12};
+  return {.hp = hp, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

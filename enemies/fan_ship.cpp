@@ -15,16 +15,15 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingDown = 256;
 
 enum Phase { kEnter, kFans, kLeave };
 constexpr int kEnterFrames = 180, kFanFrames = 480;
 constexpr int kWorkY = 160 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = -320 * kPixel, kGoneAbove = 256;
-constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32, kKind = 8;
+constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32, kKind = bulletKind::shuriken;
 constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its centre
 
 constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
+                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::fanShipPod); }
 
@@ -59,7 +58,7 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // the ship and take turns firing short aimed streams (walls stop them).
 constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 1, .readyAfter = 180,
                       .cycle = 128, .every = 6, .burst = 30, .start = 0, .sideOffset = 64,
-                      .count = 1, .spread = 0, .speed = 36, .speedStep = 0, .kind = 3, .muzzle = 24,
+                      .count = 1, .spread = 0, .speed = 36, .speedStep = 0, .kind = bulletKind::rice, .muzzle = 24,
                       .hold = 128, .sound = 3};
 
 constexpr Programme kFanShip{setUp, acts, falls};

@@ -19,12 +19,12 @@ constexpr int kAboveCell = 0x20000;
 constexpr int kTurrets = 4, kCorner = 80;  // pixels from the centre on both axes
 
 constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::shootable,
-                            .score = 10000, .dropCount = 8, .drawLayer = drawLayer::raised, .deathSound = 14};
+                            .score = 10000, .dropCount = 8, .drawLayer = drawLayer::raised, .deathSound = se::kBom4};
 
 // The spiral: 64 bullets from a small circle, each turned a little further
 // and a little faster, leaving in eight waves.
 constexpr int kCycle = 256, kHold = 96, kSpiral = 64, kSpiralStep = 64, kSpiralTurn = 16;
-constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2, kSpiralKind = 17;
+constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2, kSpiralKind = bulletKind::boomerang;
 
 void setUp(int slot, int) {
   e.y[slot] -= kAboveCell;
@@ -53,7 +53,7 @@ void falls(int slot, int) {
 // ---- 26: a corner turret ------------------------------------------------------------
 // Fires a line of eight aimed bullets, the slow ones first.
 
-constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4, kLineKind = 1;
+constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4, kLineKind = bulletKind::round;
 
 void turretPlaced(int slot, int, int index) {
   e.anchorX[slot] = (index % 2 == 0 ? -kCorner : kCorner) * kPixel;
@@ -82,7 +82,7 @@ constexpr Programme kFortress{setUp, acts, falls};
 // The turrets' size and strength are not the fortress's to say: a small
 // armoured gun, shootable from the start, worth a few thousand points.
 constexpr PartType kParts[] = {
-    {t::fortressTurret, {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = 12}, kSingle,
+    {t::fortressTurret, {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = se::kBom2}, kSingle,
      {nullptr, turretActs, turretFalls, ParentRule::diesWhenParentStops}, turretPlaced},
 };
 

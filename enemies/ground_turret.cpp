@@ -1,4 +1,5 @@
 #include "enemies/ground_turret.h"
+#include "enemies/programme_steps.h"
 
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
@@ -18,8 +19,8 @@ constexpr int kHitPoints = 200;
 constexpr int kFireCycle = 128;
 constexpr int kLineLength = 8;  // bullets per shot, each a little faster
 constexpr int kFirstSpeed = 16, kSpeedStep = 2;
-constexpr int kBulletKind = 0;
-constexpr int kDeathSound = 12;
+constexpr int kBulletKind = bulletKind::small;
+constexpr int kDeathSound = se::kBom2;
 constexpr int kWreckMargin = 64, kWreckBurstFrames = 30;
 constexpr int kLeaveMargin = 64;
 
@@ -46,7 +47,7 @@ void act(int slot, int ship) {
   // Fixed to the ground, which moves with the camera layer.
   rideCameraLayer(slot);
 
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  stepFireTimer(slot, kFireCycle);
   const bool shipClose = withinRadius(e.x[slot], e.y[slot], kTurretHoldRadius, player.x[ship], player.y[ship]);
   if (e.fireTimer[slot] == 0 && !shipClose) fireLine(slot, ship);
 

@@ -34,10 +34,10 @@ int facing(int heading) { return normAngle(heading + 256); }
 // fans at the ship.
 
 constexpr EnemyStart kCrawlerStart{.hp = 300, .hitClass = hitClass::shootable, .score = 1000, .dropCount = 1,
-                                   .drawLayer = drawLayer::raised, .deathSound = 12};
+                                   .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
 constexpr int kCrawlStep = 2, kCrawlCycle = 256, kCrawlPulse = 32, kCrawlBase = 180;
 constexpr int kCrawlerGap = 4, kCrawlerBurst = 48, kCrawlerHold = 128;
-constexpr int kSprayStep = 4, kSprayHalf = 32, kCrawlerSpeed = 16, kCrawlerKind = 1;
+constexpr int kSprayStep = 4, kSprayHalf = 32, kCrawlerSpeed = 16, kCrawlerKind = bulletKind::round;
 
 void crawlerSetUp(int slot, int) {
   standOnCell(slot, kCrawlerStart);
@@ -75,9 +75,9 @@ void burningWreck(int slot, int) {
 // byte, each firing short aimed bursts. The hangar releases nine more.
 
 constexpr EnemyStart kTankStart{.hp = 80, .hitClass = hitClass::shootable, .score = 1000, .dropCount = 1,
-                                .drawLayer = drawLayer::raised, .deathSound = 12};
+                                .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
 constexpr int kTankSpeed = 12, kTanks = 4, kTankSpacing = 48, kTankExtra = 20;
-constexpr int kTankCycle = 128, kTankGap = 6, kTankBurst = 96, kTankHold = 64, kTankShotSpeed = 24, kTankKind = 8;
+constexpr int kTankCycle = 128, kTankGap = 6, kTankBurst = 96, kTankHold = 64, kTankShotSpeed = 24, kTankKind = bulletKind::shuriken;
 constexpr int kTankSideMargin = 64, kTankBottomMargin = 64, kTankTopMargin = 128;
 
 void tankSetUp(int slot, int) {
@@ -127,7 +127,7 @@ constexpr int kReleaseStagger = 15;
 
 void releasedTank(int slot, int hangar, int index) {
   applyStart(slot, {.hp = kReleasedTankHp, .hitClass = hitClass::shootable, .score = 1000,
-                    .dropCount = kReleasedTankDrops, .drawLayer = drawLayer::raised, .deathSound = 12});
+                    .dropCount = kReleasedTankDrops, .drawLayer = drawLayer::raised, .deathSound = se::kBom2});
   const int c = index % 3, r = index / 3;
   e.x[slot] = e.x[hangar] + (c - 1) * kCell;
   e.y[slot] = e.y[hangar] + (r - 1) * kCell;
@@ -146,9 +146,9 @@ void releasedTank(int slot, int hangar, int index) {
 // Harmless while it stands; blown up, it throws a ring of shells.
 
 constexpr EnemyStart kDepotStart{.hp = 150, .hitClass = hitClass::shootable, .score = 10000, .dropCount = 1,
-                                 .drawLayer = drawLayer::raised, .deathSound = 12};
+                                 .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
 constexpr int kDepotLeave = 64, kDepotBlastAt = 8, kDepotHold = 64;
-constexpr int kDepotRing = 8, kDepotShellSpeed = 32, kDepotShellKind = 4, kDepotWreckFrame = 4;
+constexpr int kDepotRing = 8, kDepotShellSpeed = 32, kDepotShellKind = bulletKind::needle, kDepotWreckFrame = 4;
 
 void depotSetUp(int slot, int) { standOnCell(slot, kDepotStart); }
 
@@ -174,10 +174,10 @@ void depotBlast(int slot, int ship) {
 // firing a fast burst shell and a spray of slow bullets.
 
 constexpr EnemyStart kSiegeStart{.hp = 500, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::shootable,
-                                 .score = 3000, .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = 13};
+                                 .score = 3000, .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 constexpr int kPushCycle = 384, kPushFrom = 256, kPushUntil = 1024, kPushSpeed = -384;
-constexpr int kSiegeCycle = 128, kSiegeHold = 128, kShellSpeed = 64, kShellKind = 16;
-constexpr int kSprayGap = 4, kSprayBurst = 64, kSprayAxis = 64, kSprayKind = 1;
+constexpr int kSiegeCycle = 128, kSiegeHold = 128, kShellSpeed = 64, kShellKind = bulletKind::burst;
+constexpr int kSprayGap = 4, kSprayBurst = 64, kSprayAxis = 64, kSprayKind = bulletKind::round;
 constexpr int kSiegeLeave = 128, kSiegeWreckFrame = 2;
 
 void siegeSetUp(int slot, int) { standOnCell(slot, kSiegeStart); }
@@ -212,7 +212,7 @@ void siegeWreck(int slot, int) {
 // nine tanks parked inside.
 
 constexpr EnemyStart kHangarStart{.hp = 1000, .halfWidth = 100, .halfHeight = 100, .hitClass = hitClass::shootable,
-                                  .score = 10000, .dropCount = 8, .drawLayer = drawLayer::air, .deathSound = 14};
+                                  .score = 10000, .dropCount = 8, .drawLayer = drawLayer::air, .deathSound = se::kBom4};
 constexpr int kHangarLeave = 256, kParkedTanks = 9, kTankSearchOffset = 10;
 
 void hangarSetUp(int slot, int) { standOnCell(slot, kHangarStart); }

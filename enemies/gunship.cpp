@@ -15,7 +15,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kBeside = 512, kCrossTo = 100;  // pixels from the centre line
-constexpr int kFacingDown = 256;
 constexpr int kDelayVy = 2048;
 
 enum Phase { kWait, kCross, kSpray, kLeave };
@@ -32,7 +31,7 @@ constexpr int kStreamFrom = 96, kStreamOut = 192, kStreamSpeed = 56;
 constexpr int kFanEvery = 30, kFanBelow = 64, kFanStep = 32, kFanSpeed = 32;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = 13};
+                            .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];
@@ -56,13 +55,13 @@ void fire(int slot) {
     for (const FieldPoint& m : muzzles)
       for (int s = -1; s <= 1; s += 2) {
         const int g = normAngle(s * cos128[(48 * ft) % 1024] + h);
-        fireFrom(pointAt(m.x, m.y, kStreamOut, g), h, kStreamSpeed, 0, 0, true);
+        fireFrom(pointAt(m.x, m.y, kStreamOut, g), h, kStreamSpeed, bulletKind::small, 0, true);
       }
   }
   if (ft % kFanEvery == 0 && ft < kFanBelow) {
     playShot(4);
     for (const FieldPoint& m : muzzles)
-      for (int k = -2; k <= 2; ++k) fireFrom(m, h + kFanStep * k, kFanSpeed, 0, 0, true);
+      for (int k = -2; k <= 2; ++k) fireFrom(m, h + kFanStep * k, kFanSpeed, bulletKind::small, 0, true);
   }
 }
 

@@ -23,12 +23,12 @@ constexpr int kSlideInFrames = 30, kShadowFrames = 480;
 constexpr int kCycle = 128;
 // Two muzzles on the wing tips; each fires a narrow fan of five.
 constexpr int kMuzzleOut = tableUnits(128), kMuzzleAngle = 180;
-constexpr int kFanEvery = 8, kFanBurst = 32, kFanStep = 8, kFanSpeed = 48, kFanKind = 7;
-constexpr int kClimbEvery = 16, kClimbSpeed = 32, kClimbKind = 0;
+constexpr int kFanEvery = 8, kFanBurst = 32, kFanStep = 8, kFanSpeed = 48, kFanKind = bulletKind::diamond;
+constexpr int kClimbEvery = 16, kClimbSpeed = 32, kClimbKind = bulletKind::small;
 constexpr int kClimbToY = -640 * kPixel, kGoneAbove = 64;
 
 constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 20000, .dropCount = 1, .heading = 256, .deathSound = 13};
+                            .score = 20000, .dropCount = 1, .heading = 256, .deathSound = se::kBom3};
 constexpr int kLaunchedScore = 100000;
 
 int sideOf(int x) { return sign(x); }

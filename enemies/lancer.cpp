@@ -16,17 +16,16 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kFrames = 4, kFrameTicks = 4;
 
 enum Phase { kWait, kDrop, kFight, kClimb };
 constexpr int kDropFrames = 60, kFightFrames = 480;
 constexpr int kDropY = 128 * kPixel, kFlank = 128 * kPixel, kClimbY = -640 * kPixel, kGoneAbove = 128;
 constexpr int kCycle = 256, kEvery = 16, kBurst = 128, kHold = 64;
-constexpr int kLance = tableUnits(60), kSpeed = 48, kKind = 6;
+constexpr int kLance = tableUnits(60), kSpeed = 48, kKind = bulletKind::ring;
 
 constexpr EnemyStart kStart{.hp = 50, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 3000,
-                            .dropCount = 1, .heading = kFacingDown, .deathSound = 11};
+                            .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom1};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

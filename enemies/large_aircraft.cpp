@@ -19,26 +19,26 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kNose = 0, kLeftWing = 1, kRightWing = 2, kWreckIndex = 3;
 
 enum Phase { kArrive, kDescend, kAttack, kLeave };
 constexpr int kDescendFrames = 360, kDescendY = 160 * kPixel, kDescendSpeed = 5120, kDescendAccel = 512;
 constexpr int kSecondTalkAt = 90, kThirdTalkAt = 120, kBannersAt = 150;
+constexpr BannerCards kArrivalCards{5, 6};  // its warning cards (picture rows of the stage)
 constexpr int kShieldedFrames = 120;
 constexpr int kFollowSpeed = 1200, kFollowAccel = 32, kEdgeMargin = 160;
 constexpr int kAttackFrames = 1600, kAttackY = 140 * kPixel, kCruiseSpeed = 1600, kCruiseAccel = 16;
 constexpr int kLeaveY = -256 * kPixel, kGoneAbove = 257;
-constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16, kKind = 4;
+constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16, kKind = bulletKind::needle;
 constexpr int kWreckTalkAt = 60;
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 16, .heading = kFacingDown, .deathSound = 14};
+                            .score = 20000, .dropCount = 16, .heading = kFacingDown, .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  stageState = 1;  // it takes the screen: the camera stops
+  holdCamera();  // it takes the screen
   spawnChild(+1, slot, t::aircraftNose, kNose, 0);
   spawnChild(+1, slot, t::aircraftWing, kLeftWing, 0);
   spawnChild(+1, slot, t::aircraftWing, kRightWing, 0);
@@ -48,10 +48,7 @@ void announce(int t) {
   if (t == kSecondTalkAt) talk(kTalkFromRight, 1);
   if (t == kThirdTalkAt) talk(kTalkFromLeft, 2);
   if (t == kBannersAt) {
-    showBanner(0, 0);
-    showBanner(1, 5);
-    showBanner(2, 6);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
 }
 
@@ -91,7 +88,7 @@ void acts(int slot, int ship) {
   moveByVelocity(slot);
   if (phase == kLeave && e.y[slot] < (fieldMinY - kGoneAbove) * kPixel) {
     leaveWithGroup(slot);
-    stageState = 0;
+    releaseCamera();
   }
 }
 
@@ -103,7 +100,7 @@ void falls(int slot, int) {
     if (isEnemySlot(wreck) && wreck != slot) e.groupId[wreck] = 0;
   }
   if (t == kWreckTalkAt) talk(kTalkFromLeft, 3);
-  stageState = 0;
+  releaseCamera();
   partExplosionDeath(slot);
 }
 
@@ -130,7 +127,7 @@ void noseActs(int slot, int ship) {
   const int ft = stepFireTimer(slot, kNoseCycle);
   if (ft % kNoseGap != 0 || ft >= kNoseBurst || t <= kOpenFireAfter || shipWithin(slot, kNoseHold, ship)) return;
   playShot(5);
-  fireFrom(pointFrom(slot, kNoseMuzzle, e.heading[slot]), e.heading[slot], 32, 3, 0, false);
+  fireFrom(pointFrom(slot, kNoseMuzzle, e.heading[slot]), e.heading[slot], 32, bulletKind::rice, 0, false);
 }
 
 void wingCreated(int slot, int, int) { e.dirX[slot] = pairSide(slot); }
@@ -176,7 +173,7 @@ void armGunActs(int slot, int ship) {
   sway(slot, 4);
   const int ft = stepFireTimer(slot, kArmGunCycle);
   if (ft % kArmGunGap != 0 || ft >= kArmGunBurst || t <= kOpenFireAfter || shipWithin(slot, kArmGunHold, ship)) return;
-  fireFrom(pointFrom(slot, tableUnits(35), e.heading[slot]), e.heading[slot], 16, 0, 0, false);
+  fireFrom(pointFrom(slot, tableUnits(35), e.heading[slot]), e.heading[slot], 16, bulletKind::small, 0, false);
 }
 
 constexpr int kPodCycle = 65535, kPodEvery = 96, kPodHold = 64, kPodFan = 32, kPodMuzzle = tableUnits(17);
@@ -189,7 +186,7 @@ void podActs(int slot, int ship) {
   if (ft % kPodEvery != 0 || t <= kOpenFireAfter || shipCloseOnBothAxes(slot, kPodHold, ship)) return;
   playShot(1);
   const FieldPoint muzzle = pointFrom(slot, kPodMuzzle, e.heading[slot]);
-  for (int k = -1; k <= 1; ++k) fireFrom(muzzle, e.heading[slot] + kPodFan * k, 20, 1, 0, false);
+  for (int k = -1; k <= 1; ++k) fireFrom(muzzle, e.heading[slot] + kPodFan * k, 20, bulletKind::round, 0, false);
 }
 
 void bodyPartFalls(int slot, int) { airPartDeath(slot, false); }

@@ -20,7 +20,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kPodIndex = 0, kTurretIndex = 1;
 constexpr int kTurnSlack = 4, kTurnRate = 2;
 
@@ -32,7 +31,7 @@ constexpr int kLauncherOut = 380, kLauncherAngle = 160;  // 47.5 pixels out on e
 constexpr int kMissileKind = 3, kLeftMissileHp = 90, kRightMissileHp = 50;
 
 constexpr EnemyStart kStart{.hp = 500, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
-                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -106,11 +105,11 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // both.
 constexpr PodGun kPod{.angle = 512, .radius = tableUnits(40), .turn = 0, .readyAfter = 90,
                       .cycle = 128, .every = 8, .burst = 24, .start = 64, .sideOffset = 0,
-                      .count = 1, .spread = 0, .speed = 32, .speedStep = 0, .kind = 3, .muzzle = 16,
+                      .count = 1, .spread = 0, .speed = 32, .speedStep = 0, .kind = bulletKind::rice, .muzzle = 16,
                       .hold = 128, .sound = 0};
 constexpr PodGun kTurret{.angle = 0, .radius = 0, .turn = 2, .readyAfter = 90,
                          .cycle = 96, .every = 96, .burst = 1, .start = 0, .sideOffset = 0,
-                         .count = 3, .spread = 32, .speed = 24, .speedStep = 0, .kind = 1, .muzzle = 24,
+                         .count = 3, .spread = 32, .speed = 24, .speedStep = 0, .kind = bulletKind::round, .muzzle = 24,
                          .hold = 96, .sound = 5};
 
 constexpr Programme kMissileCarrier{setUp, acts, falls};

@@ -16,17 +16,16 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kShieldedFrames = 120;  // it enters untouchable
 constexpr int kWeaveAccel = 8, kWeaveSpeed = 1024;
 constexpr int kStayFrames = 900, kBobY = 128 * kPixel, kLeaveY = -256 * kPixel, kBobAccel = 32, kBobSpeed = 1600;
 constexpr int kLeaveMargin = 128;
 constexpr int kCycle = 256, kHold = 128, kSpiral = 64, kSpiralStep = 96, kSpiralTurn = 16;
-constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 16, kSpiralKind = 1;
+constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 16, kSpiralKind = bulletKind::round;
 constexpr int kArms = 2;
 
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 8000, .dropCount = 8, .heading = kFacingDown, .deathSound = 13};
+                            .score = 8000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -61,7 +60,7 @@ void falls(int slot, int) { fallDeath(slot, 40); }
 // short streams straight down.
 
 constexpr int kArmCycle = 128, kArmGap = 4, kArmFrom = 64, kArmHold = 128;
-constexpr int kArmMuzzle = 380, kArmSpeed = 32, kArmKind = 5;
+constexpr int kArmMuzzle = 380, kArmSpeed = 32, kArmKind = bulletKind::star;
 constexpr int kGunCycle = 128, kGunGap = 4, kGunBurst = 64, kGunHold = 128;
 constexpr int kGunMuzzle = 240, kGunSpeed = 32;
 
@@ -97,7 +96,7 @@ void gunActs(int slot, int ship) {
   e.timer[slot] += 1;
   const int ft = stepFireTimer(slot, kGunCycle);
   if (ft % kGunGap != 0 || ft >= kGunBurst || shipWithin(slot, kGunHold, ship)) return;
-  fireFrom(pointFrom(slot, kGunMuzzle, e.heading[slot] + 512), e.heading[slot], kGunSpeed, 0, 0, true);
+  fireFrom(pointFrom(slot, kGunMuzzle, e.heading[slot] + 512), e.heading[slot], kGunSpeed, bulletKind::small, 0, true);
 }
 
 void armFalls(int slot, int) { airPartDeath(slot, false); }
@@ -106,7 +105,7 @@ void gunFalls(int slot, int) { airPartDeath(slot, true); }
 constexpr Programme kOrbiter{setUp, acts, falls};
 
 constexpr EnemyStart armPart(int hp) {
-  return {.hp = hp, .hitClass = hitClass::harmful, .score = 10000, .dropCount = 5, .deathSound = 12};
+  return {.hp = hp, .hitClass = hitClass::harmful, .score = 10000, .dropCount = 5, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

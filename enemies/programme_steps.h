@@ -3,6 +3,7 @@
 // gate, the start delay a map byte gives, and leaving the field.
 #pragma once
 
+#include "combat/bullet_kinds.h"
 #include "world/angles.h"
 
 // Table units: a distance d in them is d / 8 pixels (d * 128 position units
@@ -28,6 +29,12 @@ bool shipCloseOnBothAxes(int slot, int pixels, int ship);
 
 // The angle from a point to the ship.
 int aimFrom(FieldPoint at, int ship);
+
+// `first` for `period` frames, then `second` for as many, and so on: the side
+// of the ship a weaving enemy keeps (offset, -offset) or the height it holds.
+constexpr int alternate(int timer, int period, int first, int second) {
+  return (timer / period) % 2 == 0 ? first : second;
+}
 
 // fireTimer = (fireTimer + 1) mod cycle; returns the new value.
 int stepFireTimer(int slot, int cycle);

@@ -55,8 +55,8 @@ void pairRocket(int slot) {
   const int t = enemies.fireTimer[slot]++;
   if (t % 8 == 0) {
     const int spread = t * 4 + 128;
-    shoot(slot, enemies.heading[slot] + spread, 8, 8, 0, kNoWalls);
-    shoot(slot, enemies.heading[slot] - spread, 8, 8, 0, kNoWalls);
+    shoot(slot, enemies.heading[slot] + spread, 8, bulletKind::shuriken, 0, kNoWalls);
+    shoot(slot, enemies.heading[slot] - spread, 8, bulletKind::shuriken, 0, kNoWalls);
   }
   enemies.param[slot] += 1;
   setVelocity(slot, 2);
@@ -72,7 +72,7 @@ void bomb(int slot) {
 void ringCarrier(int slot) {
   if (frames(slot) % 2 == 0) smoke(slot);
   if (frames(slot) % 32 == 0)
-    for (int k = 0; k < 8; ++k) shoot(slot, enemies.heading[slot] + 128 * k, 12, 1, 0, kNoWalls);
+    for (int k = 0; k < 8; ++k) shoot(slot, enemies.heading[slot] + 128 * k, 12, bulletKind::round, 0, kNoWalls);
   enemies.param[slot] += 1;
   setVelocity(slot, 4);
 }
@@ -85,7 +85,7 @@ void sprayer(int slot) {
   enemies.fireTimer[slot] = t;
   if (t < 64) {
     setVelocity(slot, 1);
-    shoot(slot, s * t * 16 + 256, 2 * std::abs(t % 8 - 4) + 10, 8, 0, kNoWalls);
+    shoot(slot, s * t * 16 + 256, 2 * std::abs(t % 8 - 4) + 10, bulletKind::shuriken, 0, kNoWalls);
   } else {
     enemies.vx[slot] = 0;
     enemies.vy[slot] = 0;
@@ -107,7 +107,7 @@ void missile(int slot) {
   if (frames(slot) % 4 == 0) smoke(slot);
   if (frames(slot) % 8 == 0 && enemies.y[slot] / kPixel < 420) {
     const int aim = aimAngle(player.x[0], player.y[0], enemies.x[slot], enemies.y[slot]);
-    shoot(slot, aim, 16, 10, 1, kWallTest);
+    shoot(slot, aim, 16, bulletKind::pellet, 1, kWallTest);
   }
   enemies.param[slot] = clamp(enemies.param[slot] + 1, 256, -128);
   homeOnShip(slot);
@@ -126,13 +126,13 @@ void mineLayer(int slot) {
   if (t % 8 != 0) return;
   const int speed = 64 - t / 4;
   const int delay = 2 * std::abs((t / 8) % 6 - 3) + 6;
-  shoot(slot, enemies.heading[slot] + 256, speed, 0, delay, kWallTest);
-  shoot(slot, enemies.heading[slot] - 256, speed, 0, delay, kWallTest);
+  shoot(slot, enemies.heading[slot] + 256, speed, bulletKind::small, delay, kWallTest);
+  shoot(slot, enemies.heading[slot] - 256, speed, bulletKind::small, delay, kWallTest);
 }
 
 void tailGunner(int slot) {
   flap(slot);
-  if (frames(slot) % 8 == 0) shoot(slot, enemies.heading[slot] + 512, 16, 10, 16, kWallTest);
+  if (frames(slot) % 8 == 0) shoot(slot, enemies.heading[slot] + 512, 16, bulletKind::pellet, 16, kWallTest);
   enemies.param[slot] += 1;
   homeOnShip(slot);
   setVelocity(slot, 4);
@@ -199,5 +199,5 @@ constexpr Programme kProjectile{setUp, act, die};
 }  // namespace
 
 void registerProjectileBehaviours() {
-  for (int kind = 0; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
+  for (int kind = bulletKind::small; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
 }

@@ -34,7 +34,7 @@ constexpr EnemyStart kStart{.hp = 80,
                             .score = 1000,
                             .dropCount = 1,
                             .drawLayer = drawLayer::raised,
-                            .deathSound = 12};
+                            .deathSound = se::kBom2};
 
 // The gun sits on the car's centre and shares its group.
 void mountGun(int car, int hp) {
@@ -105,7 +105,7 @@ void carWreck(int slot, int) {
 // ---- 9: the gun -------------------------------------------------------------------
 
 constexpr int kGunCycle = 256, kGunGap = 8, kGunPhase = 2, kGunBurst = 64;
-constexpr int kGunHold = 128, kGunMuzzle = tableUnits(30), kGunSpeed = 24, kGunKind = 3;
+constexpr int kGunHold = 128, kGunMuzzle = tableUnits(30), kGunSpeed = 24, kGunKind = bulletKind::rice;
 
 void gunActs(int slot, int ship) {
   e.frame[slot] = 0;

@@ -161,3 +161,14 @@ void drawScreenEffects() {
   for (const ScreenEffect& r : screenEffects)
     if (r.active != 0 && r.kind >= effectKind::talk) drawTalkBalloon(r);
 }
+
+void showArrivalBanner(BannerCards cards) {
+  showBanner(0, 0);
+  showBannerCards(cards);
+}
+
+void showBannerCards(BannerCards cards) {
+  showBanner(1, cards.upper);
+  showBanner(2, cards.middle);
+  showBanner(3, 0);
+}

@@ -54,5 +54,16 @@ ScreenEffect* newScreenEffect();
 // Other kinds create nothing.
 void showBanner(int kind, int value);
 
+// The picture rows of a warning's two cards (kinds 1 and 2).
+struct BannerCards {
+  int upper, middle;
+};
+// A boss's or a large enemy's warning as it arrives: the bands, its two cards
+// and the bottom card.
+void showArrivalBanner(BannerCards cards);
+// Two new cards and the bottom card without the bands (a new form or stage of
+// the fight).
+void showBannerCards(BannerCards cards);
+
 // A talk line of the current character (enemies/talk_balloon.h).
 void showTalk(int position, int key);

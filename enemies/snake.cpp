@@ -16,7 +16,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -64 * kPixel, kStartVy = 1024, kParam = 48, kFirstFireTimer = 128;
-constexpr int kFacingDown = 256;
 constexpr int kLinks = 16, kLinkSpacing = 9;  // link j starts 9 j frames after the first
 constexpr int kPods = 3;
 constexpr int kSpeed = 48;  // six pixels per frame
@@ -31,7 +30,7 @@ constexpr int kTurns[kSteps] = {0, 16, 0, 0, 0, 0, 0, 0, -12, -12, -12, 0, 0, 0,
 // The snake has no pictures of its own: its links borrow the fighter's and
 // its pods the orbiter's gun pod.
 constexpr EnemyStart kStart{.hp = 10, .hitClass = hitClass::untouchable, .score = 500, .dropCount = 1,
-                            .heading = kFacingDown, .deathSound = 11, .imageRow = t::squadron};
+                            .heading = kFacingDown, .deathSound = se::kBom1, .imageRow = t::squadron};
 
 // The mirror of the path, kept in work2: 1 turns every way the other way.
 int mirrorOf(int p) { return p == 255 ? 0 : p % 2; }
@@ -100,7 +99,7 @@ void podActs(int slot, int ship) {
   const FieldPoint at = pointAt(e.x[link], e.y[link], e.work1[slot], e.heading[slot] + e.started[slot]);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, 0, 0, true);
+  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, bulletKind::small, 0, true);
   if (e.y[slot] > kGoneBelow) e.state[slot] = objectState::free;
 }
 
@@ -110,7 +109,7 @@ constexpr Programme kSnake{setUp, acts, falls};
 
 constexpr PartType kParts[] = {
     {t::snakePod,
-     {.hp = 32, .hitClass = hitClass::harmful, .score = 500, .deathSound = 11, .imageRow = t::orbiterTip},
+     {.hp = 32, .hitClass = hitClass::harmful, .score = 500, .deathSound = se::kBom1, .imageRow = t::orbiterTip},
      kSingle,
      {nullptr, podActs, podFalls, ParentRule::diesWhenParentStops},
      podCreated},

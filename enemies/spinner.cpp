@@ -22,11 +22,11 @@ constexpr int kAbove = 128 * kPixel, kHeightAccel = 64, kHeightSpeed = 1024;
 constexpr int kDiveAfter = 720, kDiveAccel = 128;
 constexpr int kSpinRate = 3;
 constexpr int kCycle = 128, kEvery = 4, kBurst = 64, kArms = 4;
-constexpr int kArmOut = tableUnits(16), kSpeed = 24, kKind = 7;
+constexpr int kArmOut = tableUnits(16), kSpeed = 24, kKind = bulletKind::diamond;
 constexpr int kGoneBelow = 512 * kPixel;
 
 // It has no pictures of its own: it borrows the fighter's.
-constexpr EnemyStart kStart{.hp = 100, .hitClass = hitClass::harmful, .score = 500, .dropCount = 4, .deathSound = 11,
+constexpr EnemyStart kStart{.hp = 100, .hitClass = hitClass::harmful, .score = 500, .dropCount = 4, .deathSound = se::kBom1,
                             .imageRow = t::squadron};
 
 void setUp(int slot, int) {

@@ -32,7 +32,7 @@ constexpr int kFreedAfter = 5;
 enum PodPhase { kPodOut, kPodArm, kPodCircle, kPodIn, kPodDocked };
 
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 32, .halfHeight = 32, .hitClass = hitClass::untouchable,
-                            .score = 0, .dropCount = 0, .deathSound = 14};
+                            .score = 0, .dropCount = 0, .deathSound = se::kBom4};
 
 void holdPlace(int slot) {
   e.x[slot] = clamp(e.x[slot], kHoldX * kPixel, -kHoldX * kPixel);
@@ -43,7 +43,7 @@ void holdPlace(int slot) {
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   holdPlace(slot);
-  stageState = 1;
+  holdCamera();
   talk(kTalkFromLeft, 24);
   for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::corePod, i, 0);
 }
@@ -109,7 +109,7 @@ void acts(int slot, int) {
       e.vx[slot] = e.vy[slot] = 0;
       if (phaseTimeUp(slot, kFreedAfter)) {
         // The shell holds the screen from here; without one the camera moves on.
-        if (e.work3[slot] == 0) stageState = 0;
+        if (e.work3[slot] == 0) releaseCamera();
         leaveWithGroup(slot);
         return;
       }
@@ -121,7 +121,7 @@ void acts(int slot, int) {
 // It cannot be destroyed; should anything kill it, it simply goes, and the
 // camera moves on.
 void falls(int slot, int) {
-  stageState = 0;
+  releaseCamera();
   leaveWithGroup(slot);
 }
 
@@ -130,8 +130,8 @@ void falls(int slot, int) {
 
 // The pods are out and armed only after the core's three lines of talk.
 constexpr int kOrbit = 96, kOutFrames = 120, kArmFrames = 90, kInFrames = 60;
-constexpr int kStreamEvery = 6, kStreamSpeed = 20, kStreamKind = 8;
-constexpr int kFanCycle = 128, kFanSpeed = 24, kFanKind = 10, kFanHold = 96;
+constexpr int kStreamEvery = 6, kStreamSpeed = 20, kStreamKind = bulletKind::shuriken;
+constexpr int kFanCycle = 128, kFanSpeed = 24, kFanKind = bulletKind::pellet, kFanHold = 96;
 
 void circle(int slot, int radius) {
   const int core = parentOf(slot);
@@ -195,7 +195,7 @@ void podActs(int slot, int ship) {
 
 enum ShellPhase { kDrop, kFight, kGo };
 constexpr int kDropFrames = 90, kFightFrames = 1800, kFightY = 120;
-constexpr int kRingCycle = 160, kBareRingCycle = 80, kRingCount = 24, kRingSpeed = 16, kRingKind = 4;
+constexpr int kRingCycle = 160, kBareRingCycle = 80, kRingCount = 24, kRingSpeed = 16, kRingKind = bulletKind::needle;
 constexpr int kShellGoneAbove = 128;
 
 void shellSetUp(int slot, int) {
@@ -233,19 +233,19 @@ void shellActs(int slot, int ship) {
   moveByVelocity(slot);
   if (e.phase[slot] == kGo && e.y[slot] < (fieldMinY - kShellGoneAbove) * kPixel) {
     leaveWithGroup(slot);
-    stageState = 0;
+    releaseCamera();
   }
 }
 
 void shellFalls(int slot, int) {
-  stageState = 0;
+  releaseCamera();
   partExplosionDeath(slot);
 }
 
 // The gun hangs under the shell, turns after the ship and sprays short
 // aimed bursts, spread by the fixed shuffle.
 constexpr int kGunBelow = 56, kGunArmsAfter = 90, kGunCycle = 64, kGunEvery = 4, kGunBurst = 24;
-constexpr int kGunSpeed = 28, kGunKind = 9, kGunSpread = 6;
+constexpr int kGunSpeed = 28, kGunKind = bulletKind::arrow, kGunSpread = 6;
 
 void shellGunActs(int slot, int ship) {
   followParent(slot, 0, kGunBelow * kPixel);
@@ -267,7 +267,7 @@ constexpr Programme kSpinningCore{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int halfWidth, int halfHeight, int hitClass, int score, int drops) {
   return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass, .score = score,
-          .dropCount = drops, .heading = 256, .drawAngle = 0, .deathSound = 13};
+          .dropCount = drops, .heading = 256, .drawAngle = 0, .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

@@ -15,7 +15,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-constexpr int kFacingDown = 256;
 
 enum Phase { kEnter, kSprinkle, kLeave };
 constexpr int kEnterFrames = 180, kSprinkleFrames = 360;
@@ -24,7 +23,7 @@ constexpr int kGoneBeside = 128;
 constexpr int kCycle = 256, kEvery = 4, kOpen = 32, kOpenStep = 8, kSpeed = 16;
 
 constexpr EnemyStart kStart{.hp = 600, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 35000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = 13};
+                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::sprinklerPod); }
 
@@ -42,8 +41,8 @@ void acts(int slot, int) {
       const int ft = stepFireTimer(slot, kCycle);
       if (ft % kEvery == 0) {
         const int open = kOpenStep * (ft % kOpen);
-        fireFrom({e.x[slot], e.y[slot]}, 256 - open, kSpeed, 0, 0, true);
-        fireFrom({e.x[slot], e.y[slot]}, 256 + open, kSpeed, 0, 0, true);
+        fireFrom({e.x[slot], e.y[slot]}, 256 - open, kSpeed, bulletKind::small, 0, true);
+        fireFrom({e.x[slot], e.y[slot]}, 256 + open, kSpeed, bulletKind::small, 0, true);
       }
       if (phaseTimeUp(slot, kSprinkleFrames)) startPhase(slot, kLeave);
       break;
@@ -65,7 +64,7 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // turns sprinkling fans of three straight down (walls stop them).
 constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 0, .readyAfter = 180,
                       .cycle = 128, .every = 16, .burst = 64, .start = 0, .sideOffset = 64,
-                      .count = 3, .spread = 48, .speed = 20, .speedStep = 0, .kind = 0, .muzzle = 16,
+                      .count = 3, .spread = 48, .speed = 20, .speedStep = 0, .kind = bulletKind::small, .muzzle = 16,
                       .hold = 128, .sound = 0};
 
 constexpr Programme kSprinkler{setUp, acts, falls};

@@ -24,7 +24,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 constexpr int kBowTurret = 0, kSternPod = 1, kBattery = 2, kPlate = 3;
 
 enum Phase { kAnnounce, kEnter, kWeave, kLeave };
@@ -38,17 +37,17 @@ constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin =
 
 // Its wave: 128 bullets from the bow, slow in the middle of each sixteen
 // and held back in the middle of each 32, so the ring leaves as a rippling wave.
-constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 8, kWaveKind = 10;
+constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 8, kWaveKind = bulletKind::pellet;
 constexpr int kBow = 380;  // table units: 47.5 pixels ahead
 
 constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
                             .score = 15000, .dropCount = 8, .heading = kFacingDown, .drawAngle = 0,
-                            .deathSound = 14};
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
   e.y[slot] = kStartY;
-  stageState = 1;  // it takes the screen: the camera stops
+  holdCamera();  // it takes the screen
   spawnChild(+1, slot, t::warshipGun, kBowTurret, 0);
   spawnChild(+1, slot, t::warshipPod, kSternPod, 0);
   spawnChild(+1, slot, t::warshipBattery, kBattery, 0);
@@ -69,8 +68,8 @@ void fireWave(int slot, int ship) {
 
 void weave(int slot, int ship) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
-  const int height = (t / kHeightPeriod) % 2 == 0 ? kHighY : kLowY;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
+  const int height = alternate(t, kHeightPeriod, kHighY, kLowY);
   easeTowardX(slot, player.x[ship] + side * kPixel, 2048, 64);
   easeTowardY(slot, height * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
@@ -121,13 +120,13 @@ void acts(int slot, int ship) {
   moveByVelocity(slot);
   if (e.phase[slot] == kLeave && beyondLimits(slot)) {
     leaveWithGroup(slot);
-    stageState = 0;
+    releaseCamera();
   }
 }
 
 void falls(int slot, int) {
   if (e.deathTimer[slot] == 0) talk(kTalkFromLeft, 19);
-  stageState = 0;
+  releaseCamera();
   partExplosionDeath(slot);
 }
 
@@ -167,12 +166,12 @@ void turretActs(int slot, int ship) {
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kTurretCycle) != 0) return;
   playShot(5);
   for (int k = -(kTurretFan / 2); k <= kTurretFan / 2; ++k)
-    fireFrom({e.x[slot], e.y[slot]}, aim + kTurretStep * k, kTurretSpeed, 1, 0, true);
+    fireFrom({e.x[slot], e.y[slot]}, aim + kTurretStep * k, kTurretSpeed, bulletKind::round, 0, true);
 }
 
 // The gun rides out along the turret's heading on a recoil spring.
 constexpr int kGunBase = tableUnits(32), kFullOut = 128, kKick = -32;
-constexpr int kGunCycle = 64, kGunMuzzle = tableUnits(40), kGunSpeed = 32, kGunKind = 18;
+constexpr int kGunCycle = 64, kGunMuzzle = tableUnits(40), kGunSpeed = 32, kGunKind = bulletKind::sprinkler;
 
 void bowGunActs(int slot, int) {
   const int turret = parentOf(slot);
@@ -219,7 +218,7 @@ void batteryActs(int slot, int) {
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kSpiralCycle);
   if (ft % kSpiralEvery != 0 || ft >= kSpiralBurst) return;
-  for (int k = 0; k < 2; ++k) fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, 8, 0, true);
+  for (int k = 0; k < 2; ++k) fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, bulletKind::shuriken, 0, true);
 }
 
 void plateActs(int slot, int) {
@@ -236,7 +235,7 @@ constexpr Programme kWarship{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
   return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = 12};
+          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
@@ -246,7 +245,7 @@ constexpr PartType kParts[] = {
     {t::warshipBattery, piece(1500, 30000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}},
     // The plate has no worth of its own in the tables: 5000 points, a 32-pixel box.
     {t::hulk, {.hp = 800, .hitClass = hitClass::untouchable, .score = 5000, .dropCount = 2, .heading = kFacingDown,
-               .drawAngle = 0, .deathSound = 12},
+               .drawAngle = 0, .deathSound = se::kBom2},
      kSingle, {nullptr, plateActs, partFalls, kGoes}},
 };
 

@@ -1,4 +1,5 @@
 #include "enemies/weaving_squadron.h"
+#include "enemies/programme_steps.h"
 
 #include <cstdlib>
 
@@ -27,10 +28,10 @@ constexpr int kLeaveY = 0x80000;         // 512 pixels: below the screen
 constexpr int kFireCycle = 255;
 constexpr int kFirstFireTimer = 128;     // first volley 127 frames after set-up
 constexpr int kVolleyLength = 32, kVolleyGap = 8;
-constexpr int kBulletSpeed = 16, kBulletKind = 0;
+constexpr int kBulletSpeed = 16, kBulletKind = bulletKind::small;
 constexpr int kFallFrames = 40;
 constexpr int kDyingAlpha = 16;
-constexpr int kDeathSound = 11;
+constexpr int kDeathSound = se::kBom1;
 
 constexpr EnemyStart kStart{.hp = kHitPoints,
                             .hitClass = hitClass::harmful,
@@ -77,7 +78,7 @@ void fly(int slot, int ship) {
   e.x[slot] += e.vx[slot];
   e.y[slot] += e.vy[slot];
 
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireCycle;
+  stepFireTimer(slot, kFireCycle);
   const int t = e.fireTimer[slot];
   if (t % kVolleyGap == 0 && t < kVolleyLength)
     fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], kBulletSpeed, kBulletKind, 0, true);

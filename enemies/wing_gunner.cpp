@@ -16,7 +16,6 @@ const EnemyView& e = enemies;
 namespace t = enemyType;
 
 constexpr int kStartY = -128 * kPixel;
-constexpr int kFacingDown = 256;
 
 enum Phase { kWait, kDrop, kShadow, kDive };
 constexpr int kDropFrames = 60, kShadowFrames = 480;
@@ -26,7 +25,7 @@ constexpr int kWingOut = tableUnits(60), kWingAngle = 128, kFanStep = 48, kFanSp
 constexpr int kRing = 64, kRingStep = 16, kRingHold = 128;
 
 constexpr EnemyStart kStart{.hp = 300, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
-                            .dropCount = 8, .heading = kFacingDown, .deathSound = 11};
+                            .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom1};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];
@@ -41,7 +40,7 @@ void fireWings(int slot) {
   const int h = e.heading[slot];
   for (int side = -1; side <= 1; side += 2) {
     const FieldPoint wing = pointFrom(slot, kWingOut, h + side * kWingAngle);
-    for (int k = -2; k <= 2; ++k) fireFrom(wing, h + kFanStep * k, kFanSpeed, 1, 0, true);
+    for (int k = -2; k <= 2; ++k) fireFrom(wing, h + kFanStep * k, kFanSpeed, bulletKind::round, 0, true);
   }
 }
 
@@ -49,7 +48,7 @@ void fireWings(int slot) {
 void throwRing(int slot) {
   playShot(1);
   for (int i = 0; i < kRing; ++i)
-    fireFrom({e.x[slot], e.y[slot]}, kRingStep * i, 16 + 2 * (i % 8), 1, 4 * (i % 16), true);
+    fireFrom({e.x[slot], e.y[slot]}, kRingStep * i, 16 + 2 * (i % 8), bulletKind::round, 4 * (i % 16), true);
 }
 
 void acts(int slot, int ship) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 constexpr int kAngleTurn = 1024;
+// The headings of an enemy that faces the ship below it, and of one that
+// faces up the screen (its images are drawn facing up).
+constexpr int kFacingDown = 256, kFacingUp = 768;
 // Radians per angle unit, used only when drawing.
 constexpr double kRadiansPerAngle = 0.006135;
 

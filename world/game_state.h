@@ -11,13 +11,23 @@
 constexpr int kStageOrderRows = 8;
 constexpr int kStageOrderColumns = 7;
 constexpr int kStageIdEnd = 99;     // the run ends at this stage id
-constexpr int kStageFinished = 99;  // stageState once the boss is destroyed
+
+// The values of stageState, which the stage's scroll rule reads each frame.
+constexpr int kStageRunning = 0;  // the camera moves at the stage's speeds
+// A boss or a large enemy holds the screen. Under scrollOrStop, the rule of
+// every stage, the camera stops; under defaultScrollRule (a stage id without
+// a row) the same value instead sends each layer on once at 16 times its speed.
+constexpr int kStageHeld = 1;
+// A boss fights while the camera moves on (the bosses of stages 2 and 3);
+// stage 2's rule swings its map back and forth meanwhile.
+constexpr int kStageBossMoving = 2;
+constexpr int kStageFinished = 99;  // the boss's last form is destroyed: the stage ends
 
 extern int32_t replayPlayback;  // 1 while a replay plays (or after the run was quit)
 extern int32_t attractDemo;     // 1 while the title's attract demo plays: a direction takes it over, any other key ends it
 extern int32_t stageOver;       // the play loop ends after this pass
 extern int32_t runOver;         // the stage sequence ends after this stage
-extern int32_t stageState;
+extern int32_t stageState;  // kStageRunning, kStageHeld, kStageBossMoving or kStageFinished
 extern int32_t stageId;
 extern int32_t stageCount;
 extern int32_t stageOrderRow;
@@ -45,3 +55,8 @@ struct DebugSwitches {
   int32_t noHit = 0;        // the ship cannot be hit at all
 };
 extern DebugSwitches debugState;
+
+// The camera hold of a screen-holding enemy, and its release when the enemy
+// leaves or dies.
+inline void holdCamera() { stageState = kStageHeld; }
+inline void releaseCamera() { stageState = kStageRunning; }

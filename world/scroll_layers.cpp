@@ -8,10 +8,11 @@ ScrollRule scrollRule = defaultScrollRule;
 void defaultScrollRule(int i) {
   auto& L = scrollLayers;
   const int s = stageState;
-  if (s == 0 && L.shuttleState[i] == 0) {
+  if (s == kStageRunning && L.shuttleState[i] == 0) {
     L.field20[i] = 0;
     L.targetSpeed[i] = L.baseSpeed[i];
-  } else if (s == 1 && L.shuttleState[i] == 0) {
+  } else if (s == kStageHeld && L.shuttleState[i] == 0) {
+    // Under this rule a held stage does not stop: each layer rushes on once.
     L.shuttleState[i] = 1;
     L.field20[i] = 0;
     L.targetSpeed[i] = 16 * L.baseSpeed[i];
@@ -21,8 +22,8 @@ void defaultScrollRule(int i) {
 
 void scrollOrStop(int i) {
   auto& L = scrollLayers;
-  if (stageState == 0) L.targetSpeed[i] = L.baseSpeed[i];
-  if (stageState == 1) L.targetSpeed[i] = 0;
+  if (stageState == kStageRunning) L.targetSpeed[i] = L.baseSpeed[i];
+  if (stageState == kStageHeld) L.targetSpeed[i] = 0;  // the camera stops
 }
 
 void updateScrollLayers() {

@@ -78,7 +78,7 @@ void setUpBoss(int slot) {
     start.dropCount = b->drops;
   }
   startRoot(slot, start);
-  if (b != nullptr && b->stageState != 0) stageState = b->stageState;
+  if (b != nullptr && b->stageState != kStageRunning) stageState = b->stageState;
   playBossMusic(bossMusic);
 }
 

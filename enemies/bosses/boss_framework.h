@@ -8,6 +8,7 @@
 #include "assets/tables/enemy_types.h"
 #include "enemies/death_sequences.h"
 #include "enemies/parts.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 
 struct BossRosterEntry {
@@ -18,16 +19,16 @@ struct BossRosterEntry {
   int hitClass;       // at set-up
   int score;
   int drops;          // dropCount; every boss adds a drop bonus
-  int stageState;     // set at set-up (0: the boss sets it later itself)
+  int stageState;     // set at set-up (kStageRunning: the boss sets it later itself)
 };
 
 inline constexpr BossRosterEntry kBossRoster[] = {
-    {1, enemyType::boss1, 2000, 64, 64, 1, 50000, 5, 1},
-    {2, enemyType::boss2, 8000, 64, 92, 1, 50000, 10, 2},
-    {3, enemyType::boss3, 15000, 64, 92, 1, 50000, 10, 2},
-    {4, enemyType::boss4, 8000, 64, 92, 1, 50000, 10, 0},
-    {5, enemyType::boss5, 13000, 32, 64, 10, 50000, 32, 1},
-    {6, enemyType::boss6, 20000, 32, 48, 1, 1000000, 32, 1},
+    {1, enemyType::boss1, 2000, 64, 64, 1, 50000, 5, kStageHeld},
+    {2, enemyType::boss2, 8000, 64, 92, 1, 50000, 10, kStageBossMoving},
+    {3, enemyType::boss3, 15000, 64, 92, 1, 50000, 10, kStageBossMoving},
+    {4, enemyType::boss4, 8000, 64, 92, 1, 50000, 10, kStageRunning},
+    {5, enemyType::boss5, 13000, 32, 64, 10, 50000, 32, kStageHeld},
+    {6, enemyType::boss6, 20000, 32, 48, 1, 1000000, 32, kStageHeld},
 };
 
 // The roster row of a boss type, or nullptr.

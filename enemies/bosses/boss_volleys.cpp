@@ -9,11 +9,11 @@
 namespace {
 
 constexpr int kPairRadius = 60 * 8;  // table units: 60 pixels
-constexpr int kPairKind = 1, kPairSpeed = 32, kPairDelay = 8;
+constexpr int kPairKind = bulletKind::round, kPairSpeed = 32, kPairDelay = 8;
 
 constexpr int kFanOffset = 64 * kPixel;
 constexpr int kFanRings = 8, kFanRing = 16, kFanTurn = 4;
-constexpr int kFanKind = 17, kFanSpeed = 48, kFanSpeedStep = 4, kFanDelayStep = 4;
+constexpr int kFanKind = bulletKind::boomerang, kFanSpeed = 48, kFanSpeedStep = 4, kFanDelayStep = 4;
 
 }  // namespace
 

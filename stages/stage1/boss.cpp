@@ -7,6 +7,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -17,7 +18,11 @@ namespace {
 const EnemyView& e = enemies;
 
 // Its lines come down from above the screen (the talk files give them side 1).
-constexpr int kTalkLeft = -128;
+
+// Its warning cards (picture rows of the stage): as it arrives and for its last stand.
+constexpr BannerCards kArrivalCards{7, 8}, kLastStandCards{11, 12};
+// Its talk lines.
+constexpr int kArrivalTalk = 4, kPodTalk = 5, kDockingTalk = 6, kWreckTalk = 7;
 
 constexpr int kEntryFrames = 300, kEntryBannerFrame = 120, kEntryMoveAfter = 180;
 constexpr int kHoverY = 180 * kPixel;
@@ -37,8 +42,8 @@ int shipX(int ship) { return player.x[ship]; }
 // 32 pairs unfolding from straight down to both sides.
 void fireDoubleSweep(int slot) {
   for (int k = 0; k < 32; ++k) {
-    fireBullet(normAngle(256 + 32 * k), e.x[slot], e.y[slot], 16, 4, k, true);
-    fireBullet(normAngle(256 - 32 * k), e.x[slot], e.y[slot], 16, 4, k, true);
+    fireBullet(normAngle(256 + 32 * k), e.x[slot], e.y[slot], 16, bulletKind::needle, k, true);
+    fireBullet(normAngle(256 - 32 * k), e.x[slot], e.y[slot], 16, bulletKind::needle, k, true);
   }
 }
 
@@ -46,25 +51,25 @@ void fireDoubleSweep(int slot) {
 void fireRings(int slot) {
   for (int j = 0; j < 3; ++j)
     for (int k = 0; k < 32; ++k)
-      fireBullet(normAngle(32 * k + 16 * j), e.x[slot], e.y[slot], 16 + 4 * j, 3, 8 * j, true);
+      fireBullet(normAngle(32 * k + 16 * j), e.x[slot], e.y[slot], 16 + 4 * j, bulletKind::rice, 8 * j, true);
 }
 
 // An aimed fan of five over the double sweep.
 void fireLastStand(int slot, int ship) {
   fireDoubleSweep(slot);
   const int aim = aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]);
-  for (int k = -2; k <= 2; ++k) fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, 1, 0, true);
+  for (int k = -2; k <= 2; ++k) fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, bulletKind::round, 0, true);
 }
 
 // fireTimer runs modulo `cycle`; true on the frames it wraps to 0.
 bool fireGate(int slot, int cycle) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % cycle;
+  stepFireTimer(slot, cycle);
   return e.fireTimer[slot] == 0;
 }
 
 // Sways `offset` to either side of the ship, switching every 64 frames.
 void weave(int slot, int ship, int offset, int maxSpeed, int accel) {
-  const int side = (e.timer[slot] / kWeavePeriod) % 2 == 0 ? offset : -offset;
+  const int side = alternate(e.timer[slot], kWeavePeriod, offset, -offset);
   easeTowardX(slot, shipX(ship) + side, maxSpeed, accel);
   easeTowardY(slot, kHoverY, 0x1000, 256);
   edgeTurn(slot, kEdgeMargin);
@@ -89,12 +94,9 @@ void setUp(int slot, int) {
 
 void entry(int slot, int ship) {
   const int t = e.timer[slot];
-  if (t == 0) showTalk(kTalkLeft, 4);
+  if (t == 0) talk(kTalkFromLeft, kArrivalTalk);
   if (t == kEntryBannerFrame) {
-    showBanner(0, 0);
-    showBanner(1, 7);
-    showBanner(2, 8);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
   if (t > kEntryMoveAfter) {
     easeTowardX(slot, shipX(ship), 64, 1);
@@ -120,7 +122,7 @@ void coreShielded(int slot, int ship) {
 
 void podAttack(int slot) {
   hold(slot);
-  if (e.timer[slot] == 120) showTalk(kTalkLeft, 5);
+  if (e.timer[slot] == 120) talk(kTalkFromLeft, kPodTalk);
   if (partReachedPhase(slot, stage1Slot::pod, 2) || partFallen(slot, stage1Slot::pod))
     e.phase[slot] = stage1Phase::podDocking;
 }
@@ -128,11 +130,9 @@ void podAttack(int slot) {
 void podDocking(int slot) {
   hold(slot);
   const int t = e.timer[slot];
-  if (t == 0) showTalk(kTalkLeft, 6);
+  if (t == 0) talk(kTalkFromLeft, kDockingTalk);
   if (t == kLateBannerFrame) {
-    showBanner(1, 11);
-    showBanner(2, 12);
-    showBanner(3, 0);
+    showBannerCards(kLastStandCards);
   }
   const bool docked = partReachedPhase(slot, stage1Slot::pod, 5) || partFallen(slot, stage1Slot::pod);
   if (docked && t > kDockedPhaseMin) e.phase[slot] = stage1Phase::turretExposed;
@@ -191,7 +191,7 @@ void active(int slot, int ship) {
 void dying(int slot, int) {
   if (e.deathTimer[slot] == 0) {
     spawnChild(1, slot, stage1Part::wreck, kWreckIndex, 0);
-    showTalk(kTalkLeft, 7);
+    talk(kTalkFromLeft, kWreckTalk);
   }
   bossExplosion(slot);
 }

@@ -6,6 +6,7 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage1/boss.h"
 #include "world/angles.h"
@@ -109,11 +110,11 @@ void sideGunActive(int slot, int) {
   const int s = pairSide(slot);
   followParent(slot, 184 * s * kPixel, -64 * kPixel);
   e.timer[slot] += 1;
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 128;
+  stepFireTimer(slot, 128);
   const int ft = e.fireTimer[slot];
   if (ft >= 8 || e.timer[slot] <= 420) return;
   for (int a : {64, 96, 128, 160, 192})
-    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, 1, 2 * ft, true);
+    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, bulletKind::round, 2 * ft, true);
 }
 
 // ---- 205: the turret's guns -------------------------------------------------------
@@ -122,11 +123,11 @@ void turretGunActive(int slot, int) {
   const int s = pairSide(slot);
   followParent(slot, 64 * s * kPixel, 64 * kPixel);
   e.timer[slot] += 1;
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 160;
+  stepFireTimer(slot, 160);
   const int ft = e.fireTimer[slot];
   if (ft % 2 != 0 || ft <= 128 || e.timer[slot] <= 600) return;
   playSe(se::shot(5));
-  fireBullet(256, e.x[slot] + s * (ft % 8) * kPixel, e.y[slot] + 64 * kPixel, 96, 1, 0, true);
+  fireBullet(256, e.x[slot] + s * (ft % 8) * kPixel, e.y[slot] + 64 * kPixel, 96, bulletKind::round, 0, true);
 }
 
 // ---- 212: the wreck ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage1/boss.h"
@@ -30,6 +31,7 @@ void spawnDebrisPieces(int x, int y, int count) {
 // ---- 206: the pod -----------------------------------------------------------
 
 constexpr int kPodSearchOffset = 10;
+constexpr BannerCards kPodCards{9, 10};  // its warning cards as it comes out (picture rows of the stage)
 constexpr int kDockHeight = 240 * kPixel;
 
 void podSetUp(int slot, int) {
@@ -42,18 +44,18 @@ void podSetUp(int slot, int) {
 
 // Twin streams that open and close, and a fan that sweeps outward.
 void podVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 256;
+  stepFireTimer(slot, 256);
   const int ft = e.fireTimer[slot];
   const int h = e.heading[slot];
   if (ft % 16 == 0) {
     playSe(se::shot(5));
-    fireBullet(normAngle(h + 4 * ft), e.x[slot], e.y[slot], 32, 3, 0, true);
-    fireBullet(normAngle(h - 4 * ft), e.x[slot], e.y[slot], 32, 3, 0, true);
+    fireBullet(normAngle(h + 4 * ft), e.x[slot], e.y[slot], 32, bulletKind::rice, 0, true);
+    fireBullet(normAngle(h - 4 * ft), e.x[slot], e.y[slot], 32, bulletKind::rice, 0, true);
   }
   if (ft % 4 == 0) {
     const int r = (4 * (256 - ft)) % 320;
-    fireBullet(normAngle(h + 64 + r), e.x[slot], e.y[slot], 32 + ft % 80, 4, 0, true);
-    fireBullet(normAngle(h - 64 - r), e.x[slot], e.y[slot], 32 + ft % 80, 4, 0, true);
+    fireBullet(normAngle(h + 64 + r), e.x[slot], e.y[slot], 32 + ft % 80, bulletKind::needle, 0, true);
+    fireBullet(normAngle(h - 64 - r), e.x[slot], e.y[slot], 32 + ft % 80, bulletKind::needle, 0, true);
   }
 }
 
@@ -70,15 +72,13 @@ void podActive(int slot, int ship) {
         easeTowardY(slot, 200 * kPixel, 4096, 128);
       }
       if (t == 300) {
-        showBanner(1, 9);
-        showBanner(2, 10);
-        showBanner(3, 0);
+        showBannerCards(kPodCards);
       }
       if (t >= 480) e.phase[slot] = 1;
       break;
     case 1: {
       turnToward(slot, aimAtShip(slot, ship));
-      const int offset = (t / 64) % 2 == 0 ? 128 * kPixel : -128 * kPixel;
+      const int offset = alternate(t, 64, 128 * kPixel, -128 * kPixel);
       easeTowardX(slot, player.x[ship] + offset, 6144, 512);
       easeTowardY(slot, 128 * kPixel, 1600, 64);
       edgeTurn(slot, 160);
@@ -200,13 +200,13 @@ void clawSetUp(int slot, int) {
 }
 
 void clawVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 256;
+  stepFireTimer(slot, 256);
   if (e.fireTimer[slot] != 0) return;
   playSe(se::shot(1));
   const int h = e.heading[slot];
   const int mx = alongX(e.x[slot], h, 600), my = alongY(e.y[slot], h, 600);
   for (int j = 0; j < 4; ++j)
-    for (int a : {-128, -64, 0, 64, 128}) fireBullet(normAngle(h + a), mx, my, 14 + 2 * j, 5, j, true);
+    for (int a : {-128, -64, 0, 64, 128}) fireBullet(normAngle(h + a), mx, my, 14 + 2 * j, bulletKind::star, j, true);
 }
 
 void clawActive(int slot, int ship) {
@@ -249,12 +249,12 @@ void rodArmSetUp(int slot, int) {
 }
 
 void rodArmVolley(int slot) {
-  e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 64;
+  stepFireTimer(slot, 64);
   if (e.fireTimer[slot] != 0 || e.timer[slot] <= 600) return;
   playSe(se::shot(3));
   const int h = e.heading[slot];
   const int mx = alongX(e.x[slot], h, 640), my = alongY(e.y[slot], h, 640);
-  for (int delay : {0, 3, 6, 9, 12}) fireBullet(h, mx, my, 48, 5, delay, true);
+  for (int delay : {0, 3, 6, 9, 12}) fireBullet(h, mx, my, 48, bulletKind::star, delay, true);
 }
 
 void rodArmActive(int slot, int) {

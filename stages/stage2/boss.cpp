@@ -9,6 +9,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -18,8 +19,8 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kArrivalTalk = 10, kDeathTalk = 11;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 
 constexpr int kStartY = -256 * kPixel;
 constexpr int kEntryFrames = 240, kBannerFrame = 60;
@@ -47,15 +48,12 @@ void setUp(int slot, int) {
   spawnChild(-1, slot, stage2Part::arm, stage2Slot::rightArm, 0);
   spawnChild(1, slot, stage2Part::coreCover, stage2Slot::coreCover, 10);
   spawnChild(-1, slot, stage2Part::legFrame, stage2Slot::legFrame, -4);
-  showTalk(kTalkLeft, kArrivalTalk);
+  talk(kTalkFromLeft, kArrivalTalk);
 }
 
 void entry(int slot) {
   if (e.timer[slot] == kBannerFrame) {
-    showBanner(0, 0);
-    showBanner(1, 7);
-    showBanner(2, 8);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
   if (e.timer[slot] >= kEntryFrames) e.phase[slot] = stage2Phase::approach;
 }
@@ -84,14 +82,14 @@ void fight(int slot, int ship) {
   }
   easeToward(slot, e.anchorX[slot], e.anchorY[slot], 1600, 64);
 
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kRingEvery == 0 && t > kRingAfter) {
     playSe(se::shot(1));
-    fireRing(slot, 32, 1, 16);
+    fireRing(slot, 32, bulletKind::round, 16);
   }
   if (f % kStarEvery == 0 && t > kStarAfter) {
     playSe(se::shot(2));
-    fireRing(slot, 8, 20, 32);
+    fireRing(slot, 8, bulletKind::aimedShower, 32);
   }
   if (f % kInwardEvery == 0 && t > kInwardAfter) {
     // Eight bullets close in from a circle around the body before they
@@ -100,12 +98,12 @@ void fight(int slot, int ship) {
     for (int i = 0; i < 8; ++i) {
       const int a = 128 * i;
       fireBullet(normAngle(a + 512), e.x[slot] + kInwardRadius * 8 * cos128[a], e.y[slot] + kInwardRadius * 8 * sin128[a],
-                 48, 18, 0, false);
+                 48, bulletKind::sprinkler, 0, false);
     }
   }
   if (f % kShellEvery == 0 && e.hitClass[slot] == hitClass::shootable) {
     playSe(se::shot(6));
-    fireBullet(e.heading[slot], e.x[slot], e.y[slot], 8, 21, 0, false);
+    fireBullet(e.heading[slot], e.x[slot], e.y[slot], 8, bulletKind::wiggleStream, 0, false);
   }
 }
 
@@ -130,7 +128,7 @@ void dying(int slot, int) {
   e.frame[slot] = 1;
   const int t = e.deathTimer[slot] + 1;  // the frame blowApartDeath is about to count
   if (t == kSecondFormAt) spawnChild(1, slot, stage2Part::secondForm, 0, 0);
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   blowApartDeath(slot, kBlowApartFrames);
 }
 

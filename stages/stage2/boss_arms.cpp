@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage2/boss.h"
 #include "world/angles.h"
@@ -30,9 +31,6 @@ int aheadY(int slot, int angle, int pixels) { return e.y[slot] + pixels * 8 * si
 bool shipClose(int slot, int ship) {
   return withinRadius(e.x[slot], e.y[slot], kHoldRadius, player.x[ship], player.y[ship]);
 }
-
-// fireTimer runs modulo `wrap`; the new value.
-int fireCount(int slot, int wrap) { return e.fireTimer[slot] = (e.fireTimer[slot] + 1) % wrap; }
 
 // ---- 233: the arms ------------------------------------------------------------------
 
@@ -81,10 +79,10 @@ void armActive(int slot, int ship) {
       }
       break;
     default:
-      if (fireCount(slot, 160) == 0 && !shipClose(slot, ship)) {
+      if (stepFireTimer(slot, 160) == 0 && !shipClose(slot, ship)) {
         playSe(se::shot(2));
         const int h = e.heading[slot];
-        fireBullet(h, aheadX(slot, h, 100), aheadY(slot, h, 100), 8, 19, 0, false);
+        fireBullet(h, aheadX(slot, h, 100), aheadY(slot, h, 100), 8, bulletKind::fork, 0, false);
       }
       break;
   }
@@ -102,11 +100,11 @@ void armGunActive(int slot, int ship) {
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
   } else if (phaseAtStart == 1) {
-    const int f = fireCount(slot, 255);
+    const int f = stepFireTimer(slot, 255);
     if (f % 64 == 0 && !shipClose(slot, ship)) {
       const int h = e.heading[slot];
       const int mx = aheadX(slot, h, 60), my = aheadY(slot, h, 60);
-      fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 16, 1, 0, false);
+      fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 16, bulletKind::round, 0, false);
     }
     if (e.timer[slot] >= 12000) e.phase[slot] = 2;
   }
@@ -142,11 +140,11 @@ void smallGunActive(int slot, int ship) {
   hangFromParent(slot, normAngle(parentHeading(slot)), s, e.started[slot], e.work1[slot], 0, 160);
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
-  } else if (fireCount(slot, 255) == 0 && !shipClose(slot, ship)) {
+  } else if (stepFireTimer(slot, 255) == 0 && !shipClose(slot, ship)) {
     const int h = e.heading[slot];
     const int mx = aheadX(slot, h, 30), my = aheadY(slot, h, 30);
     const int aim = aimAtShipFrom(mx, my, ship);
-    for (int i = 0; i < 8; ++i) fireBullet(normAngle(aim + 128 * i), mx, my, 16, 1, 0, false);
+    for (int i = 0; i < 8; ++i) fireBullet(normAngle(aim + 128 * i), mx, my, 16, bulletKind::round, 0, false);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -218,28 +216,28 @@ void coverGunActive(int slot, int ship) {
       if (t >= kCoverGunWait) e.phase[slot] = coverGunPhase::stream;
       break;
     case coverGunPhase::stream:
-      if (fireCount(slot, 255) % 8 == 0 && !hold) {
+      if (stepFireTimer(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
-        fireBullet(h, mx, my, 16, 8, 0, false);
+        fireBullet(h, mx, my, 16, bulletKind::shuriken, 0, false);
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::swirl;
       break;
     case coverGunPhase::swirl:
-      if (fireCount(slot, 128) == 0 && !hold) {
+      if (stepFireTimer(slot, 128) == 0 && !hold) {
         playSe(se::shot(1));
         for (int j = 0; j < 8; ++j)
           for (int k = 0; k < 16; ++k) {
             const int from = normAngle(256 * s + 64 * k);
-            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j, 0, 2 * j,
+            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j, bulletKind::small, 2 * j,
                        false);
           }
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::aimed;
       break;
     default:
-      if (fireCount(slot, 255) % 8 == 0 && !hold) {
+      if (stepFireTimer(slot, 255) % 8 == 0 && !hold) {
         playSe(se::shot(5));
-        fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 24, 5, 0, false);
+        fireBullet(aimAtShipFrom(mx, my, ship), mx, my, 24, bulletKind::star, 0, false);
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::stream;
       break;

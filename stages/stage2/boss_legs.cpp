@@ -13,13 +13,11 @@
 
 #include "assets/catalogue.h"
 #include "combat/particles.h"
-#include "combat/screen_shake.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage2/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
-#include "world/random.h"
 
 namespace {
 
@@ -29,7 +27,8 @@ constexpr int kLegs = 4;
 constexpr int kStepFrames = 18;  // the step counter moves when its tick passes this
 constexpr int kSegment = 720;    // thigh and shin, 90 pixels (table units)
 constexpr int kSegmentMiddle = 360;
-constexpr int kQuakeFrames = 20;
+// A landing's quake starts from smaller offsets and speeds than a blast's.
+constexpr int kQuakeFrames = 20, kQuakeOffsetFrom = 0, kQuakeSpeedFrom = 1024;
 
 // ---- 241: the leg frame -----------------------------------------------------------------
 
@@ -173,11 +172,7 @@ void shinSetUp(int slot, int) {
 
 void land() {
   playSe(se::kJisin);
-  shakeTimer = kQuakeFrames;
-  shakeX = game::rand() % 1024;
-  shakeY = game::rand() % 1024;
-  shakeVX = game::rand() % 1024 + 1024;
-  shakeVY = game::rand() % 1024 + 1024;
+  startShake(kQuakeFrames, kQuakeOffsetFrom, kQuakeSpeedFrom);
 }
 
 void shinActive(int slot, int) {

@@ -7,6 +7,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage2/boss.h"
@@ -17,7 +18,7 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128, kDeathTalk = 12;
+constexpr int kDeathTalk = 12;
 constexpr int kDeathTalkAt = 200, kWreckAt = 230;
 
 constexpr int kRiseFrames = 300;
@@ -39,9 +40,9 @@ void formSetUp(int slot, int) {
 // Swings from one side of the ship to the other between two heights.
 void weave(int slot, int ship, int high, int low) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
   easeTowardX(slot, xInView(player.x[ship] + side, player.x[ship], kReach), 4096, 128);
-  easeTowardY(slot, ((t / kHeightPeriod) % 2 == 0 ? high : low) * kPixel, 2048, 64);
+  easeTowardY(slot, alternate(t, kHeightPeriod, high, low) * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
 }
 
@@ -52,7 +53,7 @@ void fireSwirl(int slot) {
   for (int i = 0; i < 16; ++i) {
     const int a = 64 * i;
     fireBullet(normAngle(a + 320), e.x[slot] + kSwirlRadius * 8 * cos128[a], e.y[slot] + kSwirlRadius * 8 * sin128[a],
-               40, 18, 0, true);
+               40, bulletKind::sprinkler, 0, true);
   }
 }
 
@@ -68,7 +69,7 @@ void formActive(int slot, int ship) {
     case stage2FormPhase::lowerBodyFights: weave(slot, ship, 144, 192); break;
     default:
       weave(slot, ship, 128, 160);
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kSwirlEvery;
+      stepFireTimer(slot, kSwirlEvery);
       if (e.fireTimer[slot] == 0) fireSwirl(slot);
       if (e.timer[slot] < kHeldAtStart) holdHp(slot);
       break;
@@ -85,7 +86,7 @@ void formActive(int slot, int ship) {
 
 void formDying(int slot, int) {
   const int t = e.deathTimer[slot] + 1;  // the frame bossExplosion is about to count
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   if (t == kWreckAt) spawnChild(1, slot, stage2Part::wreck, 0, 0);
   bossExplosion(slot);
 }
@@ -107,8 +108,8 @@ void lowerBodyActive(int slot, int) {
     e.fireTimer[slot] += 1;
     if (e.fireTimer[slot] % kLowerEvery == 0) {
       playSe(se::shot(1));
-      fireBullet(576, e.x[slot], e.y[slot], 32, 20, 0, true);
-      fireBullet(960, e.x[slot], e.y[slot], 32, 20, 0, true);
+      fireBullet(576, e.x[slot], e.y[slot], 32, bulletKind::aimedShower, 0, true);
+      fireBullet(960, e.x[slot], e.y[slot], 32, bulletKind::aimedShower, 0, true);
     }
   }
   if (partInState(slot, kLowerGun, objectState::dying) && e.hitClass[slot] == hitClass::untouchable)
@@ -130,17 +131,17 @@ void lowerGunActive(int slot, int ship) {
       e.hitClass[slot] = hitClass::harmful;
     }
   } else {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
+    const int f = stepFireTimer(slot, 512);
     if (f % kShellEvery == 0) {
       playSe(se::shot(2));
-      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 8, 21, 0, true);
+      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 8, bulletKind::wiggleStream, 0, true);
     }
     if (f % kStarEvery == 0) {
       playSe(se::shot(4));
       for (int i = 0; i < 8; ++i) {
         const int a = 128 * i;
         fireBullet(normAngle(288 + a), e.x[slot] + kStarRadius * 8 * cos128[a],
-                   e.y[slot] + kStarRadius * 8 * sin128[a], 8, 21, 0, true);
+                   e.y[slot] + kStarRadius * 8 * sin128[a], 8, bulletKind::wiggleStream, 0, true);
       }
     }
   }

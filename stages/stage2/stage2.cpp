@@ -10,7 +10,7 @@ constexpr int kCell = 0x10000;
 void scroll(int layer) {
   auto& L = scrollLayers;
   scrollOrStop(layer);
-  if (stageState == 2 && L.shuttleState[layer] == 0) {
+  if (stageState == kStageBossMoving && L.shuttleState[layer] == 0) {
     L.shuttleState[layer] = 3;
     L.targetSpeed[layer] = -L.baseSpeed[layer];
   }

@@ -12,6 +12,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "stages/stages.h"
@@ -22,8 +23,9 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128;
 constexpr int kArrivalTalk = 20, kArmingTalk = 21;
+// Its warning cards (picture rows of the stage): as it arrives and as it arms.
+constexpr BannerCards kArrivalCards{7, 8}, kArmingCards{9, 10};
 
 constexpr int kStartY = -256 * kPixel, kStartSpin = 6;
 constexpr int kEntryFrames = 240, kTalkFrame = 60, kBannerFrame = 120;
@@ -59,12 +61,9 @@ void setUp(int slot, int) {
 void entry(int slot) {
   const int t = e.timer[slot];
   holdHp(slot);
-  if (t == kTalkFrame) showTalk(kTalkLeft, kArrivalTalk);
+  if (t == kTalkFrame) talk(kTalkFromLeft, kArrivalTalk);
   if (t == kBannerFrame) {
-    showBanner(0, 0);
-    showBanner(1, 7);
-    showBanner(2, 8);
-    showBanner(3, 0);
+    showArrivalBanner(kArrivalCards);
   }
   if (t >= kEntryFrames) e.phase[slot] = stage3Phase::approach;
 }
@@ -96,10 +95,8 @@ void endShellFight(int slot) {
   spawnChild(1, slot, stage3Part::blade, stage3Slot::rightBlade, 0);
   spawnChild(1, slot, stage3Part::fin, stage3Slot::leftFin, 0);
   spawnChild(1, slot, stage3Part::fin, stage3Slot::rightFin, 0);
-  showBanner(1, 9);
-  showBanner(2, 10);
-  showBanner(3, 0);
-  showTalk(kTalkLeft, kArmingTalk);
+  showBannerCards(kArmingCards);
+  talk(kTalkFromLeft, kArmingTalk);
   e.phase[slot] = stage3Phase::arming;
 }
 
@@ -107,11 +104,11 @@ void shellFight(int slot, int ship) {
   const int t = e.timer[slot];
   if (t % 3 == 0) turnToward(slot, aimAtShip(slot, ship));
   anchorHops(slot, ship, shuffle16(t / 13) * 8 * kPixel);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kCurtainEvery == 0 && t > kCurtainAfter) {
     // A curtain of 13 centred on straight down, every other bullet faster.
     playSe(se::shot(4));
-    for (int i = 0; i < 13; ++i) fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), 0, 16, true);
+    for (int i = 0; i < 13; ++i) fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), bulletKind::small, 16, true);
   }
   if (partInState(slot, stage3Slot::eye, objectState::dying)) endShellFight(slot);
 }
@@ -136,11 +133,11 @@ void fireFan(int slot, int ship, int count, int first, int kind, int speed) {
 void bladeFight(int slot, int ship) {
   const int t = e.timer[slot];
   anchorHops(slot, ship, (shuffle16(t / 13) + 16) * 4 * kPixel);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % kRingEvery == 0 && t > kRingAfter)
-    for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 16, 10, 0, false);
-  if (f % kSprayEvery == 0 && t > kSprayAfter) fireFan(slot, ship, 6, -96, 0, 32);
-  if (f % kFanEvery == kFanAt && t > kFanAfter) fireFan(slot, ship, 7, -80, 1, 24);
+    for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 16, bulletKind::pellet, 0, false);
+  if (f % kSprayEvery == 0 && t > kSprayAfter) fireFan(slot, ship, 6, -96, bulletKind::small, 32);
+  if (f % kFanEvery == kFanAt && t > kFanAfter) fireFan(slot, ship, 7, -80, bulletKind::round, 24);
 }
 
 void active(int slot, int ship) {
@@ -179,8 +176,6 @@ constexpr Programme kBody{setUp, active, dying};
 bool stage3::shipOver(int slot, int ship) {
   return withinRadius(e.x[slot], e.y[slot], 64, player.x[ship], player.y[ship]);
 }
-
-int stage3::fireCount(int slot, int wrap) { return e.fireTimer[slot] = (e.fireTimer[slot] + 1) % wrap; }
 
 void registerBossStage3() {
   registerProgramme(stage3Part::body, kBody);

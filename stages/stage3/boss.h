@@ -66,7 +66,4 @@ void placeOnCarrier(int slot, int carrier, int side, int ahead);
 // of it.
 bool shipOver(int slot, int ship);
 
-// fireTimer runs modulo `wrap`; the new value.
-int fireCount(int slot, int wrap);
-
 }  // namespace stage3

@@ -15,6 +15,7 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
@@ -124,12 +125,12 @@ void bladeGunSetUp(int slot, int) {
 
 void bladeGunActive(int slot, int ship) {
   if (!mountGun(slot, kBladeGunAhead)) return;
-  if (fireCount(slot, kSlashEvery) != 0 || shipOver(slot, ship)) return;
+  if (stepFireTimer(slot, kSlashEvery) != 0 || shipOver(slot, ship)) return;
   // Five bullets from straight down opening to its own side, each a
   // little later: a slash.
   playSe(se::shot(3));
   const int s = pairSide(slot);
-  for (int k = 0; k < 5; ++k) fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, 4, 2 * k, false);
+  for (int k = 0; k < 5; ++k) fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, bulletKind::needle, 2 * k, false);
 }
 
 // ---- 259: the fins ----------------------------------------------------------------------
@@ -157,8 +158,8 @@ constexpr int kFinGunAhead = 24, kSprinkleEvery = 20;
 
 void finGunActive(int slot, int ship) {
   if (!mountGun(slot, kFinGunAhead)) return;
-  if (fireCount(slot, kSprinkleEvery) != 0 || shipOver(slot, ship)) return;
-  fireBullet(e.heading[slot], e.x[slot], e.y[slot], 36, 2, 0, false);
+  if (stepFireTimer(slot, kSprinkleEvery) != 0 || shipOver(slot, ship)) return;
+  fireBullet(e.heading[slot], e.x[slot], e.y[slot], 36, bulletKind::large, 0, false);
 }
 
 // ---- The rows ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/bosses/boss_volleys.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -28,7 +29,7 @@ constexpr int kFullScale = 0x10000;
 
 // ---- 261: the heart ---------------------------------------------------------------------
 
-constexpr int kTalkLeft = -128, kDeathTalk = 22;
+constexpr int kDeathTalk = 22;
 constexpr int kDeathTalkAt = 200, kWreckAt = 230, kWreckIndex = 1;
 
 constexpr int kStartScale = 20000, kGrowth = 256;
@@ -52,9 +53,9 @@ void heartSetUp(int slot, int) {
 // Swings from one side of the ship to the other between two heights.
 void weave(int slot, int ship, int high, int low) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
   easeTowardX(slot, xInView(player.x[ship] + side, player.x[ship], kReach), 4096, 128);
-  easeTowardY(slot, ((t / kHeightPeriod) % 2 == 0 ? high : low) * kPixel, 2048, 64);
+  easeTowardY(slot, alternate(t, kHeightPeriod, high, low) * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
 }
 
@@ -114,7 +115,7 @@ void heartActive(int slot, int ship) {
 
 void heartDying(int slot, int) {
   const int t = e.deathTimer[slot] + 1;  // the frame bossExplosion is about to count
-  if (t == kDeathTalkAt) showTalk(kTalkLeft, kDeathTalk);
+  if (t == kDeathTalkAt) talk(kTalkFromLeft, kDeathTalk);
   if (t == kWreckAt) spawnChild(1, slot, stage3Part::wreck, kWreckIndex, 0);
   bossExplosion(slot);
 }
@@ -152,11 +153,11 @@ void armActive(int slot, int ship) {
       e.phase[slot] = 1;
     }
   } else {
-    const int f = fireCount(slot, kStreamSoundEvery);
+    const int f = stepFireTimer(slot, kStreamSoundEvery);
     if (f == 0) playSe(se::shot(5));
     if (f % kStreamEvery == 0 && !shipOver(slot, ship)) {
       const int h = e.heading[slot];
-      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, 2, 0, false);
+      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, bulletKind::large, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -184,15 +185,15 @@ void armGunActive(int slot, int ship) {
     holdHp(slot);
     return;
   }
-  const int f = fireCount(slot, kGunCycle);
+  const int f = stepFireTimer(slot, kGunCycle);
   if (shipOver(slot, ship)) return;
   if (f == 0 || f == 10 || f == 20) {
     playSe(se::shot(1));
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, 0, 0, false);
+    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, bulletKind::small, 0, false);
   }
   if (f == kRingAt) {
     playSe(se::shot(2));
-    for (int i = 0; i < kRing; ++i) fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, 3, 0, false);
+    for (int i = 0; i < kRing; ++i) fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, bulletKind::rice, 0, false);
   }
 }
 

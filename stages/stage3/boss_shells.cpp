@@ -13,6 +13,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
@@ -49,11 +50,11 @@ void shellActive(int slot, int ship) {
       e.hitClass[slot] = hitClass::shootable;
       e.phase[slot] = 1;
     }
-  } else if (fireCount(slot, kShellRingEvery) == 0 && !shipOver(slot, ship)) {
+  } else if (stepFireTimer(slot, kShellRingEvery) == 0 && !shipOver(slot, ship)) {
     playSe(se::shot(3));
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kShellRing; ++i)
-      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, 3, 0, false);
+      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, bulletKind::rice, 0, false);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -84,12 +85,12 @@ void turretActive(int slot, int ship) {
   } else {
     // Bursts of three needle lines: each line's bullets leave together at
     // rising speeds, so it stretches as it flies.
-    const int f = fireCount(slot, kTurretCycle);
+    const int f = stepFireTimer(slot, kTurretCycle);
     if (f < 24 && f % 8 == 0 && !shipOver(slot, ship)) {
       playSe(se::shot(5));
       const int h = e.heading[slot];
       const int mx = aheadX(slot, h, kTurretMuzzle), my = aheadY(slot, h, kTurretMuzzle);
-      for (int k = 0; k < 5; ++k) fireBullet(h, mx, my, 24 + 4 * k, 5, 0, false);
+      for (int k = 0; k < 5; ++k) fireBullet(h, mx, my, 24 + 4 * k, bulletKind::star, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -115,8 +116,8 @@ void sparkActive(int slot, int ship) {
   e.x[slot] = e.x[turret] + kSparkRadius * cos128[a];
   e.y[slot] = e.y[turret] + kSparkRadius * sin128[a];
   e.drawAngle[slot] = normAngle(a + 256);
-  if (e.phase[turret] >= 1 && fireCount(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
-    for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, 0, 0, false);
+  if (e.phase[turret] >= 1 && stepFireTimer(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
+    for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, bulletKind::small, 0, false);
 }
 
 // ---- 253: the eye -------------------------------------------------------------------
@@ -138,11 +139,11 @@ void eyeActive(int slot, int ship) {
   } else {
     // Its gaze: a fast stream sweeping across the ship from one side to
     // the other.
-    const int f = fireCount(slot, kGazeCycle);
+    const int f = stepFireTimer(slot, kGazeCycle);
     if (f == 0) playSe(se::shot(6));
     if (f < kGazeLength && f % kGazeStep == 0) {
       const int aim = aimAtShip(slot, ship);
-      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, 1, 0, false);
+      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, bulletKind::round, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -160,11 +161,11 @@ void lensActive(int slot, int ship) {
     holdHp(slot);
     return;
   }
-  const int f = fireCount(slot, kLensCycle);
+  const int f = stepFireTimer(slot, kLensCycle);
   if ((f == 0 || f == 8) && !shipOver(slot, ship)) {
     playSe(se::shot(1));
     const int aim = aimAtShip(slot, ship);
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, 0, 0, false);
+    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, bulletKind::small, 0, false);
   }
 }
 

@@ -35,6 +35,8 @@ constexpr int kEdgeMargin = 192;
 
 constexpr int kEntryFrames = 60, kArrivalFrames = 300, kCloseInFrames = 60;
 constexpr int kArrivalTalk[] = {32, 33, 34};
+// Its warning cards (picture rows of the stage): as it arrives and as its spire rises.
+constexpr BannerCards kArrivalCards{7, 8}, kSpireCards{9, 10};
 constexpr int kArrivalTalkEvery = 60, kBannerFrame = 240;
 constexpr int kWithdrawFrames = 480, kWithdrawTalkAt = 20, kWithdrawTalk = 35, kReturnTalk = 39;
 constexpr int kReturnFrames = 180;
@@ -47,12 +49,6 @@ constexpr int kStepSpeed = 2048, kStepAccel = 64, kDampWithin = 16;
 int shipX(int ship) { return player.x[ship]; }
 int targetX(int wanted, int ship) { return stage4BossTargetX(wanted, shipX(ship)); }
 
-void banners(int second, int third) {
-  showBanner(0, 0);
-  showBanner(1, second);
-  showBanner(2, third);
-  showBanner(3, 0);
-}
 
 void setUp(int slot, int) {
   setUpBoss(slot);
@@ -87,9 +83,9 @@ void settleAt(int slot, int ship, int yPixels) {
 // Weaves D to either side of the ship, switching every P frames, between two heights.
 void weave(int slot, int ship, int d, int p, int high, int low, int speed, int accelX, int accelY) {
   const int t = e.timer[slot];
-  const int side = (t / p) % 2 == 0 ? d : -d;
+  const int side = alternate(t, p, d, -d);
   easeTowardX(slot, targetX(shipX(ship) + side * kPixel, ship), speed, accelX);
-  easeTowardY(slot, ((t / 160) % 2 == 0 ? high : low) * kPixel, speed, accelY);
+  easeTowardY(slot, alternate(t, 160, high, low) * kPixel, speed, accelY);
 }
 
 // The outer works fall away: what is left of them bursts, and so does
@@ -131,19 +127,19 @@ void aimedTrio(int slot, int ship, int kind, int speed) {
 
 void innerWorksFire(int slot, int ship) {
   const int t = e.timer[slot];
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
-  if (f % 4 == 0 && t > 1800) roseSpray(slot, 6, 3, 24, 1, 32, 0);
-  if (f % 64 == 0 && t > 3600) aimedTrio(slot, ship, 16, 96);
+  const int f = stepFireTimer(slot, 512);
+  if (f % 4 == 0 && t > 1800) roseSpray(slot, 6, 3, 24, bulletKind::round, 32, 0);
+  if (f % 64 == 0 && t > 3600) aimedTrio(slot, ship, bulletKind::burst, 96);
 }
 
 void lastStandFire(int slot, int ship) {
   const int t = e.timer[slot];
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 512;
+  const int f = stepFireTimer(slot, 512);
   if (f % 4 == 0 && t > 300) {
     playSe(se::shot(1));
-    roseSpray(slot, 4, 4, 64, 17, 0, 2);
+    roseSpray(slot, 4, 4, 64, bulletKind::boomerang, 0, 2);
   }
-  if (f % 48 == 0 && t > 3600) aimedTrio(slot, ship, 19, 32);
+  if (f % 48 == 0 && t > 3600) aimedTrio(slot, ship, bulletKind::fork, 32);
 }
 
 // One frame of the phase; returns the phase it ends into, or its own.
@@ -160,8 +156,8 @@ int runPhase(int slot, int ship) {
       if (t > 0 && t % kArrivalTalkEvery == 0 && t / kArrivalTalkEvery <= 3)
         talk(kTalkFromLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
       if (t == kBannerFrame) {
-        banners(7, 8);
-        stageState = 1;
+        showArrivalBanner(kArrivalCards);
+        holdCamera();
       }
       return t >= kArrivalFrames ? closeIn : arrival;
     case closeIn:
@@ -212,7 +208,7 @@ void endPhase(int slot, int ended) {
   switch (ended) {
     case turrets: throwOffOuterWorks(slot); break;
     case withdraw: talk(kTalkFromLeft, kReturnTalk); break;
-    case spireUp: banners(9, 10); break;
+    case spireUp: showArrivalBanner(kSpireCards); break;
     case innerWorks:
       e.hitClass[slot] = hitClass::harmful;
       setPartDying(slot, stage4Slot::core);

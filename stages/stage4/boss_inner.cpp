@@ -149,7 +149,7 @@ void coreActive(int slot, int ship) {
   holdHp(slot);
   e.drawAngle[slot] = 0;
   if (phaseAtStart == unfold::ready && hullFighting(slot)) {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kMineEvery;
+    const int f = stepFireTimer(slot, kMineEvery);
     if (f == kMineFirst) {
       spawnChild(1, slot, stage4Part::mine, kFirstMine + e.work4[slot] % kMines, 0);
       e.work4[slot] += 1;
@@ -176,7 +176,7 @@ void ringActive(int slot, int) {
       const int a = e.drawAngle[slot];
       for (int i = 0; i < 4; ++i) {
         const int ai = normAngle(a + 256 * i);
-        fireFrom(pointFrom(slot, tableUnits(kRingRadius), ai), normAngle(ai + 32), 18, 2, 0, true);
+        fireFrom(pointFrom(slot, tableUnits(kRingRadius), ai), normAngle(ai + 32), 18, bulletKind::large, 0, true);
       }
     }
   }
@@ -200,7 +200,7 @@ void mineActive(int slot, int ship) {
     playShot(5);
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kMineRing; ++i)
-      fireBullet(normAngle(aim + 1024 * i / kMineRing + 1024 / kMineRing / 2), e.x[slot], e.y[slot], 24, 3, 0, true);
+      fireBullet(normAngle(aim + 1024 * i / kMineRing + 1024 / kMineRing / 2), e.x[slot], e.y[slot], 24, bulletKind::rice, 0, true);
     setDying(slot);
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -236,7 +236,7 @@ void gantryActive(int slot, int ship) {
       playShot(2);
       for (int s = -1; s <= 1; s += 2) {
         const FieldPoint end = offsetFrom(slot, s * kEndOut, 8);
-        for (int d = 0; d < 3; ++d) fireFrom(end, aimFrom(end, ship), 24 + 4 * d, 9, 0, true);
+        for (int d = 0; d < 3; ++d) fireFrom(end, aimFrom(end, ship), 24 + 4 * d, bulletKind::arrow, 0, true);
       }
     }
   } else {
@@ -287,7 +287,7 @@ void gantryGunActive(int slot, int ship) {
     if (f % kGunLayerGap == 0 && f < kGunLayers * kGunLayerGap) {
       if (f == 0) playShot(3);
       const FieldPoint muzzle = pointFrom(slot, tableUnits(24), e.heading[slot]);
-      for (int d = -48; d <= 48; d += 48) fireFrom(muzzle, normAngle(e.heading[slot] + d), 36, 0, 0, true);
+      for (int d = -48; d <= 48; d += 48) fireFrom(muzzle, normAngle(e.heading[slot] + d), 36, bulletKind::small, 0, true);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -319,7 +319,7 @@ void spireActive(int slot, int ship) {
     if (hullFighting(slot) && stepFireTimer(slot, kBoltEvery) == 0) {
       playShot(4);
       const int aim = aimAtShip(slot, ship);
-      for (int j = 0; j < kBoltBullets; ++j) fireBullet(aim, e.x[slot], e.y[slot], 24 + 4 * j, 6, 0, true);
+      for (int j = 0; j < kBoltBullets; ++j) fireBullet(aim, e.x[slot], e.y[slot], 24 + 4 * j, bulletKind::ring, 0, true);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -342,12 +342,12 @@ void spireGunActive(int slot, int ship) {
   } else {
     if (e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
     if (hullFighting(spire)) {
-      const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kGunRingEvery;
-      if (f % kGunShotEvery == 0) fireBullet(aim, e.x[slot], e.y[slot], 48, 1, 0, true);
+      const int f = stepFireTimer(slot, kGunRingEvery);
+      if (f % kGunShotEvery == 0) fireBullet(aim, e.x[slot], e.y[slot], 48, bulletKind::round, 0, true);
       if (f == kGunRingEvery / 2) {
         playShot(1);
         for (int i = 0; i < kGunRing; ++i)
-          fireBullet(normAngle(aim + 1024 * i / kGunRing), e.x[slot], e.y[slot], 20, 4, 0, true);
+          fireBullet(normAngle(aim + 1024 * i / kGunRing), e.x[slot], e.y[slot], 20, bulletKind::needle, 0, true);
       }
     }
   }

@@ -55,13 +55,13 @@ void shieldActive(int slot, int ship) {
     playShot(3);
     for (int j = 0; j < kCurtainBullets; ++j) {
       const int dx = -kCurtainSpan / 2 + j * kCurtainSpan / (kCurtainBullets - 1);
-      fireFrom(offsetFrom(slot, dx, 48), 256, 20, 4, 3 * (4 - std::abs(j - 4)), false);
+      fireFrom(offsetFrom(slot, dx, 48), 256, 20, bulletKind::needle, 3 * (4 - std::abs(j - 4)), false);
     }
   }
   if (f == kCornerShotAt && e.timer[slot] > kCornerShotsAfter) {
     for (int s = -1; s <= 1; s += 2) {
       const FieldPoint corner = offsetFrom(slot, 56 * s, 40);
-      for (int d = 0; d < 12; d += 4) fireFrom(corner, aimFrom(corner, ship), 40, 0, d, false);
+      for (int d = 0; d < 12; d += 4) fireFrom(corner, aimFrom(corner, ship), 40, bulletKind::small, d, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -121,12 +121,12 @@ void turretActive(int slot, int ship) {
     const FieldPoint muzzle = pointFrom(slot, tableUnits(kBarrelOut + kMuzzleOut + e.work8[slot]), e.heading[slot]);
     if (f == 0 || f == 6 || f == 12) {
       if (f == 0) playShot(2);
-      fireFrom(muzzle, aimFrom(muzzle, ship), 40, 1, 0, false);
+      fireFrom(muzzle, aimFrom(muzzle, ship), 40, bulletKind::round, 0, false);
       e.work8[slot] = -kRecoil;
     }
     if (f == kFanAt && phaseAtStart == turretPhase::onRails) {
       const int a = aimFrom(muzzle, ship);
-      for (int d = -64; d <= 64; d += 32) fireFrom(muzzle, normAngle(a + d), 28, 0, 0, false);
+      for (int d = -64; d <= 64; d += 32) fireFrom(muzzle, normAngle(a + d), 28, bulletKind::small, 0, false);
       e.work8[slot] = -kRecoil;
     }
   }
@@ -181,7 +181,7 @@ void podActive(int slot, int ship) {
   const int t = e.timer[slot] + 1;
   if (!shipClose(slot, ship)) {
     if (t > kPodShotsAfter && (t + kPodShotStagger * k) % kPodShotEvery == 0)
-      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 24, 0, 0, false);
+      fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 24, bulletKind::small, 0, false);
     if (t > kMissilesAfter && (t + kMissileStagger * k) % kMissileEvery == 0) {
       playShot(5);
       fireBulletEnemy(aimAtShip(slot, ship), e.x[slot], e.y[slot], kMissileSpeed, kMissileKind, 0, kMissileHp);

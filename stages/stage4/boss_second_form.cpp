@@ -43,9 +43,9 @@ void formSetUp(int slot, int) {
 
 void weave(int slot, int ship) {
   const int t = e.timer[slot];
-  const int side = (t / kWeavePeriod) % 2 == 0 ? kWeaveOffset : -kWeaveOffset;
+  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
   easeTowardX(slot, inView(player.x[ship] + side * kPixel, ship), 2048, 128);
-  easeTowardY(slot, ((t / 160) % 2 == 0 ? kHighY : kLowY) * kPixel, 2048, 64);
+  easeTowardY(slot, alternate(t, 160, kHighY, kLowY) * kPixel, 2048, 64);
   edgeTurn(slot, kEdgeMargin);
 }
 
@@ -56,7 +56,7 @@ void sideFans(int slot, int ship) {
     const FieldPoint from = offsetFrom(slot, 64 * s, 0);
     const int aim = aimFrom(from, ship);
     for (int d = 0; d <= 16; d += 4)
-      for (int k = -2; k <= 2; ++k) fireFrom(from, normAngle(aim + 32 * k), 64, 2, d, false);
+      for (int k = -2; k <= 2; ++k) fireFrom(from, normAngle(aim + 32 * k), 64, bulletKind::large, d, false);
   }
 }
 
@@ -64,12 +64,12 @@ void sideFans(int slot, int ship) {
 void ringTube(int slot) {
   playShot(5);
   for (int d = 0; d <= 108; d += 4)
-    for (int i = 0; i < 16; ++i) fireBullet(64 * i, e.x[slot], e.y[slot], 64, 2, d, false);
+    for (int i = 0; i < 16; ++i) fireBullet(64 * i, e.x[slot], e.y[slot], 64, bulletKind::large, d, false);
 }
 
 // A slow flower: thirty-two bullets all round, leaving in waves.
 void slowFlower(int slot) {
-  for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 10, 4, 4 * std::abs(i % 8 - 4), false);
+  for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 10, bulletKind::needle, 4 * std::abs(i % 8 - 4), false);
 }
 
 void lastStand(int slot, int ship) {
@@ -148,13 +148,13 @@ void wingActive(int slot, int ship) {
       for (int s = -1; s <= 1; s += 2) {
         const FieldPoint tip = offsetFrom(slot, kTipOut * s, 8);
         const int aim = aimFrom(tip, ship);
-        for (int k = -1; k <= 1; ++k) fireFrom(tip, normAngle(aim + 24 * k), 32, 2, 0, false);
+        for (int k = -1; k <= 1; ++k) fireFrom(tip, normAngle(aim + 24 * k), 32, bulletKind::large, 0, false);
       }
     }
     if (f % kWingRingEvery == 0) {
       playShot(4);
       for (int i = 0; i < kWingRing; ++i)
-        fireBullet(normAngle(f + 1024 * i / kWingRing), e.x[slot], e.y[slot], 20, 0, 0, false);
+        fireBullet(normAngle(f + 1024 * i / kWingRing), e.x[slot], e.y[slot], 20, bulletKind::small, 0, false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -179,12 +179,12 @@ void finActive(int slot, int ship) {
     if (f == 0) {
       playShot(6);
       const FieldPoint tip = pointFrom(slot, tableUnits(40), e.heading[slot]);
-      for (int j = 0; j < kBlades; ++j) fireFrom(tip, normAngle(e.heading[slot] + 24 * (j - 3)), 40, 5, 2 * j, false);
+      for (int j = 0; j < kBlades; ++j) fireFrom(tip, normAngle(e.heading[slot] + 24 * (j - 3)), 40, bulletKind::star, 2 * j, false);
     }
     if (f == kTipShotAt)
       for (int s = -1; s <= 1; s += 2) {
         const FieldPoint side = offsetFrom(slot, 40 * s, 16);
-        fireFrom(side, aimFrom(side, ship), 56, 1, 0, false);
+        fireFrom(side, aimFrom(side, ship), 56, bulletKind::round, 0, false);
       }
   }
   advancePhaseTimer(slot, phaseAtStart);

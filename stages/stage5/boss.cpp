@@ -10,6 +10,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -20,6 +21,7 @@ namespace {
 const EnemyView& e = enemies;
 
 constexpr int kRiseAbove = 192 * kPixel;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 constexpr int kEntryFrames = 180, kDescendFrames = 180, kCurtainFrames = 2520;
 constexpr int kTopEdgeY = 0;
 
@@ -39,15 +41,12 @@ void setUp(int slot, int ship) {
   e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
   spawnChild(1, slot, stage5Part::pod, stage5Slot::leftPod, 0);
   spawnChild(1, slot, stage5Part::pod, stage5Slot::rightPod, 0);
-  showBanner(0, 0);
-  showBanner(1, 7);
-  showBanner(2, 8);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
 // Swings from one side of the ship to the other every `period` frames.
 void weave(int slot, int ship, int offset, int period, int height) {
-  const int side = (e.timer[slot] / period) % 2 == 0 ? offset : -offset;
+  const int side = alternate(e.timer[slot], period, offset, -offset);
   easeToward(slot, xInView(shipX(ship) + side * kPixel, shipX(ship), kReach), height * kPixel, 1024, 32);
   edgeTurn(slot, kEdgeMargin);
 }
@@ -68,27 +67,27 @@ void ring(int slot, int count, int from, int kind, int speed) {
 
 void curtain(int slot, int ship) {
   weave(slot, ship, 128, 64, 128);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
-  if (f % 16 == 0) noseCurtain(slot, f, 32, 2, 4);
+  const int f = stepFireTimer(slot, kFireWrap);
+  if (f % 16 == 0) noseCurtain(slot, f, 32, 2, bulletKind::needle);
   if (f % 512 == 0 && e.timer[slot] > 600) {
     playSe(se::shot(6));
-    ring(slot, 32, 0, 23, 48);
+    ring(slot, 32, 0, bulletKind::sideMines, 48);
   }
   if (e.timer[slot] >= kCurtainFrames) e.phase[slot] = stage5Phase::lastRound;
 }
 
 void lastRound(int slot, int ship) {
   weave(slot, ship, 64, 64, 160);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int t = e.timer[slot];
-  if (f % 32 == 0) noseCurtain(slot, f, 40, 4, 24);
+  if (f % 32 == 0) noseCurtain(slot, f, 40, 4, bulletKind::recoilHunter);
   if (f % 256 == 0 && t > 180) {
     playSe(se::shot(6));
-    ring(slot, 8, aimAtShip(slot, ship), 25, 16);
+    ring(slot, 8, aimAtShip(slot, ship), bulletKind::ringPulser, 16);
   }
   if (f % 16 == 0 && t > 2400) {
     playSe(se::shot(5));
-    ring(slot, 32, 0, 0, 64);
+    ring(slot, 32, 0, bulletKind::small, 64);
   }
 }
 

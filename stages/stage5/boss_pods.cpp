@@ -21,6 +21,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage5/boss.h"
 #include "world/angles.h"
@@ -48,7 +49,7 @@ void fan(int slot, int ship, int count, int step, int speed) {
   const int mx = e.x[slot], my = e.y[slot] + kMuzzleBelow;
   const int aim = aimAtShipFrom(mx, my, ship);
   for (int i = 0; i < count; ++i)
-    fireBullet(normAngle(aim + step * (i - count / 2)), mx, my, speed, 1, 0, true);
+    fireBullet(normAngle(aim + step * (i - count / 2)), mx, my, speed, bulletKind::round, 0, true);
 }
 
 void podActive(int slot, int ship) {
@@ -64,7 +65,7 @@ void podActive(int slot, int ship) {
       if (t >= kPodWarmUp) e.phase[slot] = stage5PodPhase::withMine;
       break;
     case stage5PodPhase::withMine:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kPodCycle;
+      stepFireTimer(slot, kPodCycle);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(3));
         fan(slot, ship, 3, 24, 40);
@@ -75,7 +76,7 @@ void podActive(int slot, int ship) {
       }
       break;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kAngryCycle;
+      stepFireTimer(slot, kAngryCycle);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(3));
         fan(slot, ship, 5, 24, 44);
@@ -122,7 +123,7 @@ void mineActive(int slot, int ship) {
         playSe(se::shot(4));
         const int aim = aimAtShip(slot, ship);
         for (int i = 0; i < kBurstCount; ++i)
-          fireBullet(normAngle(aim + 1024 * i / kBurstCount), e.x[slot], e.y[slot], 24, 0, 0, true);
+          fireBullet(normAngle(aim + 1024 * i / kBurstCount), e.x[slot], e.y[slot], 24, bulletKind::small, 0, true);
         e.phase[slot] = stage5MinePhase::reeledIn;
       }
       break;

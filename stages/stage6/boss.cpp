@@ -9,8 +9,10 @@
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
+#include "combat/items.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
@@ -22,7 +24,7 @@ namespace {
 
 const EnemyView& e = enemies;
 
-constexpr int kTalkLeft = -128, kTalkRight = 608;
+constexpr BannerCards kArrivalCards{7, 8};  // its warning cards (picture rows of the stage)
 
 constexpr int kDropFrom = 1024 * kPixel;
 constexpr int kEntryFrames = 60, kDialogueFrames = 600, kLastWordsFrames = 300, kCoreOpenFrames = 1200;
@@ -47,8 +49,6 @@ constexpr int kFireWrap = 1024;
 
 int shipX(int ship) { return player.x[ship]; }
 
-// The character without options gets none back.
-constexpr int kNoOptionCharacter = 5, kMaxOptions = 4;
 
 void setUp(int slot, int ship) {
   // It arrives to the boss music every boss plays; its own piece waits
@@ -58,25 +58,9 @@ void setUp(int slot, int ship) {
   e.dirX[slot] = sign(player.x[ship] - e.x[slot]);
   e.drawAngle[slot] = 0;
   spawnChild(-1, slot, stage6Part::hull, stage6Slot::hull, -4);
-  showBanner(0, 0);
-  showBanner(1, 7);
-  showBanner(2, 8);
-  showBanner(3, 0);
+  showArrivalBanner(kArrivalCards);
 }
 
-// Every option slot that is empty or falling away comes back to the ship
-// from below the screen.
-void optionsReturn(int ship) {
-  if (player.characterType[ship] == kNoOptionCharacter) return;
-  for (int n = 1; n <= kMaxOptions; ++n) {
-    if (player.state[n] != objectState::free && player.state[n] != objectState::dying) continue;
-    player.state[n] = objectState::setUp;
-    player.x[n] = player.x[ship];
-    player.y[n] = (fieldMaxY + 64) * kPixel;
-    // The count never runs past the option slots, whatever it held before.
-    if (run.optionCount < kMaxOptions) run.optionCount += 1;
-  }
-}
 
 void follow(int slot, int ship, int speed, int accel, int y, int ySpeed, int yAccel, int margin) {
   easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), speed, accel);
@@ -89,25 +73,25 @@ void dialogue(int slot, int ship) {
   const int t = e.timer[slot];
   if (t >= kDialogueFrom && (t - kDialogueFrom) % kLineEvery == 0) {
     const int key = kFirstLine + (t - kDialogueFrom) / kLineEvery;
-    if (key <= kLastLine) showTalk(lineOnRight(key) ? kTalkRight : kTalkLeft, key);
+    if (key <= kLastLine) talk(lineOnRight(key) ? kTalkFromRight : kTalkFromLeft, key);
   }
-  if (t == kOptionsReturnAt) optionsReturn(ship);
+  if (t == kOptionsReturnAt) returnAllOptions(ship);
   if (t >= kDialogueFrames) e.phase[slot] = stage6Phase::carapaceFights;
 }
 
 void coreOpen(int slot, int ship) {
   follow(slot, ship, 4096, 128, 64, 2048, 64, 128);
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (f % 128 == 0) {
     playSe(se::shot(6));
-    fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 48, 25, 0, true);
+    fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 48, bulletKind::ringPulser, 0, true);
   }
   if (f % 64 == 0) {
     // An arrowhead: the middle bullet fastest and first.
     playSe(se::shot(3));
     for (int j = -3; j <= 3; ++j) {
       const int a = j < 0 ? -j : j;
-      fireBullet(256 + 32 * j, e.x[slot], e.y[slot], 4 * (8 - a), 3, 4 * a, true);
+      fireBullet(256 + 32 * j, e.x[slot], e.y[slot], 4 * (8 - a), bulletKind::rice, 4 * a, true);
     }
   }
   if (e.timer[slot] >= kCoreOpenFrames || e.hp[slot] < e.maxHp[slot] / 2) {
@@ -121,7 +105,7 @@ void lastWords(int slot, int ship) {
   e.hp[slot] = e.spin[slot];
   const int t = e.timer[slot];
   for (int i = 0; i < 3; ++i)
-    if (t == kLastWordsFrom + kLastWordsEvery * i) showTalk(kTalkLeft, kLastWords[i]);
+    if (t == kLastWordsFrom + kLastWordsEvery * i) talk(kTalkFromLeft, kLastWords[i]);
   if (t >= kLastWordsFrames) {
     e.fireTimer[slot] = 200;
     e.phase[slot] = stage6Phase::finalProgramme;
@@ -142,7 +126,7 @@ void finalProgramme(int slot, int ship) {
 
   follow(slot, ship, 3072, 128, 64, 2048, 64, 128);
 
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int p = f % kCycle;
   const int x = e.x[slot], y = e.y[slot];
   if (p < kCurtainUntil) {
@@ -153,27 +137,27 @@ void finalProgramme(int slot, int ship) {
     if (p > kHeldFrom && p < kHeldTo) e.hp[slot] = e.spin[slot];
     const int c = e.started[slot] = (e.started[slot] + 1) % 16;
     for (int s = -1; s <= 1; s += 2) {
-      fireBullet(256, x + s * cos128[64 * c] * 512, y, 64, 0, 0, true);
+      fireBullet(256, x + s * cos128[64 * c] * 512, y, 64, bulletKind::small, 0, true);
       const int sx = x + 16 * s * kPixel;
-      fireBullet(normAngle(256 + 20 * s * (8 - c)), sx, y, 64, 0, 0, true);
-      fireBullet(normAngle(256 - s * (20 * c - 154)), sx, y, 64, 0, 0, true);
-      fireBullet(normAngle(256 - s * (20 * c - 148)), sx, y, 64, 0, 0, true);
+      fireBullet(normAngle(256 + 20 * s * (8 - c)), sx, y, 64, bulletKind::small, 0, true);
+      fireBullet(normAngle(256 - s * (20 * c - 154)), sx, y, 64, bulletKind::small, 0, true);
+      fireBullet(normAngle(256 - s * (20 * c - 148)), sx, y, 64, bulletKind::small, 0, true);
     }
   }
   if (p == kDronesAt)
     for (int i = 0; i < stage6Slot::drones; ++i) spawnChild(1, slot, stage6Part::drone, stage6Slot::firstDrone + i, 0);
   if (p > kArmsAfter) {
     // Two arms sweeping in opposite senses.
-    fireBullet(normAngle(704 + 2 * (f % 256)), x, y, 64, 0, 0, true);
-    fireBullet(normAngle(832 - 2 * (f % 256)), x, y, 64, 0, 0, true);
+    fireBullet(normAngle(704 + 2 * (f % 256)), x, y, 64, bulletKind::small, 0, true);
+    fireBullet(normAngle(832 - 2 * (f % 256)), x, y, 64, bulletKind::small, 0, true);
     if (f % 6 == 0) playSe(se::shot(5));
   }
   if (e.timer[slot] > kLastStandAfter && f % 10 == 0) {
     playSe(se::shot(5));
     const int aim = aimAtShip(slot, ship);
     for (int k = -6; k <= 6; ++k) {
-      fireBullet(normAngle(256 + 24 * k), x, y, 64, 3, 0, true);
-      fireBullet(normAngle(aim + 24 * k), x, y, 48, 9, 0, true);
+      fireBullet(normAngle(256 + 24 * k), x, y, 64, bulletKind::rice, 0, true);
+      fireBullet(normAngle(aim + 24 * k), x, y, 48, bulletKind::arrow, 0, true);
     }
   }
 }

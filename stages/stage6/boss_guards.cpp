@@ -39,6 +39,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
@@ -62,15 +63,15 @@ constexpr int kSpiralBelow = 40 * kPixel, kFanBelow = 96 * kPixel;
 bool wingStanding(int hull, int index) { return partInState(hull, index, objectState::active); }
 
 void carapaceFire(int slot, int ship, int every, int arms, int fanEvery) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % 960;
+  const int f = stepFireTimer(slot, 960);
   if (f % every == 0) {
     for (int i = 0; i < arms; ++i)
-      fireBullet(normAngle(12 * f + 1024 * i / arms), e.x[slot], e.y[slot] + kSpiralBelow, 24, 0, 0, true);
+      fireBullet(normAngle(12 * f + 1024 * i / arms), e.x[slot], e.y[slot] + kSpiralBelow, 24, bulletKind::small, 0, true);
   }
   if (f % fanEvery == 0) {
     playSe(se::shot(4));
     const int sy = e.y[slot] + kFanBelow, aim = aimAtShipFrom(e.x[slot], sy, ship);
-    for (int i = -3; i <= 3; ++i) fireBullet(normAngle(aim + 24 * i), e.x[slot], sy, 36, 1, 0, true);
+    for (int i = -3; i <= 3; ++i) fireBullet(normAngle(aim + 24 * i), e.x[slot], sy, 36, bulletKind::round, 0, true);
   }
 }
 
@@ -150,10 +151,10 @@ void wingActive(int slot, int ship) {
       }
       break;
     default:
-      e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kWingEvery;
+      stepFireTimer(slot, kWingEvery);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(5));
-        for (int d = -40; d <= 40; d += 40) fireBullet(256 + d, e.x[slot], e.y[slot] + 24 * kPixel, 32, 1, 0, true);
+        for (int d = -40; d <= 40; d += 40) fireBullet(256 + d, e.x[slot], e.y[slot] + 24 * kPixel, 32, bulletKind::round, 0, true);
       }
       break;
   }
@@ -185,10 +186,10 @@ void tipActive(int slot, int ship) {
       e.phase[slot] = 1;
     }
   } else {
-    const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kTipCycle;
+    const int f = stepFireTimer(slot, kTipCycle);
     if (f == 0) playSe(se::shot(2));
     if (f < kBurstFrames && f % 4 == 0)
-      fireBullet(h, e.x[slot] + kMuzzleOut * 8 * cos128[h], e.y[slot] + kMuzzleOut * 8 * sin128[h], 48, 5, 0, true);
+      fireBullet(h, e.x[slot] + kMuzzleOut * 8 * cos128[h], e.y[slot] + kMuzzleOut * 8 * sin128[h], 48, bulletKind::star, 0, true);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -217,7 +218,7 @@ void droneActive(int slot, int ship) {
       e.vx[slot] = 0;
       e.vy[slot] = 0;
       for (int i = 0; i < 4; ++i) turnToward(slot, aimAtShip(slot, ship));
-      if (t == kShotAt) fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 32, 1, 0, true);
+      if (t == kShotAt) fireBullet(aimAtShip(slot, ship), e.x[slot], e.y[slot], 32, bulletKind::round, 0, true);
       if (t >= kHoverFrames) e.phase[slot] = 2;
       break;
     default: {

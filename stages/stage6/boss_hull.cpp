@@ -7,6 +7,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
@@ -32,7 +33,7 @@ void setUp(int slot, int) {
 int aimFrom(int x, int y, int ship) { return aimAtShipFrom(x, y, ship); }
 
 void streams(int slot, int ship) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   if (e.timer[slot] <= kOpensAfter) return;
   const int x = e.x[slot], y = e.y[slot];
   if (f % 256 == 0) {
@@ -41,32 +42,32 @@ void streams(int slot, int ship) {
     const int sy = y - kTopMuzzle, aim = aimFrom(x, sy, ship);
     for (int c = 0; c < 2; ++c) {
       const int offset = c == 0 ? -256 : 256;
-      for (int k = 0; k < 48; ++k) fireBullet(normAngle(aim + offset), x, sy, 80 + c, 26, 2 * k, true);
+      for (int k = 0; k < 48; ++k) fireBullet(normAngle(aim + offset), x, sy, 80 + c, bulletKind::snake, 2 * k, true);
     }
   }
   if (f % 8 == 0) {
     // Crossing spokes from its two sides.
-    fireBullet(normAngle(256 - (4 * f % 1024)), x - kSideMuzzle, y, 24, 0, 0, true);
-    fireBullet(normAngle(256 + (4 * f % 1024)), x + kSideMuzzle, y, 24, 0, 0, true);
+    fireBullet(normAngle(256 - (4 * f % 1024)), x - kSideMuzzle, y, 24, bulletKind::small, 0, true);
+    fireBullet(normAngle(256 + (4 * f % 1024)), x + kSideMuzzle, y, 24, bulletKind::small, 0, true);
   }
   if (f % 128 == 0) {
     playSe(se::shot(3));
     const int sy = y + kBottomMuzzle, aim = aimFrom(x, sy, ship);
     for (int g = 0; g < 16; ++g)
-      for (int j = 0; j < 6; ++j) fireBullet(normAngle(aim + 64 * g + 5 * j), x, sy, 16, 9, 0, true);
+      for (int j = 0; j < 6; ++j) fireBullet(normAngle(aim + 64 * g + 5 * j), x, sy, 16, bulletKind::arrow, 0, true);
   }
 }
 
 int absolute(int v) { return v < 0 ? -v : v; }
 
 void spiral(int slot, int ship) {
-  const int f = e.fireTimer[slot] = (e.fireTimer[slot] + 1) % kFireWrap;
+  const int f = stepFireTimer(slot, kFireWrap);
   const int x = e.x[slot], y = e.y[slot];
   if (f % 128 == 0) {
     for (int c = 0; c < 2; ++c) {
       const int sx = x + (32 - 64 * c) * kPixel, aim = aimFrom(sx, y, ship);
       const int offset = c == 0 ? -64 : 64;
-      for (int m = 0; m < 16; ++m) fireBullet(normAngle(aim + offset), sx, y, 56 + c, 28, 4 * m, true);
+      for (int m = 0; m < 16; ++m) fireBullet(normAngle(aim + offset), sx, y, 56 + c, bulletKind::weaver, 4 * m, true);
     }
   }
   if (f % 256 == 64 && e.timer[slot] > kSpiralAfter) {
@@ -74,13 +75,13 @@ void spiral(int slot, int ship) {
     const int sy = y + kBottomMuzzle, aim = aimFrom(x, sy, ship);
     for (int b = 0; b < 256; ++b) {
       const int delay = 16 - 3 * absolute(b % 32 - 16);
-      fireBullet(normAngle(aim + 12 * b), x, sy, 8 + 3 * absolute(b % 16 - 8), 0, delay > 0 ? delay : 0, true);
+      fireBullet(normAngle(aim + 12 * b), x, sy, 8 + 3 * absolute(b % 16 - 8), bulletKind::small, delay > 0 ? delay : 0, true);
     }
   }
   if (f % 128 == 64) {
     playSe(se::shot(1));
     const int sy = y - kTopMuzzle, aim = aimFrom(x, sy, ship);
-    for (int d = -180; d <= 180; d += 90) fireBullet(normAngle(aim + d), x, sy, 56, 24, 0, true);
+    for (int d = -180; d <= 180; d += 90) fireBullet(normAngle(aim + d), x, sy, 56, bulletKind::recoilHunter, 0, true);
   }
 }
 

@@ -60,7 +60,7 @@ TEST(ItemPictures, ACoinStreamAmongBullets) {
   // apart, down and a little right (angle 256 is straight down); the rings:
   // two slow bursts on the right, beyond the chain's reach.
   // Magenta, blue and violet orbs: nothing gold beside the coins.
-  constexpr int kLineKind = 1, kDownRight = 200;
+  constexpr int kLineKind = bulletKind::round, kDownRight = 200;
   for (int k = 0; k < 20; ++k) fireBullet(kDownRight, px(-150), px(40), 40, kLineKind, 4 * k, true);
   for (const auto& [x, y, first, kind] : {std::tuple{px(120), px(110), 0, 2}, {px(90), px(260), 21, 7}})
     for (int k = 0; k < 24; ++k) fireBullet(first + 1024 * k / 24, x, y, 8, kind, 0, true);

@@ -36,7 +36,7 @@ TEST(ReplayPlayback, AReplayLongerThanItsLogEndsAtTheLogsEnd) {
   EXPECT_EQ(runFrame, kInputLogLength - 1);
   EXPECT_EQ(stageOver, 1);
   EXPECT_EQ(runOver, 1);
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
   releaseStageImages();
   plat::shutdown();
 }

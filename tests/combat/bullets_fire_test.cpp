@@ -12,7 +12,7 @@ using FireBullet = CombatState;
 TEST_F(FireBullet, FillsTheRecord) {
   bullets.grazed[0] = 1;
   bullets.age[0] = 9;
-  fireBullet(256 + 1024, px(10), px(20), 16, 9, 5, true);
+  fireBullet(256 + 1024, px(10), px(20), 16, bulletKind::arrow, 5, true);
   EXPECT_EQ(bullets.state[0], bulletState::waiting);
   EXPECT_EQ(bullets.vx[0], 16 * cos128[256]);
   EXPECT_EQ(bullets.vy[0], 16 * sin128[256]);
@@ -46,7 +46,7 @@ TEST_F(FireBullet, CancelWindowAndScreenBounds) {
     SetUp();
     difficulty = c.difficulty;
     run.cancelTimer = c.cancelTimer;
-    fireBullet(0, c.x, c.y, 8, 0, 0, true);
+    fireBullet(0, c.x, c.y, 8, bulletKind::small, 0, true);
     EXPECT_EQ(liveBullets(), c.made ? 1 : 0) << c.what;
   }
 }
@@ -54,9 +54,9 @@ TEST_F(FireBullet, CancelWindowAndScreenBounds) {
 TEST_F(FireBullet, FullPoolMakesNothing) {
   for (int s = 0; s < kBulletCapacity; ++s) bullets.state[s] = bulletState::flying;
   bullets.state[700] = bulletState::free;
-  fireBullet(0, 0, px(100), 8, 3, 0, true);
+  fireBullet(0, 0, px(100), 8, bulletKind::rice, 0, true);
   EXPECT_EQ(bullets.type[700], 3);
-  fireBullet(0, 0, px(100), 8, 4, 0, true);
+  fireBullet(0, 0, px(100), 8, bulletKind::needle, 0, true);
   EXPECT_EQ(liveBullets(), kBulletCapacity);
 }
 

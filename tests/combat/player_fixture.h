@@ -22,7 +22,7 @@ class ShipTest : public ::testing::Test {
     for (ObjectPool* p : {&playerPool, &shotPool, &enemyPool, &bulletPool, &itemPool, &particlePool}) clearPool(*p);
     run = RunState{};
     difficulty = 1;
-    stageState = 0;
+    stageState = kStageRunning;
     stageId = 1;
     stageOver = 0;
     debugState.noMiss = debugState.noHit = 0;

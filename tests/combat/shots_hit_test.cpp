@@ -150,11 +150,11 @@ TEST_F(ShotHits, AKillScoresDropsAndStartsTheDeath) {
 TEST_F(ShotHits, MagicGaugeAtTheCapWaitsDuringABoss) {
   run.magic = run.magicCap = 3;
   run.magicGauge = 1300;
-  stageState = 2;
+  stageState = kStageBossMoving;
   magicGaugeFull(0, 0);
   EXPECT_EQ(run.magicGauge, 1279);
   EXPECT_EQ(run.score, 0);
-  stageState = 0;
+  stageState = kStageRunning;
   magicGaugeFull(0, 0);
   EXPECT_EQ(run.magicGauge, 0);
   EXPECT_EQ(run.score, 20000);

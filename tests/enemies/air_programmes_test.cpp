@@ -43,7 +43,7 @@ TEST_F(AirProgrammes, FirstVolleyComesOnItsFrame) {
     SetUp();
     enter(0, c.type, 0, 0);
     EXPECT_EQ(framesToFirstBullet(600), c.frame) << "type " << c.type << ": " << c.who;
-    stageState = 0;
+    stageState = kStageRunning;
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(AirProgrammes, EntersFromAboveToItsHeight) {
     step(c.frames);
     EXPECT_GE(enemies.y[0], px(c.minY)) << "type " << c.type;
     EXPECT_LE(enemies.y[0], px(c.maxY)) << "type " << c.type;
-    stageState = 0;
+    stageState = kStageRunning;
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(AirProgrammes, ArmGunFollowsItsSwayingArm) {
     ASSERT_EQ(enemies.y[gun], enemies.y[arm] + 420 * sin128[h] + 480 * sin128[enemies.heading[gun]]) << f;
   }
   EXPECT_GT(highest - lowest, 200) << "the arm sways up to 128 units either way";
-  stageState = 0;
+  stageState = kStageRunning;
 }
 
 // The large aircraft takes the screen: the camera stops, it talks and warns,
@@ -119,7 +119,7 @@ TEST_F(AirProgrammes, ArmGunFollowsItsSwayingArm) {
 TEST_F(AirProgrammes, AircraftTakesTheScreenWithTalkAndBanners) {
   enter(0, t::aircraft, 0, 0);
   step();
-  EXPECT_EQ(stageState, 1);
+  EXPECT_EQ(stageState, kStageHeld);
   step(160);
   EXPECT_EQ(talks, (std::vector<std::pair<int, int>>{{-128, 0}, {608, 1}, {-128, 2}}));
   int banners = 0;
@@ -129,7 +129,7 @@ TEST_F(AirProgrammes, AircraftTakesTheScreenWithTalkAndBanners) {
   kill(0);
   step(61);
   EXPECT_EQ(talks.back(), (std::pair<int, int>{-128, 3}));
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
   EXPECT_FALSE(enemiesOfType(t::aircraftWreck).empty()) << "its wreck stays behind";
 }
 
@@ -151,7 +151,7 @@ TEST_F(AirProgrammes, PartsGoWithTheirCarrierWithoutPoints) {
       EXPECT_EQ(enemies.state[part], 3) << "type " << c.type << " part " << enemies.type[part];
       EXPECT_EQ(enemies.score[part], 0) << "type " << c.type << " part " << enemies.type[part];
     }
-    stageState = 0;
+    stageState = kStageRunning;
   }
 }
 

@@ -18,7 +18,7 @@ class BossFixture : public CatalogueState {
   // that the body, its parts and theirs are set up.
   static void enterBoss(int type, int setUpFrames = 3) {
     decodeStageMap({}, stageMap);  // no walls
-    stageState = 0;
+    stageState = kStageRunning;
     enter(kSlot, type, 0, 0);
     step(setUpFrames);
   }

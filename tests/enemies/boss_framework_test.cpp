@@ -24,8 +24,8 @@ void dyingBossAmongBullets() {
   e.groupId[150] = 8;
   e.state[140] = 2;
   e.state[150] = 2;
-  for (int k = 0; k < 40; ++k) fireBullet(8 * k, px(k - 20), px(200), 16, 0, 0, true);
-  stageState = 1;
+  for (int k = 0; k < 40; ++k) fireBullet(8 * k, px(k - 20), px(200), 16, bulletKind::small, 0, true);
+  stageState = kStageHeld;
 }
 
 TEST_F(BossExplosion, BulletsVanishAtTheFirstFrameAndTheStageEndsAtFrame481) {
@@ -48,7 +48,7 @@ TEST_F(BossExplosion, BulletsVanishAtTheFirstFrameAndTheStageEndsAtFrame481) {
     e.groupId[140] = 7;
     bossExplosion(130);
     if (t == 240) alphaAt240 = e.alpha[130];
-    ASSERT_EQ(stageState, 1) << "frame " << t;
+    ASSERT_EQ(stageState, kStageHeld) << "frame " << t;
     ASSERT_EQ(e.state[130], 3) << "frame " << t;
   }
   EXPECT_EQ(alphaAt240, 255);
@@ -83,7 +83,7 @@ class Stage1Boss : public CatalogueState {
   static constexpr int kBoss = 128;
   void SetUp() override {
     CatalogueState::SetUp();
-    stageState = 0;
+    stageState = kStageRunning;
     enter(kBoss, kStage1BossType, 0, 0);
     step();
   }
@@ -97,7 +97,7 @@ TEST_F(Stage1Boss, SetsUpWithItsRosterValuesAndParts) {
   EXPECT_EQ(e.hitClass[kBoss], 1);
   EXPECT_EQ(e.score[kBoss], 50000);
   EXPECT_EQ(e.heading[kBoss], 256);
-  EXPECT_EQ(stageState, 1) << "the camera stops";
+  EXPECT_EQ(stageState, kStageHeld) << "the camera stops";
   struct Want {
     int index, type;
   } const parts[] = {{stage1Slot::plate, 201}, {stage1Slot::core, 202}};

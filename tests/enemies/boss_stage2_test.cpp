@@ -59,7 +59,7 @@ TEST(KneeAngle, BendsTheKneeToTheChosenSideAndStretchesOutOfReach) {
 }
 
 TEST_F(Stage2Boss, BuildsItsMachineAndWaitsAboveTheScreen) {
-  EXPECT_EQ(stageState, 2) << "the map starts to shuttle";
+  EXPECT_EQ(stageState, kStageBossMoving) << "the map starts to shuttle";
   EXPECT_EQ(e.hp[kSlot], 8000);
   EXPECT_EQ(e.hitClass[kSlot], 1);
   struct Case {

@@ -36,7 +36,7 @@ class Stage3Boss : public BossFixture {
 };
 
 TEST_F(Stage3Boss, BuildsItsMachineAndWaitsAboveTheScreen) {
-  EXPECT_EQ(stageState, 2) << "the layers keep their targets";
+  EXPECT_EQ(stageState, kStageBossMoving) << "the layers keep their targets";
   EXPECT_EQ(e.hp[kSlot], 15000);
   EXPECT_EQ(e.hitClass[kSlot], 1);
   struct Case {

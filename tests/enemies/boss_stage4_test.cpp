@@ -44,7 +44,7 @@ class Stage4Boss : public BossFixture {
 };
 
 TEST_F(Stage4Boss, BuildsItsOuterWorksAndWaitsAboveTheScreen) {
-  EXPECT_EQ(stageState, 0) << "the camera runs on until the banners";
+  EXPECT_EQ(stageState, kStageRunning) << "the camera runs on until the banners";
   EXPECT_EQ(e.hp[kSlot], 8000);
   EXPECT_EQ(e.hitClass[kSlot], 1);
   EXPECT_LT(e.y[kSlot], 0);
@@ -66,9 +66,9 @@ TEST_F(Stage4Boss, ArrivesStopsTheCameraAndNeedsItsPlateThenBothTurretsDown) {
   // (two of them stepped in the set-up), 301 of arrival, 61 of closing in.
   EXPECT_EQ(stepUntilPhase(kSlot, arrival, 100), 59);
   step(240);
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
   step();
-  EXPECT_EQ(stageState, 1) << "the camera stops with the banners, at the arrival's frame 240";
+  EXPECT_EQ(stageState, kStageHeld) << "the camera stops with the banners, at the arrival's frame 240";
   EXPECT_EQ(stepUntilPhase(kSlot, shielded, 200), 60 + 61);
   EXPECT_GT(e.y[kSlot], px(64)) << "down on the screen";
 
@@ -126,9 +126,9 @@ TEST_F(Stage4Boss, ThrowingOffTheOuterWorksClearsTheScreenInOneFrame) {
   step(10);
   // Bullets in each state, and homing missiles in each state.
   clearPool(bulletPool);
-  fireBullet(256, 0, px(200), 16, 0, 0, true);   // flying
-  fireBullet(256, 0, px(220), 16, 0, 30, true);  // waiting
-  fireBullet(256, 0, px(240), 16, 0, 0, true);
+  fireBullet(256, 0, px(200), 16, bulletKind::small, 0, true);   // flying
+  fireBullet(256, 0, px(220), 16, bulletKind::small, 30, true);  // waiting
+  fireBullet(256, 0, px(240), 16, bulletKind::small, 0, true);
   int already = -1;
   for (int s = 0; s < kBulletCapacity; ++s)
     if (bullets.state[s] != 0) already = s;

@@ -46,7 +46,7 @@ class Stage5Boss : public LastBossFixture {
 };
 
 TEST_F(Stage5Boss, ComesInOpenWithTwoPodsEachCarryingAMine) {
-  EXPECT_EQ(stageState, 1) << "the camera stops";
+  EXPECT_EQ(stageState, kStageHeld) << "the camera stops";
   EXPECT_EQ(e.hp[kSlot], 13000);
   EXPECT_EQ(e.hitClass[kSlot], 10) << "open to shots from the start";
   EXPECT_LT(e.y[kSlot], px(-180)) << "above the screen";
@@ -154,7 +154,7 @@ class Stage6Boss : public LastBossFixture {
 };
 
 TEST_F(Stage6Boss, BuildsItsMachineFarAboveTheScreen) {
-  EXPECT_EQ(stageState, 1);
+  EXPECT_EQ(stageState, kStageHeld);
   EXPECT_EQ(e.hp[kSlot], 20000);
   EXPECT_EQ(e.hitClass[kSlot], 1);
   EXPECT_LT(e.y[kSlot], px(-1000));

@@ -23,7 +23,7 @@ class Carrier : public CatalogueState {
     CatalogueState::SetUp();
     decodeStageMap({}, stageMap);  // no walls
     clearPool(shotPool);
-    stageState = 0;
+    stageState = kStageRunning;
     enter(kCarrier, kCarrierType, 0, 0);
     step();  // the carrier and every part set themselves up in this frame
   }
@@ -103,21 +103,21 @@ TEST_F(Carrier, StopsTheCameraAtTheTopAndResumesItWhenItLeavesOrDies) {
   for (bool killed : {false, true}) {
     SetUp();
     stepUntil([] { return enemies.phase[kCarrier] >= 2; });
-    EXPECT_EQ(stageState, 1) << "reached the top";
+    EXPECT_EQ(stageState, kStageHeld) << "reached the top";
     EXPECT_LT(enemies.y[kCarrier], 0x10000 + 0x1800);
     if (killed) {
       enemies.hitClass[kCarrier] = 2;
       killEnemy(kCarrier);
       step();
-      EXPECT_EQ(stageState, 0) << "dying";
+      EXPECT_EQ(stageState, kStageRunning) << "dying";
       step(10);
       EXPECT_EQ(enemies.state[coreCover()], 3) << "parts go down with it";
       continue;
     }
     stepUntil([] { return enemies.phase[kCarrier] == 5; });
-    EXPECT_EQ(stageState, 1) << "still holding the screen";
+    EXPECT_EQ(stageState, kStageHeld) << "still holding the screen";
     stepUntil([] { return enemies.state[kCarrier] == 0; });
-    EXPECT_EQ(stageState, 0) << "left";
+    EXPECT_EQ(stageState, kStageRunning) << "left";
     for (int s = 0; s < kEnemyCapacity; ++s)
       if (enemies.type[s] >= kCarrierType && enemies.type[s] <= kCarrierWreckType) {
         EXPECT_EQ(enemies.state[s], 0) << "slot " << s << " freed with the group";
@@ -254,11 +254,11 @@ TEST(CarrierOnStageTwo, HoldsTheScreenFromTheTopUntilItDrivesAway) {
     runWorldUpdates();
     for (int s = 0; carrier < 0 && s < kEnemyCapacity; ++s)
       if (enemies.type[s] == kCarrierType && enemies.state[s] == 2) carrier = s;
-    if (stopped < 0 && stageState == 1) {
+    if (stopped < 0 && stageState == kStageHeld) {
       stopped = frame;
       phaseAtStop = carrier >= 0 ? enemies.phase[carrier] : -1;
     }
-    if (stopped >= 0 && resumed < 0 && stageState == 0) resumed = frame;
+    if (stopped >= 0 && resumed < 0 && stageState == kStageRunning) resumed = frame;
   }
   debugState.noMiss = 0;
   releaseStageImages();
@@ -268,7 +268,7 @@ TEST(CarrierOnStageTwo, HoldsTheScreenFromTheTopUntilItDrivesAway) {
   decodeStageMap({}, stageMap);
   enemySchedule.scheduleCount = enemySchedule.scheduleNext = 0;
   for (ObjectPool* pool : {&enemyPool, &shotPool, &bulletPool, &particlePool, &itemPool, &playerPool}) clearPool(*pool);
-  stageState = 0;
+  stageState = kStageRunning;
 
   EXPECT_GE(carrier, 128) << "entered from slot 128 up";
   ASSERT_GE(stopped, 0) << "the camera stopped";

@@ -80,7 +80,7 @@ TEST_F(LargeProgrammes, EntriesAndPhaseEnds) {
       ASSERT_TRUE(got.contains(phase)) << c.what << " phase " << phase;
       EXPECT_EQ(got.at(phase) + 1, frame) << c.what << " phase " << phase;
     }
-    stageState = 0;
+    stageState = kStageRunning;
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(LargeProgrammes, CrusherRisesPastTheTopAndSinksBack) {
 TEST_F(LargeProgrammes, TalkLinesAndBanners) {
   enter(0, t::warship, 0, 0);
   step();
-  EXPECT_EQ(stageState, 1) << "the warship takes the screen";
+  EXPECT_EQ(stageState, kStageHeld) << "the warship takes the screen";
   step(61);
   EXPECT_EQ(talks, (std::vector<Talk>{{kLeft, 16}}));
   EXPECT_GT(bannersShown(), 0);
@@ -137,19 +137,19 @@ TEST_F(LargeProgrammes, TalkLinesAndBanners) {
   kill(0);
   step(3);
   EXPECT_EQ(talks.back(), (Talk{kLeft, 19})) << "its last words";
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
 
   SetUp();
   enter(0, t::spinningCore, px(300), 0);
   step();
-  EXPECT_EQ(stageState, 1);
+  EXPECT_EQ(stageState, kStageHeld);
   EXPECT_EQ(enemies.x[0], px(128)) << "held within 128 pixels of the centre";
   EXPECT_EQ(enemies.y[0], px(240));
   step(2900);
   EXPECT_EQ(talks, (std::vector<Talk>{{kLeft, 24}, {kLeft, 25}, {kLeft, 26}, {kLeft, 27}, {kLeft, 28}, {kLeft, 29},
                                       {kLeft, 30}, {kLeft, 31}}));
   EXPECT_GT(bannersShown(), 0);
-  stageState = 0;
+  stageState = kStageRunning;
 }
 
 // The spinning core spins up, turns its spin round every 600 frames and lets
@@ -188,14 +188,14 @@ TEST_F(LargeProgrammes, SpinningCoreRunsItsEventToTheShell) {
   step(10);
   EXPECT_EQ(enemies.state[0], 0) << "the core is gone";
   EXPECT_EQ(enemies.state[shell], 2);
-  EXPECT_EQ(stageState, 1) << "the shell holds the screen";
+  EXPECT_EQ(stageState, kStageHeld) << "the shell holds the screen";
   EXPECT_EQ(enemies.hitClass[shell], 1) << "armoured while its gun lives";
   kill(enemiesOfType(t::coreShellGun)[0]);
   step(120);
   EXPECT_EQ(enemies.hitClass[shell], 10);
   kill(shell);
   step();
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
 }
 
 // The battleship's parts open in layers; with its bridge gone the hull is
@@ -273,17 +273,17 @@ TEST_F(LargeProgrammes, CarriersOpenWhenTheirShieldFalls) {
     kill(enemies.partList(0, c.shield));
     step();
     EXPECT_EQ(enemies.hitClass[0], c.openClass) << c.what;
-    stageState = 0;
+    stageState = kStageRunning;
   }
   // The dreadnought opens only once it has stopped the camera and centred.
   SetUp();
   enter(0, t::dreadnought, 0, 0);
   step(2284);
   EXPECT_EQ(enemies.hitClass[0], 1);
-  EXPECT_EQ(stageState, 1);
+  EXPECT_EQ(stageState, kStageHeld);
   step(2);
   EXPECT_EQ(enemies.hitClass[0], 2);
-  stageState = 0;
+  stageState = kStageRunning;
 }
 
 // The warship's battery is shut under its plate until the plate is shot off.
@@ -296,7 +296,7 @@ TEST_F(LargeProgrammes, WarshipBatteryOpensUnderItsPlate) {
   kill(plate);
   step();
   EXPECT_EQ(enemies.hitClass[battery], 10);
-  stageState = 0;
+  stageState = kStageRunning;
 }
 
 // Destroying a carrier takes every part down with it, without their points.
@@ -321,7 +321,7 @@ TEST_F(LargeProgrammes, PartsGoWithTheirCarrierWithoutPoints) {
       EXPECT_NE(enemies.state[part], 2) << "type " << c.type << " part " << enemies.type[part];
       EXPECT_EQ(enemies.score[part], 0) << "type " << c.type << " part " << enemies.type[part];
     }
-    stageState = 0;
+    stageState = kStageRunning;
   }
 }
 
@@ -330,10 +330,10 @@ TEST_F(LargeProgrammes, PartsGoWithTheirCarrierWithoutPoints) {
 TEST_F(LargeProgrammes, DreadnoughtScattersMinesAsItBreaksUp) {
   enter(0, t::dreadnought, 0, px(200));
   step(2300);
-  ASSERT_EQ(stageState, 1);
+  ASSERT_EQ(stageState, kStageHeld);
   kill(0);
   step();
-  EXPECT_EQ(stageState, 0);
+  EXPECT_EQ(stageState, kStageRunning);
   std::vector<int> mines = enemiesOfType(t::dreadnoughtMine);
   ASSERT_EQ(mines.size(), 32u);
   for (int m : mines) EXPECT_NE(enemies.groupId[m], enemies.groupId[0]);
@@ -372,7 +372,7 @@ TEST_F(LargeProgrammes, DreadnoughtBarrelsRecoilInTurn) {
   ASSERT_GE(kicks[1].size(), 2u);
   EXPECT_EQ(kicks[0][1] - kicks[0][0], 96);
   EXPECT_EQ(std::abs(kicks[1][0] - kicks[0][0]) % 96, 48) << "half a cycle apart";
-  stageState = 0;
+  stageState = kStageRunning;
 }
 
 }  // namespace

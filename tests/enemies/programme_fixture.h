@@ -22,11 +22,11 @@ class ProgrammeState : public CatalogueState {
     clearPool(scrollPool);
     mapViewColumns = 13;
     fieldWidth = 640;
-    stageState = 0;
+    stageState = kStageRunning;
   }
   // Other tests expect the playfield they found.
   void TearDown() override {
-    stageState = 0;
+    stageState = kStageRunning;
     fieldWidth = savedFieldWidth;
     mapViewColumns = savedViewColumns;
   }

@@ -19,7 +19,7 @@ namespace {
 
 void setUpLayers(int stage, std::vector<int> baseSpeeds, int y) {
   stageId = stage;
-  stageState = 0;
+  stageState = kStageRunning;
   scrollRule = stageInfoFor(stage)->scrollRule;
   clearPool(scrollPool);
   for (int i = 0; i < kScrollLayers; ++i) {
@@ -35,7 +35,7 @@ TEST(ScrollLayers, SpeedEasesTowardTheTargetBySixteen) {
   EXPECT_EQ(scrollLayers.y[1], -0x380000 + 16);
   for (int f = 0; f < 40; ++f) updateScrollLayers();
   EXPECT_EQ(scrollLayers.speed[1], 512);  // reached, no overshoot
-  stageState = 1;                         // the camera stops for a boss
+  stageState = kStageHeld;                         // the camera stops for a boss
   updateScrollLayers();
   EXPECT_EQ(scrollLayers.speed[1], 496);
 }
@@ -51,7 +51,7 @@ TEST(ScrollLayers, LayerPassingTheWrapPointJumpsBackInTheSameFrame) {
 TEST(ScrollLayers, StageTwoBossSwingsBackwardFirstBetweenTwentyAndFortyCells) {
   setUpLayers(2, {384, 384, 384}, -30 * 0x10000);
   for (int i = 0; i < kScrollLayers; ++i) scrollLayers.speed[i] = 384;
-  stageState = 2;
+  stageState = kStageBossMoving;
   updateScrollLayers();
   EXPECT_EQ(scrollLayers.shuttleState[1], 3);
   EXPECT_EQ(scrollLayers.targetSpeed[1], -384);
@@ -79,9 +79,9 @@ TEST(ScrollLayers, StageThreeLowerLayersStopForGood) {
   updateScrollLayers();
   EXPECT_EQ(scrollLayers.baseSpeed[0], 0);
   EXPECT_EQ(scrollLayers.targetSpeed[0], 0);
-  stageState = 1;
+  stageState = kStageHeld;
   updateScrollLayers();
-  stageState = 0;  // back to scrolling: layer 0 stays stopped
+  stageState = kStageRunning;  // back to scrolling: layer 0 stays stopped
   for (int f = 0; f < 100; ++f) updateScrollLayers();
   EXPECT_EQ(scrollLayers.speed[0], 0);
   EXPECT_GT(scrollLayers.speed[2], 0);
