@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 
 #include "platform/platform.h"
@@ -119,8 +120,15 @@ long httpDeadlineMs() {
   return (*end == '\0' && ms > 0 && ms <= 600000) ? ms : kHttpDeadlineMs;
 }
 
-HttpResult httpGet(const HttpRequest& request, std::string& body) {
+namespace {
+
+// One bounded request on fresh handles under the request's deadline (or one
+// of its own); `addBody`, when set, adds what a POST sends. `status` gets the
+// answer's status code (0 when none came).
+HttpResult exchange(const HttpRequest& request, std::string& body, long* status,
+                    const std::function<void(CURL*)>& addBody) {
   body.clear();
+  if (status) *status = 0;
   startCurl();
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
@@ -137,54 +145,7 @@ HttpResult httpGet(const HttpRequest& request, std::string& body) {
     Reply reply;
     reply.cap = request.maxReplyBytes;
     configure(easy, request, remainingMs, reply);
-    const CURLcode result = perform(multi, easy, deadline);
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (result == CURLE_OK && !reply.overCap && status >= 200 && status < 300) {
-      body = std::move(reply.body);
-      outcome = HttpResult::ok;
-    }
-  }
-  curl_easy_cleanup(easy);
-  curl_multi_cleanup(multi);
-  return outcome;
-}
-
-bool httpGet(const std::string& url, std::string& body) {
-  HttpRequest request;
-  request.url = url;
-  return httpGet(request, body) == HttpResult::ok;
-}
-
-HttpResult httpPost(const HttpRequest& request, std::string_view contentType, std::string_view payload,
-                    std::string& body, long* status) {
-  body.clear();
-  if (status) *status = 0;
-  startCurl();
-  CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
-  const std::string typeHeader = "Content-Type: " + std::string(contentType);
-  curl_slist* headers = curl_slist_append(nullptr, typeHeader.c_str());
-  // The body goes at once, without waiting for a "100 Continue".
-  if (headers) headers = curl_slist_append(headers, "Expect:");
-  if (!easy || !multi || !headers) {
-    if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
-    return HttpResult::noSession;
-  }
-  HttpResult outcome = HttpResult::failed;
-  const HttpDeadline ownDeadline;
-  const HttpDeadline& deadline = request.deadline ? *request.deadline : ownDeadline;
-  const long remainingMs = deadline.remainingMs();
-  if (isHttpUrl(request.url) && remainingMs > 0) {
-    Reply reply;
-    reply.cap = request.maxReplyBytes;
-    configure(easy, request, remainingMs, reply);
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, payload.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    if (addBody) addBody(easy);
     const CURLcode result = perform(multi, easy, deadline);
     long answered = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
@@ -196,6 +157,36 @@ HttpResult httpPost(const HttpRequest& request, std::string_view contentType, st
   }
   curl_easy_cleanup(easy);
   curl_multi_cleanup(multi);
+  return outcome;
+}
+
+}  // namespace
+
+HttpResult httpGet(const HttpRequest& request, std::string& body) { return exchange(request, body, nullptr, {}); }
+
+bool httpGet(const std::string& url, std::string& body) {
+  HttpRequest request;
+  request.url = url;
+  return httpGet(request, body) == HttpResult::ok;
+}
+
+HttpResult httpPost(const HttpRequest& request, std::string_view contentType, std::string_view payload,
+                    std::string& body, long* status) {
+  const std::string typeHeader = "Content-Type: " + std::string(contentType);
+  curl_slist* headers = curl_slist_append(nullptr, typeHeader.c_str());
+  // The body goes at once, without waiting for a "100 Continue".
+  if (headers) headers = curl_slist_append(headers, "Expect:");
+  if (!headers) {
+    body.clear();
+    if (status) *status = 0;
+    return HttpResult::noSession;
+  }
+  const HttpResult outcome = exchange(request, body, status, [&](CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, payload.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  });
   curl_slist_free_all(headers);
   return outcome;
 }
