@@ -88,7 +88,7 @@ void fallCoin(int slot) {
   if (!touchesShip(slot)) return;
   collect(slot, 8);
   playSe(se::kGetCoin);
-  spawnBurst(items.x[slot], items.y[slot], 3, 9, 0, 8);
+  spawnBurst(items.x[slot], items.y[slot], 3, particleKind::coinSparkle, 0, 8);
   addScore(ratedPoints(items.score[slot] + 100), kScoreGold);
 }
 

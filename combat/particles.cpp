@@ -16,21 +16,21 @@ namespace {
 
 constexpr int kReservedTail = 8;  // the last slots are never used by spawns
 
-constexpr ParticleKind kKinds[14] = {
-    {1, false, 16, 15, 32, -1},  // 0
-    {1, false, 16, 15, 56, -1},  // 1
-    {2, false, 6, 30, -8, -1},   // 2
-    {2, false, 6, 30, -8, -1},   // 3
-    {4, true, 6, 30, -8, -1},    // 4
-    {4, true, 8, 7, 0, -1},      // 5
-    {4, true, 8, 7, 8, -8},      // 6
-    {2, true, 4, 30, 0, -1},     // 7
-    {4, true, 4, 3, 0, -1},      // 8
-    {2, true, 6, 5, 0, 0},       // 9
-    {0, true, 0, 0, 0, 0},       // 10: never created
-    {4, true, 6, 5, 0, 0},       // 11
-    {4, true, 16, 24, 8, -2},    // 12
-    {1, false, 16, 15, 56, -1},  // 13
+constexpr ParticleKind kKinds[particleKind::kLastAnimated + 1] = {
+    {1, false, 16, 15, 32, -1},  // fireball
+    {1, false, 16, 15, 56, -1},  // blastWave
+    {2, false, 6, 30, -8, -1},   // sparks
+    {2, false, 6, 30, -8, -1},   // hotGlint
+    {4, true, 6, 30, -8, -1},    // warmGlint
+    {4, true, 8, 7, 0, -1},      // flash
+    {4, true, 8, 7, 8, -8},      // smoke
+    {2, true, 4, 30, 0, -1},     // streaks
+    {4, true, 4, 3, 0, -1},      // debris
+    {2, true, 6, 5, 0, 0},       // coinSparkle
+    {0, true, 0, 0, 0, 0},       // halo: never created
+    {4, true, 6, 5, 0, 0},       // grazeSpark
+    {4, true, 16, 24, 8, -2},    // shockRing
+    {1, false, 16, 15, 56, -1},  // magicBlast
 };
 
 int freeParticle() {
@@ -65,7 +65,9 @@ void sparkLike(int x, int y, bool debris) {
   const int i = freeParticle();
   if (i < 0) return;
   const int r = game::rand() % 16;
-  const int kind = debris ? (r == 0 ? 8 : r == 1 ? 9 : 7) : (r == 0 ? 3 : r == 1 ? 4 : r == 2 ? 2 : 7);
+  namespace k = particleKind;
+  const int kind = debris ? (r == 0 ? k::debris : r == 1 ? k::coinSparkle : k::streaks)
+                          : (r == 0 ? k::hotGlint : r == 1 ? k::warmGlint : r == 2 ? k::sparks : k::streaks);
   startPiece(i, x, y, kind, 0);
   const int heading = debris ? game::rand() % 1024 : game::rand() % 256 + 128;
   particles.heading[i] = heading;
@@ -81,7 +83,7 @@ void sparkLike(int x, int y, bool debris) {
 void updateLivePiece(int i, int fadeScale) {
   auto& p = particles;
   const int kind = p.type[i];
-  const ParticleKind* k = particleKind(kind);
+  const ParticleKind* k = particleAnimation(kind);
   if (k == nullptr) {
     p.state[i] = particleState::free;
     return;
@@ -94,19 +96,19 @@ void updateLivePiece(int i, int fadeScale) {
   int vy = sin128[heading] * speed;
   p.x[i] += vx;
   p.y[i] += vy;
-  if (kind == 0) {
+  if (kind == particleKind::fireball) {
     if (speed > 0) {
       speed -= 1;
       vx = cos128[heading] * speed;
       vy = sin128[heading] * speed;
     }
     if (age % 4 == 0) p.drawAngle[i] += p.turnRate[i];
-  } else if (kind >= 2) {
+  } else if (kind >= particleKind::sparks) {
     p.drawAngle[i] += p.turnRate[i];
   }
   p.vx[i] = vx;
   p.vy[i] = vy;
-  if (kind == 1 || kind == 12) p.drawAngle[i] = 0;
+  if (kind == particleKind::blastWave || kind == particleKind::shockRing) p.drawAngle[i] = 0;
   if (k->growth != 0) p.scale[i] = clamp(p.scale[i] + age * k->growth, 0x3FFFC, 0);
   p.alpha[i] = clamp(p.alpha[i] + fadeScale * k->fade, 255, 0);
   const int tick = p.frameTick[i] + 1;
@@ -137,8 +139,8 @@ void updatePopup(int i) {
 
 }  // namespace
 
-const ParticleKind* particleKind(int kind) {
-  if (kind < 0 || kind > 13 || kind == 10) return nullptr;
+const ParticleKind* particleAnimation(int kind) {
+  if (kind < 0 || kind > particleKind::kLastAnimated || kind == particleKind::halo) return nullptr;
   return &kKinds[kind];
 }
 
@@ -168,7 +170,7 @@ void spawnBurst(int x, int y, int ringCount, int kind, int looseCount, int radiu
     const int i = freeParticle();
     if (i < 0) break;
     const int timer = game::rand() % 4;
-    const int type = game::rand() % 8 + 2;
+    const int type = game::rand() % 8 + particleKind::sparks;  // sparks .. coinSparkle
     startPiece(i, x, y, type, timer);
     const int heading = game::rand() % 1024;
     particles.heading[i] = heading;
@@ -197,7 +199,7 @@ void spawnGrazeSpark(int x, int y) {
   for (int k = 0; k < 4; ++k) {
     const int i = freeParticle();
     if (i < 0) return;
-    startPiece(i, x, y, 11, 0);
+    startPiece(i, x, y, particleKind::grazeSpark, 0);
     particles.heading[i] = 0;
     particles.drawAngle[i] = 0;
     particles.scale[i] = 0x20000;
@@ -242,7 +244,7 @@ void updateParticles() {
     auto& p = particles;
     if (p.state[i] == particleState::waiting) {
       p.timer[i] -= 1;
-      if (p.type[i] == 12) p.scale[i] = 40000;
+      if (p.type[i] == particleKind::shockRing) p.scale[i] = 40000;
       if (p.timer[i] < 0) {
         p.state[i] = particleState::moving;
         p.popupAge[i] = 0;

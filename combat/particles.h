@@ -27,7 +27,27 @@ namespace particleState {
 constexpr int free = 0, waiting = 1, moving = 2;
 }
 
-constexpr int kPopupKind = 16;
+// The particle kinds: a kind is also the particle's image row of the
+// explosion sheet, and kKinds (particles.cpp) holds how each one animates.
+namespace particleKind {
+constexpr int fireball = 0;     // slows and turns: the pieces of an explosion's ring
+constexpr int blastWave = 1;    // a fireball inside a shock ring, never turned
+constexpr int sparks = 2;       // a spray of sparks
+constexpr int hotGlint = 3, warmGlint = 4;
+constexpr int flash = 5;        // a short fireball
+constexpr int smoke = 6;        // a rocket's trail
+constexpr int streaks = 7;      // three spark streaks
+constexpr int debris = 8;
+constexpr int coinSparkle = 9;  // an item's pick-up
+constexpr int halo = 10;        // the invincible ship's halo: drawn, never created
+constexpr int grazeSpark = 11;
+constexpr int shockRing = 12;   // a ring that grows from a point, never turned
+constexpr int magicBlast = 13;  // flame and cinders burning out into a ring
+constexpr int kLastAnimated = magicBlast;
+constexpr int popup = 16;       // a floating score number
+}  // namespace particleKind
+
+constexpr int kPopupKind = particleKind::popup;
 
 // Moves and ages every particle and score pop-up one frame.
 void updateParticles();
@@ -51,4 +71,4 @@ struct ParticleKind {
   int frames, life, growth, fade;
 };
 // nullptr for kinds without parameters.
-const ParticleKind* particleKind(int kind);
+const ParticleKind* particleAnimation(int kind);

@@ -46,7 +46,7 @@ void wearDownEnemies() {
       enemies.state[i] = objectState::dying;
       enemies.started[i] = 0;
       enemies.deathTimer[i] = 0;
-      spawnBurst(enemies.x[i], enemies.y[i], 8, 0, 4, 16);
+      spawnBurst(enemies.x[i], enemies.y[i], 8, particleKind::fireball, 4, 16);
     }
   }
 }
@@ -54,7 +54,7 @@ void wearDownEnemies() {
 void explodeAcrossScreen() {
   const int dx = game::rand() % 400 - 200;
   const int y = game::rand() % 480;
-  spawnBurst(player.x[0] + dx * 1024, y * 1024, 16, 13, 0, 32);
+  spawnBurst(player.x[0] + dx * 1024, y * 1024, 16, particleKind::magicBlast, 0, 32);
   const int sound = game::rand() % 4;
   playSe(kMagicSoundFirst + sound);
 }

@@ -99,7 +99,7 @@ void playerHit() {
   run.grazeGauge = 0;
   if (takeTheHit()) automaticMagic();
   playSe(se::kBomJiki);
-  spawnBurst(player.x[0], player.y[0], 32, 1, 2, 32);
-  spawnBurst(player.x[0], player.y[0], 16, 1, 2, 16);
+  spawnBurst(player.x[0], player.y[0], 32, particleKind::blastWave, 2, 32);
+  spawnBurst(player.x[0], player.y[0], 16, particleKind::blastWave, 2, 16);
   cancelAllBullets();
 }

@@ -33,7 +33,7 @@ void runClosingSequence() {
   if (runFrame % 8 == 2) {
     const int ring = 8 + game::rand() % 8;
     const int radius = 8 + game::rand() % 32;
-    spawnBurst(player.x[0], player.y[0], ring, 1, 8, radius);
+    spawnBurst(player.x[0], player.y[0], ring, particleKind::blastWave, 8, radius);
   }
   if (game::rand() % 16 == 2) playSe(se::kBomJiki);
 }

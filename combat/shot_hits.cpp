@@ -69,7 +69,7 @@ void killEnemy(int e) {
   const int x = enemies.x[e], y = enemies.y[e];
   const int points = rated(enemies.score[e]);
   addScore(points, kScoreEnemy);
-  spawnBurst(x, y, 8, 0, 4, 16);
+  spawnBurst(x, y, 8, particleKind::fireball, 4, 16);
   spawnPopup(x, y, points, 1, 0, 1);
   playSe(se::kBom2);
   cancelBullets(x, y, enemies.halfHeight[e] + enemies.halfWidth[e]);

@@ -37,7 +37,7 @@ constexpr int kLauncherCycle = 128;
 constexpr int kLauncherRest = 128;  // the spring's rest length, table units past the barrel
 constexpr int kLauncherArm = 260, kLauncherBarrel = 640, kLauncherMuzzle = 640;
 constexpr int kLauncherKick = -32, kLauncherSpring = 2;
-constexpr int kMissileSpeed = 1, kMissileKind = 1, kMissileHp = 180;
+constexpr int kMissileSpeed = 1, kMissileKind = projectileKind::pairRocket, kMissileHp = 180;
 constexpr int kWreckRiseDelay = 120, kWreckRise = 32, kWreckMargin = 128;
 constexpr int kHullWreckMargin = 128, kHullWreckBurstFrames = 90;
 

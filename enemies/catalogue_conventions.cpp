@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSparkKind = 12;
+constexpr int kSparkKind = particleKind::shockRing;
 constexpr int kSparkUpAngle = 752;
 
 // rand() mod n - n / 2, with no room to scatter in an empty box (the number

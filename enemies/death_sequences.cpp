@@ -1,6 +1,7 @@
 #include "enemies/death_sequences.h"
 
 #include "assets/catalogue.h"
+#include "combat/particles.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
@@ -31,7 +32,7 @@ void tumble(int slot) {
 // The first explosion of the larger sequences.
 void openingBlast(int slot) {
   playSe(se::kBom6);
-  burst(e.x[slot], e.y[slot], 16, 0, 2, 8);
+  burst(e.x[slot], e.y[slot], 16, particleKind::fireball, 2, 8);
 }
 
 bool belowField(int slot, int margin) { return e.y[slot] > (fieldMaxY + margin) * kPixel; }
@@ -48,13 +49,13 @@ int scatter(int half) {
 void smallBurst(int slot, int chance) {
   const int dx = scatter(e.halfWidth[slot]);
   const int dy = scatter(e.halfHeight[slot]);
-  burst(e.x[slot] + dx * kPixel, e.y[slot] + dy * kPixel, 2, 0, 2, 8);
+  burst(e.x[slot] + dx * kPixel, e.y[slot] + dy * kPixel, 2, particleKind::fireball, 2, 8);
   const int roll = game::rand();
   if (roll % chance == 0) playSe(se::kBom2);
 }
 
 void bigBurst(int slot, int debris) {
-  burst(e.x[slot], e.y[slot], 48, 0, debris, 48);
+  burst(e.x[slot], e.y[slot], 48, particleKind::fireball, debris, 48);
   playSe(e.deathSound[slot]);
 }
 

@@ -249,7 +249,7 @@ void towerSetUp(int slot, int) {
 
 // Guided by its radar the tower launches homing missiles; blinded, it
 // opens and fires plain fans.
-constexpr int kMissileCycle = 192, kMissileKind = 5, kMissileHp = 60, kMissileOut = tableUnits(24);
+constexpr int kMissileCycle = 192, kMissileKind = projectileKind::homingMissile, kMissileHp = 60, kMissileOut = tableUnits(24);
 constexpr int kBlindCycle = 96, kBlindFan = 5, kBlindStep = 32, kBlindSpeed = 20, kBlindKind = bulletKind::rice;
 
 void towerActs(int slot, int ship) {

@@ -25,7 +25,7 @@ enum Phase { kWait, kDrop, kLay, kClimb };
 constexpr int kDropFrames = 60, kLayFrames = 300;
 constexpr int kWorkY = 128 * kPixel, kClimbY = -160 * kPixel, kGoneAbove = 128;
 constexpr int kCycle = 64;
-constexpr int kMines = 8, kMineStep = 32, kMineKind = 2, kMineHp = 20, kMineHold = 64;
+constexpr int kMines = 8, kMineStep = 32, kMineKind = projectileKind::bomb, kMineHp = 20, kMineHold = 64;
 constexpr int kRing = 64, kRingStep = 16, kRingKind = bulletKind::round, kRingHold = 128;
 
 constexpr EnemyStart kStart{.hp = 400, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,

@@ -28,7 +28,7 @@ constexpr int kEnterFrames = 90, kLaunchFrames = 480, kRamAfter = 60, kRamTop = 
 constexpr int kWorkY = 128 * kPixel;
 constexpr int kCycle = 128, kHold = 64;
 constexpr int kLauncherOut = 380, kLauncherAngle = 160;  // 47.5 pixels out on either side
-constexpr int kMissileKind = 3, kLeftMissileHp = 90, kRightMissileHp = 50;
+constexpr int kMissileKind = projectileKind::ringCarrier, kLeftMissileHp = 90, kRightMissileHp = 50;
 
 constexpr EnemyStart kStart{.hp = 500, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
                             .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};

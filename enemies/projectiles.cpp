@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSmokeKind = 6;
+constexpr int kSmokeKind = particleKind::smoke;
 constexpr int kSmokeSpeed = 2;
 constexpr int kFallFrames = 8;
 constexpr bool kNoWalls = true, kWallTest = false;
@@ -199,5 +199,5 @@ constexpr Programme kProjectile{setUp, act, die};
 }  // namespace
 
 void registerProjectileBehaviours() {
-  for (int kind = bulletKind::small; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
+  for (int kind = projectileKind::rocket; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
 }

@@ -190,7 +190,7 @@ void bowGunActs(int slot, int) {
 }
 
 // The stern pod sows drone mines to either side in turn.
-constexpr int kPodCycle = 160, kDroneKind = 6, kDroneHp = 30;
+constexpr int kPodCycle = 160, kDroneKind = projectileKind::mineDrone, kDroneHp = 30;
 
 void podActs(int slot, int) {
   hang(slot, 512, 56);

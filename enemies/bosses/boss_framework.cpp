@@ -5,6 +5,7 @@
 
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
+#include "combat/particles.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
@@ -28,9 +29,10 @@ constexpr int kBlastFrame = 240, kEndFrame = 480, kFadeStep = 2;
 struct Burst {
   int radius, count, kind, debris;
 };
-constexpr Burst kFinalBlast[] = {{16, 8, 0, 8},  {24, 16, 0, 8}, {32, 24, 0, 8}, {40, 32, 0, 8},
-                                 {48, 40, 1, 0}, {56, 48, 1, 0}, {64, 56, 1, 0}};
-constexpr Burst kShudderBurst = {24, 8, 0, 2};
+constexpr int kFire = particleKind::fireball, kWave = particleKind::blastWave;
+constexpr Burst kFinalBlast[] = {{16, 8, kFire, 8},  {24, 16, kFire, 8}, {32, 24, kFire, 8}, {40, 32, kFire, 8},
+                                 {48, 40, kWave, 0}, {56, 48, kWave, 0}, {64, 56, kWave, 0}};
+constexpr Burst kShudderBurst = {24, 8, kFire, 2};
 
 void burst(int x, int y, const Burst& b) {
   if (enemyHooks::spawnBurst != nullptr) enemyHooks::spawnBurst(x, y, b.count, b.kind, b.debris, b.radius);

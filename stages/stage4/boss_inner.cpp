@@ -253,7 +253,7 @@ void atGantryEnd(int slot, int side, int below) {
   followParent(slot, side * kEndOut * runOutShare(gantry) / 256 * kPixel, below * kPixel);
 }
 
-constexpr int kMissileEvery = 180, kMissileSpeed = 2, kMissileKind = 5, kMissileHp = 120;
+constexpr int kMissileEvery = 180, kMissileSpeed = 2, kMissileKind = projectileKind::homingMissile, kMissileHp = 120;
 
 void missilePodActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];

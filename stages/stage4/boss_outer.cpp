@@ -166,7 +166,7 @@ void muzzleActive(int slot, int) {
 constexpr int kOrbitX = 112, kOrbitY = 72, kOrbitTurn = 2;
 constexpr int kPodShotEvery = 128, kPodShotStagger = 16, kPodShotsAfter = 120;
 constexpr int kMissileEvery = 512, kMissileStagger = 64, kMissilesAfter = 240;
-constexpr int kMissileSpeed = 2, kMissileKind = 5, kMissileHp = 120;
+constexpr int kMissileSpeed = 2, kMissileKind = projectileKind::homingMissile, kMissileHp = 120;
 
 int podNumber(int slot) { return e.work3[slot]; }
 

@@ -158,19 +158,19 @@ TEST_F(Projectiles, CreatedOnlyNearTheShipsColumnAndAboveTheBottom) {
   };
   for (const Case& c : cases) {
     SetUp();
-    fireBulletEnemy(256, c.x, c.y, 8, 0, 10, 50);
+    fireBulletEnemy(256, c.x, c.y, 8, projectileKind::rocket, 10, 50);
     EXPECT_EQ(enemies.state[128] == 1, c.made) << c.x / 1024 << "," << c.y / 1024;
   }
   SetUp();
-  fireBulletEnemy(256, 0, px(100), 8, 8, 10, 50);  // no ninth kind
+  fireBulletEnemy(256, 0, px(100), 8, kProjectileKinds, 10, 50);  // no ninth kind
   EXPECT_EQ(enemies.state[128], 0);
 }
 
 TEST_F(Projectiles, BombIsThrownAfterItsDelay) {
   registerAllBehaviours();
-  fireBulletEnemy(0, 0, px(100), 4, 2, 2, 50);
+  fireBulletEnemy(0, 0, px(100), 4, projectileKind::bomb, 2, 50);
   const int slot = 128;
-  ASSERT_EQ(enemies.type[slot], 482);
+  ASSERT_EQ(enemies.type[slot], enemyType::bomb);
   EXPECT_EQ(enemies.hitClass[slot], 10);
   EXPECT_EQ(enemies.score[slot], 1000);
   const int vx = enemies.vx[slot];
@@ -188,7 +188,7 @@ TEST_F(Projectiles, BombIsThrownAfterItsDelay) {
 
 TEST_F(Projectiles, RingCarrierShedsEightBullets) {
   registerAllBehaviours();
-  fireBulletEnemy(256, 0, px(100), 2, 3, 0, 50);
+  fireBulletEnemy(256, 0, px(100), 2, projectileKind::ringCarrier, 0, 50);
   for (int f = 0; f < 34; ++f) updateEnemies(0);
   EXPECT_EQ(liveBullets(), 8);
   EXPECT_EQ(bullets.type[0], 1);
