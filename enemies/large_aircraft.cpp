@@ -23,6 +23,8 @@ constexpr int kNose = 0, kLeftWing = 1, kRightWing = 2, kWreckIndex = 3;
 
 enum Phase { kArrive, kDescend, kAttack, kLeave };
 constexpr int kDescendFrames = 360, kDescendY = 160 * kPixel, kDescendSpeed = 5120, kDescendAccel = 512;
+// Its talk keys: as it arrives, then two more lines, and over its wreck.
+constexpr int kArrivalTalk = 0, kSecondTalk = 1, kThirdTalk = 2, kWreckTalk = 3;
 constexpr int kSecondTalkAt = 90, kThirdTalkAt = 120, kBannersAt = 150;
 constexpr BannerCards kArrivalCards{5, 6};  // its warning cards (picture rows of the stage)
 constexpr int kShieldedFrames = 120;
@@ -45,8 +47,8 @@ void setUp(int slot, int) {
 }
 
 void announce(int t) {
-  if (t == kSecondTalkAt) talk(kTalkFromRight, 1);
-  if (t == kThirdTalkAt) talk(kTalkFromLeft, 2);
+  if (t == kSecondTalkAt) talk(kTalkFromRight, kSecondTalk);
+  if (t == kThirdTalkAt) talk(kTalkFromLeft, kThirdTalk);
   if (t == kBannersAt) {
     showArrivalBanner(kArrivalCards);
   }
@@ -64,7 +66,7 @@ void fireTail(int slot, int ship) {
 void acts(int slot, int ship) {
   const int phase = e.phase[slot];
   if (phase == kArrive) {
-    talk(kTalkFromLeft, 0);
+    talk(kTalkFromLeft, kArrivalTalk);
     startPhase(slot, kDescend);
     moveByVelocity(slot);
     return;
@@ -99,7 +101,7 @@ void falls(int slot, int) {
     const int wreck = spawnChild(+1, slot, t::aircraftWreck, kWreckIndex, 0);
     if (isEnemySlot(wreck) && wreck != slot) e.groupId[wreck] = 0;
   }
-  if (t == kWreckTalkAt) talk(kTalkFromLeft, 3);
+  if (t == kWreckTalkAt) talk(kTalkFromLeft, kWreckTalk);
   releaseCamera();
   partExplosionDeath(slot);
 }

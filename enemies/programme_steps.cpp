@@ -139,12 +139,7 @@ void cloneColumn(int slot, int count, int spacing, int extra, void (*fitOut)(int
   }
 }
 
-void warnOfLargeEnemy() {
-  showBanner(0, 0);
-  showBanner(1, 5);
-  showBanner(2, 6);
-  showBanner(3, 0);
-}
+void warnOfLargeEnemy() { showArrivalBanner(kLargeEnemyCards); }
 
 void openWhen(int slot, bool open, int openClass) {
   if (open && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = openClass;

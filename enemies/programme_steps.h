@@ -4,6 +4,7 @@
 #pragma once
 
 #include "combat/bullet_kinds.h"
+#include "enemies/screen_effects.h"
 #include "world/angles.h"
 
 // Table units: a distance d in them is d / 8 pixels (d * 128 position units
@@ -95,7 +96,9 @@ void talk(int position, int key);
 // free slot are left out.
 void cloneColumn(int slot, int count, int spacing, int extra, void (*fitOut)(int copy));
 
-// The four warning banners of a large enemy that takes the screen.
+// The warning cards of a large enemy that takes the screen (picture rows of
+// the stage), and its warning: the bands, those cards and the bottom card.
+constexpr BannerCards kLargeEnemyCards{5, 6};
 void warnOfLargeEnemy();
 
 // Armour that opens: a part of class 1 (untouchable) turns `openClass` once

@@ -22,10 +22,14 @@ constexpr int kPods = 3, kShellIndex = 0;
 constexpr int kHoldX = 128, kHoldY = 240;
 
 enum Phase { kTalk, kSpin, kSettle, kRecall, kRelease };
-constexpr int kTalkAt[] = {60, 120, 180};
+// Its talk keys: as it arrives, one each at the frames of kTalkAt while its
+// pods go out, and kSettleTalks from kSettleTalkFirst one every
+// kSettleTalkEvery frames as it settles.
+constexpr int kArrivalTalk = 24;
+constexpr int kTalkAt[] = {60, 120, 180}, kPodTalks[] = {25, 26, 27};
 constexpr int kSpinStartAngle = 768, kSpinFrom = 300, kSpinUntil = 2100, kReverseEvery = 600;
 constexpr int kSpinDivisor = 6, kSpinLimit = 1024, kSettleStep = 12, kSettleTo = 12;
-constexpr int kSettleFrames = 300, kSettleTalkFirst = 28;
+constexpr int kSettleFrames = 300, kSettleTalkFirst = 28, kSettleTalks = 4, kSettleTalkEvery = 60;
 constexpr int kFreedAfter = 5;
 
 // Pod phases, read by the core.
@@ -44,7 +48,7 @@ void setUp(int slot, int) {
   startRoot(slot, kStart);
   holdPlace(slot);
   holdCamera();
-  talk(kTalkFromLeft, 24);
+  talk(kTalkFromLeft, kArrivalTalk);
   for (int i = 0; i < kPods; ++i) spawnChild(+1, slot, t::corePod, i, 0);
 }
 
@@ -63,7 +67,7 @@ void acts(int slot, int) {
     case kTalk:
       holdPlace(slot);
       for (int k = 0; k < 3; ++k)
-        if (t == kTalkAt[k]) talk(kTalkFromLeft, 25 + k);
+        if (t == kTalkAt[k]) talk(kTalkFromLeft, kPodTalks[k]);
       ++e.timer[slot];
       if (podsReached(slot, kPodCircle)) {
         startPhase(slot, kSpin);
@@ -84,8 +88,8 @@ void acts(int slot, int) {
       easeToward(slot, 0, 160 * kPixel, 1024, 512);
       e.started[slot] = normAngle(e.started[slot] + e.work1[slot] / kSpinDivisor);
       e.work1[slot] += kSettleStep * sign(kSettleTo - e.work1[slot]);
-      for (int k = 0; k < 4; ++k)
-        if (t == 60 * (k + 1)) talk(kTalkFromLeft, kSettleTalkFirst + k);
+      for (int k = 0; k < kSettleTalks; ++k)
+        if (t == kSettleTalkEvery * (k + 1)) talk(kTalkFromLeft, kSettleTalkFirst + k);
       if (phaseTimeUp(slot, kSettleFrames)) {
         startPhase(slot, kRecall);
         warnOfLargeEnemy();

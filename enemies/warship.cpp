@@ -27,6 +27,8 @@ constexpr int kStartY = -128 * kPixel;
 constexpr int kBowTurret = 0, kSternPod = 1, kBattery = 2, kPlate = 3;
 
 enum Phase { kAnnounce, kEnter, kWeave, kLeave };
+// Its talk keys: one as it is announced, two as it comes in, its last words.
+constexpr int kFirstTalk = 16, kSecondTalk = 17, kThirdTalk = 18, kLastWords = 19;
 constexpr int kAnnounceFrames = 180, kFirstTalkAt = 30, kBannersAt = 60;
 constexpr int kEnterFrames = 180, kSecondTalkAt = 60, kThirdTalkAt = 120;
 constexpr int kWeaveFrames = 2400;
@@ -89,7 +91,7 @@ void acts(int slot, int ship) {
   switch (e.phase[slot]) {
     case kAnnounce:
       holdHp(slot);
-      if (t == kFirstTalkAt) talk(kTalkFromLeft, 16);
+      if (t == kFirstTalkAt) talk(kTalkFromLeft, kFirstTalk);
       if (t == kBannersAt) {
         warnOfLargeEnemy();
       }
@@ -98,8 +100,8 @@ void acts(int slot, int ship) {
     case kEnter:
       easeTowardX(slot, player.x[ship], 16, 8);
       easeTowardY(slot, 128 * kPixel, 4096, 128);
-      if (t == kSecondTalkAt) talk(kTalkFromRight, 17);
-      if (t == kThirdTalkAt) talk(kTalkFromLeft, 18);
+      if (t == kSecondTalkAt) talk(kTalkFromRight, kSecondTalk);
+      if (t == kThirdTalkAt) talk(kTalkFromLeft, kThirdTalk);
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kWeave);
       break;
     case kWeave:
@@ -125,7 +127,7 @@ void acts(int slot, int ship) {
 }
 
 void falls(int slot, int) {
-  if (e.deathTimer[slot] == 0) talk(kTalkFromLeft, 19);
+  if (e.deathTimer[slot] == 0) talk(kTalkFromLeft, kLastWords);
   releaseCamera();
   partExplosionDeath(slot);
 }

@@ -133,7 +133,8 @@ bool hullFighting(int slot) { return e.phase[hullOf(slot)] >= stage4Phase::inner
 
 // ---- 284: the reactor core, 285: its ring, 286: its mines ---------------------------------
 
-constexpr Unfolding kCoreWay = {stage4Phase::coreDown, 36, 60, 60, 60, 30, 0, 0, 0, 44};
+constexpr int kCoreTalk = 36;  // the core announces itself
+constexpr Unfolding kCoreWay = {stage4Phase::coreDown, kCoreTalk, 60, 60, 60, 30, 0, 0, 0, 44};
 constexpr int kRing = 0, kFirstMine = 1, kMines = 4;
 constexpr int kMineEvery = 300, kMineFirst = 150;
 
@@ -208,7 +209,8 @@ void mineActive(int slot, int ship) {
 
 // ---- 281: the gantry arm, 282: its missile pod, 283: its gun -------------------------------
 
-constexpr Unfolding kGantryWay = {stage4Phase::gantryDown, 37, 40, 60, 60, 30, 0, 40, 0, 116};
+constexpr int kGantryTalk = 37;  // the gantry announces itself
+constexpr Unfolding kGantryWay = {stage4Phase::gantryDown, kGantryTalk, 40, 60, 60, 30, 0, 40, 0, 116};
 constexpr int kGantryPod = 0, kGantryGun = 1;
 constexpr int kSwing = 64, kSwingStep = 2;
 constexpr int kEndOut = 44;  // the pod and the gun sit this far out at the gantry's ends
@@ -295,7 +297,8 @@ void gantryGunActive(int slot, int ship) {
 
 // ---- 279: the spire, 280: its gun ---------------------------------------------------------
 
-constexpr Unfolding kSpireWay = {stage4Phase::spireUp, 38, 40, 90, 60, 30, 0, 0, 72, -64};
+constexpr int kSpireTalk = 38;  // the spire announces itself
+constexpr Unfolding kSpireWay = {stage4Phase::spireUp, kSpireTalk, 40, 90, 60, 30, 0, 0, 72, -64};
 constexpr int kSpireGun = 0;
 constexpr int kBoltEvery = 120, kBoltBullets = 6;
 constexpr int kSpireOpensAfter = 300;  // frames of the hull's fight

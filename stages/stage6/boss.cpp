@@ -35,8 +35,12 @@ constexpr int kMusicAt = 60, kLastBgm = 22;
 // options come back with the last.
 constexpr int kFirstLine = 40, kLastLine = 53, kDialogueFrom = 320, kLineEvery = 20;
 constexpr int kOptionsReturnAt = 580;
+// The lines of the dialogue spoken from the right; the others come from the left.
+constexpr int kLinesFromRight[] = {40, 42, 45, 48, 51, 52, 53};
 constexpr bool lineOnRight(int key) {
-  return key == 40 || key == 42 || key == 45 || key == 48 || key == 51 || key == 52 || key == 53;
+  for (int right : kLinesFromRight)
+    if (key == right) return true;
+  return false;
 }
 // The last words before the final programme.
 constexpr int kLastWords[] = {54, 55, 56};
