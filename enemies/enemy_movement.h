@@ -11,6 +11,18 @@ void easeTowardY(int slot, int target, int maxSpeed, int accel);
 // Both axes at once, with one maximum speed and acceleration.
 void easeToward(int slot, int targetX, int targetY, int maxSpeed, int accel);
 
+// The tuning of an easing step: its top speed (position units a frame) and
+// its acceleration (position units a frame, each frame). Programmes name
+// theirs beside them (kFollow, kSettle, ...).
+struct Ease {
+  int maxSpeed, accel;
+};
+inline void easeTowardX(int slot, int target, Ease ease) { easeTowardX(slot, target, ease.maxSpeed, ease.accel); }
+inline void easeTowardY(int slot, int target, Ease ease) { easeTowardY(slot, target, ease.maxSpeed, ease.accel); }
+inline void easeToward(int slot, int targetX, int targetY, Ease ease) {
+  easeToward(slot, targetX, targetY, ease.maxSpeed, ease.accel);
+}
+
 // The edge turn: within `margin` pixels of the field's sides the horizontal
 // easing direction points back toward the centre.
 void edgeTurn(int slot, int margin);

@@ -5,6 +5,7 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
+#include "enemies/bosses/boss_framework.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/screen_effects.h"
@@ -47,6 +48,14 @@ bool shipCloseOnBothAxes(int slot, int pixels, int ship) {
 }
 
 int aimFrom(FieldPoint at, int ship) { return aimAngle(player.x[ship], player.y[ship], at.x, at.y); }
+
+void weaveBesideShip(int slot, int ship, const Weave& w) {
+  const int t = e.timer[slot], shipX = player.x[ship];
+  const int x = shipX + alternate(t, w.period, w.offset, -w.offset) * kPixel;
+  easeTowardX(slot, w.reach > 0 ? xInView(x, shipX, w.reach) : x, w.x);
+  easeTowardY(slot, alternate(t, w.heightPeriod, w.highY, w.lowY) * kPixel, w.y);
+  edgeTurn(slot, w.edgeMargin);
+}
 
 int stepFireTimer(int slot, int cycle) {
   e.fireTimer[slot] = (e.fireTimer[slot] + 1) % cycle;

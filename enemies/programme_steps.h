@@ -4,6 +4,7 @@
 #pragma once
 
 #include "combat/bullet_kinds.h"
+#include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 
@@ -36,6 +37,20 @@ int aimFrom(FieldPoint at, int ship);
 constexpr int alternate(int timer, int period, int first, int second) {
   return (timer / period) % 2 == 0 ? first : second;
 }
+
+// Weaving beside the ship: `offset` pixels to one side of it for `period`
+// frames, then as far to the other, while the height (pixels below the top)
+// goes from `highY` to `lowY` and back every `heightPeriod` frames; each axis
+// eased with its own tuning, then the edge turn.
+struct Weave {
+  int offset, period;
+  int highY, lowY;
+  int heightPeriod = 1;  // any, when the two heights are one
+  Ease x, y;
+  int edgeMargin;
+  int reach = 0;  // a boss seen whole reaches this many pixels to each side (xInView); 0: no such limit
+};
+void weaveBesideShip(int slot, int ship, const Weave& w);
 
 // fireTimer = (fireTimer + 1) mod cycle; returns the new value.
 int stepFireTimer(int slot, int cycle);

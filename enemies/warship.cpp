@@ -32,8 +32,9 @@ constexpr int kFirstTalk = 16, kSecondTalk = 17, kThirdTalk = 18, kLastWords = 1
 constexpr int kAnnounceFrames = 180, kFirstTalkAt = 30, kBannersAt = 60;
 constexpr int kEnterFrames = 180, kSecondTalkAt = 60, kThirdTalkAt = 120;
 constexpr int kWeaveFrames = 2400;
-constexpr int kWeaveOffset = 128, kWeavePeriod = 256, kHighY = 128, kLowY = 160, kHeightPeriod = 128;
-constexpr int kEdgeMargin = 160;
+// It weaves 128 pixels to either side of the ship, between 128 and 160 pixels down.
+constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 128,
+                       .x = {2048, 64}, .y = {2048, 64}, .edgeMargin = 160};
 constexpr int kTurnSlack = 4;
 constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin = 128;
 
@@ -68,15 +69,6 @@ void fireWave(int slot, int ship) {
   }
 }
 
-void weave(int slot, int ship) {
-  const int t = e.timer[slot];
-  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
-  const int height = alternate(t, kHeightPeriod, kHighY, kLowY);
-  easeTowardX(slot, player.x[ship] + side * kPixel, 2048, 64);
-  easeTowardY(slot, height * kPixel, 2048, 64);
-  edgeTurn(slot, kEdgeMargin);
-}
-
 bool beyondLimits(int slot) {
   const int x = e.x[slot] / kPixel, y = e.y[slot] / kPixel;
   return x < fieldMinX - kSideMargin || x > fieldMaxX + kSideMargin || y < fieldMinY - kEndMargin ||
@@ -105,7 +97,7 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kWeave);
       break;
     case kWeave:
-      weave(slot, ship);
+      weaveBesideShip(slot, ship, kWeave);
       fireWave(slot, ship);
       if (phaseTimeUp(slot, kWeaveFrames)) startPhase(slot, kLeave);
       break;

@@ -27,7 +27,14 @@ constexpr int kArrivalTalk = 4, kPodTalk = 5, kDockingTalk = 6, kWreckTalk = 7;
 constexpr int kEntryFrames = 300, kEntryBannerFrame = 120, kEntryMoveAfter = 180;
 constexpr int kHoverY = 180 * kPixel;
 constexpr int kEdgeMargin = 160;
-constexpr int kWeaveOffset = 128 * kPixel, kWeavePeriod = 64;
+// It sways 128 pixels to either side of the ship at its hover height: quickly
+// while its core is shielded, slower later.
+constexpr Ease kHoverEase{0x1000, 256};
+constexpr Weave kShieldedWeave{.offset = 128, .period = 64, .highY = kHoverY / kPixel, .lowY = kHoverY / kPixel,
+                               .x = {0x800, 32}, .y = kHoverEase, .edgeMargin = kEdgeMargin};
+constexpr Weave kWeave{.offset = 128, .period = 64, .highY = kHoverY / kPixel, .lowY = kHoverY / kPixel,
+                       .x = {0x400, 16}, .y = kHoverEase, .edgeMargin = kEdgeMargin};
+static_assert(kHoverY % kPixel == 0);
 constexpr int kDockedPhaseMin = 600;
 constexpr int kLateBannerFrame = 420;
 
@@ -67,14 +74,6 @@ bool fireGate(int slot, int cycle) {
   return e.fireTimer[slot] == 0;
 }
 
-// Sways `offset` to either side of the ship, switching every 64 frames.
-void weave(int slot, int ship, int offset, int maxSpeed, int accel) {
-  const int side = alternate(e.timer[slot], kWeavePeriod, offset, -offset);
-  easeTowardX(slot, shipX(ship) + side, maxSpeed, accel);
-  easeTowardY(slot, kHoverY, 0x1000, 256);
-  edgeTurn(slot, kEdgeMargin);
-}
-
 void hold(int slot) {
   easeTowardX(slot, 0, 0x400, 16);
   easeTowardY(slot, kHoverY, 0x1000, 256);
@@ -111,7 +110,7 @@ void coreShielded(int slot, int ship) {
     playSe(se::shot(1));
     fireDoubleSweep(slot);
   }
-  weave(slot, ship, kWeaveOffset, 0x800, 32);
+  weaveBesideShip(slot, ship, kShieldedWeave);
   // The core opens once its turret has taken enough: the pod comes out.
   if (partReachedPhase(slot, stage1Slot::core, 1) || partFallen(slot, stage1Slot::core)) {
     e.timer[slot] = 0;
@@ -139,7 +138,7 @@ void podDocking(int slot) {
 }
 
 void turretExposed(int slot, int ship) {
-  weave(slot, ship, kWeaveOffset, 0x400, 16);
+  weaveBesideShip(slot, ship, kWeave);
   const int core = partSlot(slot, stage1Slot::core);
   if (!partPresent(slot, stage1Slot::core) || partFallen(core, 0)) {
     // The rods go with the turret.
@@ -153,7 +152,7 @@ void turretExposed(int slot, int ship) {
 }
 
 void coreExposed(int slot, int ship) {
-  weave(slot, ship, kWeaveOffset, 0x400, 16);
+  weaveBesideShip(slot, ship, kWeave);
   if (fireGate(slot, kRingCycle)) {
     playSe(se::shot(3));
     fireRings(slot);
@@ -165,7 +164,7 @@ void coreExposed(int slot, int ship) {
 }
 
 void lastStand(int slot, int ship) {
-  weave(slot, ship, kWeaveOffset, 0x400, 16);
+  weaveBesideShip(slot, ship, kWeave);
   if (fireGate(slot, kLastStandCycle)) {
     playSe(se::shot(6));
     fireLastStand(slot, ship);

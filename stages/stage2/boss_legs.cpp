@@ -32,6 +32,13 @@ constexpr int kQuakeFrames = 20, kQuakeOffsetFrom = 0, kQuakeSpeedFrom = 1024;
 
 // ---- 241: the leg frame -----------------------------------------------------------------
 
+// The frame's fields: the tick of the step and the step count (0..3).
+int32_t& stepTick(int frame) { return e.work1[frame]; }
+int32_t& stepCount(int frame) { return e.started[frame]; }
+// A thigh's swing flag, which the frame sets from the step count: 1 while its
+// leg swings, 0 while its foot is planted.
+int32_t& swinging(int thigh) { return e.started[thigh]; }
+
 void frameSetUp(int slot, int) {
   activate(slot);
   for (int i = 0; i < kLegs; ++i) spawnChild(-1, slot, stage2Part::thigh, i, 0);
@@ -49,14 +56,14 @@ void frameActive(int slot, int) {
   e.heading[slot] = e.drawAngle[slot] = e.heading[body];
   e.x[slot] = e.x[body];
   e.y[slot] = e.y[body];
-  e.work1[slot] += 1;
-  if (e.work1[slot] > kStepFrames) {
-    e.work1[slot] = 0;
-    e.started[slot] = (e.started[slot] + 1) % 4;
+  stepTick(slot) += 1;
+  if (stepTick(slot) > kStepFrames) {
+    stepTick(slot) = 0;
+    stepCount(slot) = (stepCount(slot) + 1) % 4;
   }
   for (int leg = 0; leg < kLegs; ++leg)
     if (partInState(slot, leg, objectState::active))
-      e.started[partSlot(slot, leg)] = legSwings(leg, e.started[slot]) ? 1 : 0;
+      swinging(partSlot(slot, leg)) = legSwings(leg, stepCount(slot)) ? 1 : 0;
   if (phaseAtStart == 0 && e.timer[slot] >= 60) e.phase[slot] = 1;
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -87,25 +94,36 @@ struct LegMount {
 constexpr LegMount kLegMounts[kLegs] = {{128, 200, 1}, {-128, -200, -1}, {416, 300, -1}, {-416, -300, 1}};
 constexpr int kHipRadius = 480;  // 60 pixels
 
+// A thigh's fields: its hip's place on the frame (an angle from the frame's
+// heading and a radius in table units), its rest angle from the frame's
+// heading, the way its knee bends (1 or -1), which leg it is, and the frames
+// of its swing so far.
+int32_t& hipAngle(int thigh) { return e.anchorX[thigh]; }
+int32_t& hipRadius(int thigh) { return e.work5[thigh]; }
+int32_t& restSwing(int thigh) { return e.work4[thigh]; }
+int32_t& kneeBend(int thigh) { return e.work3[thigh]; }
+int32_t& legIndex(int thigh) { return e.work6[thigh]; }
+int32_t& swingFrames(int thigh) { return e.work2[thigh]; }
+
 void thighCreated(int slot, int, int index) {
   const LegMount& m = kLegMounts[index & 3];
   e.mirror[slot] = index % 2;
-  e.anchorX[slot] = m.hipAngle;
-  e.work4[slot] = m.swing;
-  e.work3[slot] = m.bend;
-  e.work5[slot] = kHipRadius;
-  e.work6[slot] = index;  // which leg, for its shin
+  hipAngle(slot) = m.hipAngle;
+  restSwing(slot) = m.swing;
+  kneeBend(slot) = m.bend;
+  hipRadius(slot) = kHipRadius;
+  legIndex(slot) = index;  // for its shin
   e.linkCount[slot] = 10;
-  e.started[slot] = 1;
+  swinging(slot) = 1;
 }
 
 int hipX(int slot) {
   const int frame = parentOf(slot);
-  return e.x[frame] + e.work5[slot] * cos128[normAngle(e.heading[frame] + e.anchorX[slot])];
+  return e.x[frame] + hipRadius(slot) * cos128[normAngle(e.heading[frame] + hipAngle(slot))];
 }
 int hipY(int slot) {
   const int frame = parentOf(slot);
-  return e.y[frame] + e.work5[slot] * sin128[normAngle(e.heading[frame] + e.anchorX[slot])];
+  return e.y[frame] + hipRadius(slot) * sin128[normAngle(e.heading[frame] + hipAngle(slot))];
 }
 
 // The thigh at `heading` from its hip: its middle is where it is drawn, its
@@ -122,7 +140,7 @@ void placeThigh(int slot, int hx, int hy) {
 void thighSetUp(int slot, int) {
   // It starts in its rest pose, so that its shin's first foothold is a
   // sensible one.
-  e.heading[slot] = normAngle(e.heading[parentOf(slot)] + e.work4[slot]);
+  e.heading[slot] = normAngle(e.heading[parentOf(slot)] + restSwing(slot));
   placeThigh(slot, hipX(slot), hipY(slot));
   activate(slot);
   spawnChild(-1, slot, stage2Part::shin, 0, 0);
@@ -131,15 +149,15 @@ void thighSetUp(int slot, int) {
 void thighActive(int slot, int) {
   const int frame = parentOf(slot);
   const int hx = hipX(slot), hy = hipY(slot);
-  if (e.started[slot] == 1) {
-    e.work2[slot] += 1;
-    if (swingToward(slot, normAngle(e.heading[frame] + e.work4[slot])) && e.work2[slot] > 16) e.started[slot] = 0;
+  if (swinging(slot) == 1) {
+    swingFrames(slot) += 1;
+    if (swingToward(slot, normAngle(e.heading[frame] + restSwing(slot))) && swingFrames(slot) > 16) swinging(slot) = 0;
   }
-  if (e.started[slot] == 0) {
-    e.work2[slot] = 0;
+  if (swinging(slot) == 0) {
+    swingFrames(slot) = 0;
     if (partPresent(slot, 0)) {
       const int shin = partSlot(slot, 0);
-      e.heading[slot] = kneeAngle(hx, hy, e.linkX[shin], e.linkY[shin], e.work3[slot]);
+      e.heading[slot] = kneeAngle(hx, hy, e.linkX[shin], e.linkY[shin], kneeBend(slot));
     }
   }
   placeThigh(slot, hx, hy);
@@ -147,9 +165,14 @@ void thighActive(int slot, int) {
 
 // ---- 237: the shins and feet ----------------------------------------------------------------
 
+// A shin's fields: its rest angle from its thigh's heading, and whether its
+// foot has landed (1) since it last swung.
+int32_t& restAngle(int shin) { return e.work4[shin]; }
+int32_t& landed(int shin) { return e.fireTimer[shin]; }
+
 void shinCreated(int slot, int parent, int) {
-  const int leg = e.work6[parent];
-  e.work4[slot] = leg == 0 || leg == 3 ? -230 : 230;
+  const int leg = legIndex(parent);
+  restAngle(slot) = leg == 0 || leg == 3 ? -230 : 230;
   e.linkCount[slot] = 10;
 }
 
@@ -162,10 +185,10 @@ void placeShin(int slot, int kx, int ky) {
 
 void shinSetUp(int slot, int) {
   const int thigh = parentOf(slot);
-  e.heading[slot] = normAngle(e.work4[slot] + e.heading[thigh]);
+  e.heading[slot] = normAngle(restAngle(slot) + e.heading[thigh]);
   e.linkX[slot] = e.linkX[thigh] + kSegment * cos128[e.heading[slot]];
   e.linkY[slot] = e.linkY[thigh] + kSegment * sin128[e.heading[slot]];
-  e.fireTimer[slot] = 1;  // it stands on the ground already: no landing
+  landed(slot) = 1;  // it stands on the ground already: no landing
   placeShin(slot, e.linkX[thigh], e.linkY[thigh]);
   activate(slot);
 }
@@ -178,15 +201,15 @@ void land() {
 void shinActive(int slot, int) {
   const int thigh = parentOf(slot);
   const int kx = e.linkX[thigh], ky = e.linkY[thigh];
-  if (e.started[thigh] == 1) {
-    swingToward(slot, normAngle(e.work4[slot] + e.heading[thigh]));
+  if (swinging(thigh) == 1) {
+    swingToward(slot, normAngle(restAngle(slot) + e.heading[thigh]));
     e.linkX[slot] = kx + kSegment * cos128[e.heading[slot]];
     e.linkY[slot] = ky + kSegment * sin128[e.heading[slot]];
-    e.fireTimer[slot] = 0;
+    landed(slot) = 0;
   } else {
-    if (e.fireTimer[slot] != 1) {
+    if (landed(slot) != 1) {
       land();
-      e.fireTimer[slot] = 1;
+      landed(slot) = 1;
     }
     // The foot keeps its place on the ground.
     const int camera = cameraScrollSlot();

@@ -23,9 +23,14 @@ constexpr int kDeathTalkAt = 200, kWreckAt = 230;
 
 constexpr int kRiseFrames = 300;
 constexpr int kRiseY = 180 * kPixel;
-constexpr int kWeaveOffset = 128 * kPixel, kWeavePeriod = 256, kHeightPeriod = 160;
 constexpr int kEdgeMargin = 160;
 constexpr int kReach = 96;  // the form and the lower body under it stay in view
+// It swings 128 pixels to either side of the ship between two heights: lower
+// while its lower body fights, higher once that is gone.
+constexpr Weave kLowWeave{.offset = 128, .period = 256, .highY = 144, .lowY = 192, .heightPeriod = 160,
+                          .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kHighWeave{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 160,
+                           .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
 constexpr int kSwirlEvery = 224, kSwirlRadius = 60, kHeldAtStart = 60;
 
 constexpr int kLowerBody = 0, kLowerGun = 0;
@@ -35,15 +40,6 @@ constexpr int kLowerBody = 0, kLowerGun = 0;
 void formSetUp(int slot, int) {
   activate(slot);
   spawnChild(1, slot, stage2Part::lowerBody, kLowerBody, 0);
-}
-
-// Swings from one side of the ship to the other between two heights.
-void weave(int slot, int ship, int high, int low) {
-  const int t = e.timer[slot];
-  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
-  easeTowardX(slot, xInView(player.x[ship] + side, player.x[ship], kReach), 4096, 128);
-  easeTowardY(slot, alternate(t, kHeightPeriod, high, low) * kPixel, 2048, 64);
-  edgeTurn(slot, kEdgeMargin);
 }
 
 // Sixteen bullets from a circle around the form, each flying off at a slant:
@@ -66,9 +62,9 @@ void formActive(int slot, int ship) {
       easeTowardY(slot, kRiseY, 2048, 256);
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = stage2FormPhase::lowerBodyFights;
       break;
-    case stage2FormPhase::lowerBodyFights: weave(slot, ship, 144, 192); break;
+    case stage2FormPhase::lowerBodyFights: weaveBesideShip(slot, ship, kLowWeave); break;
     default:
-      weave(slot, ship, 128, 160);
+      weaveBesideShip(slot, ship, kHighWeave);
       stepFireTimer(slot, kSwirlEvery);
       if (e.fireTimer[slot] == 0) fireSwirl(slot);
       if (e.timer[slot] < kHeldAtStart) holdHp(slot);

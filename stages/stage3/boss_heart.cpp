@@ -35,9 +35,11 @@ constexpr int kDeathTalkAt = 200, kWreckAt = 230, kWreckIndex = 1;
 constexpr int kStartScale = 20000, kGrowth = 256;
 constexpr int kRiseFrames = 300;
 constexpr int kRiseY = 180 * kPixel;
-constexpr int kWeaveOffset = 128 * kPixel, kWeavePeriod = 256, kHeightPeriod = 160;
 constexpr int kEdgeMargin = 160;
 constexpr int kReach = 100;  // the heart and the arm under it stay in view
+// It swings 128 pixels to either side of the ship between two heights.
+constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 114, .lowY = 160, .heightPeriod = 160,
+                       .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
 constexpr int kHopEvery = 32;
 constexpr int kPairEvery = 4, kFanEvery = 128, kHeldAtStart = 60;
 
@@ -48,15 +50,6 @@ void heartCreated(int slot, int, int) { e.scale[slot] = kStartScale; }
 void heartSetUp(int slot, int) {
   activate(slot);
   spawnChild(1, slot, stage3Part::arm, kArm, 0);
-}
-
-// Swings from one side of the ship to the other between two heights.
-void weave(int slot, int ship, int high, int low) {
-  const int t = e.timer[slot];
-  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
-  easeTowardX(slot, xInView(player.x[ship] + side, player.x[ship], kReach), 4096, 128);
-  easeTowardY(slot, alternate(t, kHeightPeriod, high, low) * kPixel, 2048, 64);
-  edgeTurn(slot, kEdgeMargin);
 }
 
 // Every 32 frames a new anchor picked from where it is and the run's
@@ -87,7 +80,7 @@ void heartActive(int slot, int ship) {
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = stage3HeartPhase::armGunFights;
       break;
     case stage3HeartPhase::armGunFights:
-      weave(slot, ship, 114, 160);
+      weaveBesideShip(slot, ship, kWeave);
       if (armGunDying(slot)) e.phase[slot] = stage3HeartPhase::armFights;
       break;
     case stage3HeartPhase::armFights:

@@ -46,6 +46,13 @@ constexpr int kSecondFormAt = 1, kFallFrames = 90;
 constexpr int kWithdrawY = -160, kCoreY = 128, kGantryY = 256, kSpireY = 320, kReturnY = 128;
 constexpr int kStepSpeed = 2048, kStepAccel = 64, kDampWithin = 16;
 
+// It weaves beside the ship on its inner works, and closer, faster and
+// higher in its last stand.
+constexpr Weave kInnerWorksWeave{.offset = 128, .period = 128, .highY = 160, .lowY = 192, .heightPeriod = 160,
+                                 .x = {1024, 128}, .y = {1024, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kLastStandWeave{.offset = 64, .period = 128, .highY = 64, .lowY = 128, .heightPeriod = 160,
+                                .x = {3072, 128}, .y = {3072, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+
 int shipX(int ship) { return player.x[ship]; }
 int targetX(int wanted, int ship) { return stage4BossTargetX(wanted, shipX(ship)); }
 
@@ -78,14 +85,6 @@ void settleAt(int slot, int ship, int yPixels) {
   easeToward(slot, x, y, kStepSpeed, kStepAccel);
   if (std::abs(e.x[slot] - x) < kDampWithin * kPixel) e.vx[slot] /= 2;
   if (std::abs(e.y[slot] - y) < kDampWithin * kPixel) e.vy[slot] /= 2;
-}
-
-// Weaves D to either side of the ship, switching every P frames, between two heights.
-void weave(int slot, int ship, int d, int p, int high, int low, int speed, int accelX, int accelY) {
-  const int t = e.timer[slot];
-  const int side = alternate(t, p, d, -d);
-  easeTowardX(slot, targetX(shipX(ship) + side * kPixel, ship), speed, accelX);
-  easeTowardY(slot, alternate(t, 160, high, low) * kPixel, speed, accelY);
 }
 
 // The outer works fall away: what is left of them bursts, and so does
@@ -189,13 +188,13 @@ int runPhase(int slot, int ship) {
       settleAt(slot, ship, kReturnY);
       return t >= kReturnFrames ? innerWorks : returns;
     case innerWorks:
-      weave(slot, ship, 128, 128, 160, 192, 1024, 128, 64);
+      weaveBesideShip(slot, ship, kInnerWorksWeave);
       innerWorksFire(slot, ship);
       return partInState(slot, stage4Slot::spire, objectState::dying) && e.hitClass[slot] != hitClass::harmful
                  ? lastStand
                  : innerWorks;
     default:
-      weave(slot, ship, 64, 128, 64, 128, 3072, 128, 64);
+      weaveBesideShip(slot, ship, kLastStandWeave);
       lastStandFire(slot, ship);
       return lastStand;
   }

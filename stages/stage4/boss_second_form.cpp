@@ -25,9 +25,11 @@ const EnemyView& e = enemies;
 
 constexpr int kStartScale = 20000, kGrowth = 256, kFullScale = 0x10000;
 constexpr int kRiseFrames = 300, kRiseY = 180;
-constexpr int kWeaveOffset = 128, kWeavePeriod = 256, kHighY = 114, kLowY = 160;
 constexpr int kEdgeMargin = 160;
 constexpr int kReach = 100;  // the wing's tips stay in view
+// It swings 128 pixels to either side of the ship between two heights.
+constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 114, .lowY = 160, .heightPeriod = 160,
+                       .x = {2048, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
 constexpr int kHeldAtStart = 60;
 
 constexpr int kWing = 0, kFin = 0;
@@ -39,14 +41,6 @@ int inView(int x, int ship) { return xInView(x, player.x[ship], kReach); }
 void formSetUp(int slot, int) {
   activate(slot);
   spawnChild(1, slot, stage4Part::wing, kWing, 0);
-}
-
-void weave(int slot, int ship) {
-  const int t = e.timer[slot];
-  const int side = alternate(t, kWeavePeriod, kWeaveOffset, -kWeaveOffset);
-  easeTowardX(slot, inView(player.x[ship] + side * kPixel, ship), 2048, 128);
-  easeTowardY(slot, alternate(t, 160, kHighY, kLowY) * kPixel, 2048, 64);
-  edgeTurn(slot, kEdgeMargin);
 }
 
 // Five aimed bullets, five times over, from each side of the spire.
@@ -94,19 +88,19 @@ void formActive(int slot, int ship) {
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = finFights;
       break;
     case finFights:
-      weave(slot, ship);
+      weaveBesideShip(slot, ship, kWeave);
       if (partPresent(slot, kWing) && partInState(partSlot(slot, kWing), kFin, objectState::dying))
         e.phase[slot] = wingFights;
       break;
     case wingFights:
-      weave(slot, ship);
+      weaveBesideShip(slot, ship, kWeave);
       if (partInState(slot, kWing, objectState::dying)) {
         e.phase[slot] = stage4FormPhase::lastStand;
         e.hitClass[slot] = hitClass::harmful;
       }
       break;
     default:
-      weave(slot, ship);
+      weaveBesideShip(slot, ship, kWeave);
       lastStand(slot, ship);
       break;
   }

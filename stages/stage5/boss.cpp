@@ -28,6 +28,13 @@ constexpr int kTopEdgeY = 0;
 // The body with its swinging pods stays in view.
 constexpr int kReach = 156;
 constexpr int kEdgeMargin = 160;
+// It swings from one side of the ship to the other every 64 frames: wide at
+// 128 pixels down behind its curtain, closer and lower in its last round.
+constexpr Ease kSwing{1024, 32};
+constexpr Weave kCurtainWeave{.offset = 128, .period = 64, .highY = 128, .lowY = 128, .x = kSwing, .y = kSwing,
+                              .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kLastRoundWeave{.offset = 64, .period = 64, .highY = 160, .lowY = 160, .x = kSwing, .y = kSwing,
+                                .edgeMargin = kEdgeMargin, .reach = kReach};
 
 constexpr int kFireWrap = 1024;
 constexpr int kNoseBelow = 80 * kPixel, kRingBelow = 16 * kPixel;
@@ -42,13 +49,6 @@ void setUp(int slot, int ship) {
   spawnChild(1, slot, stage5Part::pod, stage5Slot::leftPod, 0);
   spawnChild(1, slot, stage5Part::pod, stage5Slot::rightPod, 0);
   showArrivalBanner(kArrivalCards);
-}
-
-// Swings from one side of the ship to the other every `period` frames.
-void weave(int slot, int ship, int offset, int period, int height) {
-  const int side = alternate(e.timer[slot], period, offset, -offset);
-  easeToward(slot, xInView(shipX(ship) + side * kPixel, shipX(ship), kReach), height * kPixel, 1024, 32);
-  edgeTurn(slot, kEdgeMargin);
 }
 
 // The twin curtain from the nose: three shells a side, their angles
@@ -66,7 +66,7 @@ void ring(int slot, int count, int from, int kind, int speed) {
 }
 
 void curtain(int slot, int ship) {
-  weave(slot, ship, 128, 64, 128);
+  weaveBesideShip(slot, ship, kCurtainWeave);
   const int f = stepFireTimer(slot, kFireWrap);
   if (f % 16 == 0) noseCurtain(slot, f, 32, 2, bulletKind::needle);
   if (f % 512 == 0 && e.timer[slot] > 600) {
@@ -77,7 +77,7 @@ void curtain(int slot, int ship) {
 }
 
 void lastRound(int slot, int ship) {
-  weave(slot, ship, 64, 64, 160);
+  weaveBesideShip(slot, ship, kLastRoundWeave);
   const int f = stepFireTimer(slot, kFireWrap);
   const int t = e.timer[slot];
   if (f % 32 == 0) noseCurtain(slot, f, 40, 4, bulletKind::recoilHunter);
