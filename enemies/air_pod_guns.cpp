@@ -18,9 +18,9 @@ void podCreated(int slot, const PodGun& gun) { e.fireTimer[slot] = gun.start + e
 void podActs(int slot, int ship, const PodGun& gun) {
   const int carrier = parentOf(slot);
   if (gun.turn > 0) {
-    // The pod turns on its mount: work7 is its angle from the carrier's heading.
+    // The pod turns on its mount: hangTurn is its angle from the carrier's heading.
     const int off = angleDiff(aimAtShip(slot, ship), e.heading[slot]);
-    if (std::abs(off) > gun.turn) e.work7[slot] = normAngle(e.work7[slot] + gun.turn * sign(off));
+    if (std::abs(off) > gun.turn) hangTurn(slot) = normAngle(hangTurn(slot) + gun.turn * sign(off));
   }
   hangFromParent(slot, normAngle(e.heading[carrier]), pairSide(slot), gun.angle, gun.radius, 0, 0);
   if (e.phase[slot] == 0) {

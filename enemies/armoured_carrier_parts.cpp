@@ -67,17 +67,20 @@ bool gunStarted(int hull, int index) {
 }
 bool gunGone(int hull, int index) { return !partInState(hull, index, objectState::active); }
 
+// How far a hull half has slid out from the carrier (pixels).
+int32_t& slideOut(int slot) { return e.work1[slot]; }
+
 void hullSetUp(int slot, int) {
   for (int i = 0; i < kHullGuns; ++i) spawnChild(+1, slot, kHullGunType, i, 0);
   e.started[slot] = 0;
-  e.work1[slot] = 0;
+  slideOut(slot) = 0;
   activate(slot);
 }
 
 void hullFrame(int slot, int) {
   const int carrier = parentOf(slot);
   e.drawAngle[slot] = e.heading[slot];
-  e.x[slot] = e.x[carrier] + pairSide(slot) * (e.work1[slot] + kHullOffset) * kPixel;
+  e.x[slot] = e.x[carrier] + pairSide(slot) * (slideOut(slot) + kHullOffset) * kPixel;
   e.y[slot] = e.y[carrier];
   const int t = ++e.timer[slot];
   switch (e.phase[slot]) {
@@ -88,7 +91,7 @@ void hullFrame(int slot, int) {
       if (e.phase[carrier] >= 3) startPhase(slot, kHullSlideOut);  // the carrier has settled
       break;
     case kHullSlideOut:
-      if (++e.work1[slot] >= kHullSlide) startPhase(slot, kHullOut);
+      if (++slideOut(slot) >= kHullSlide) startPhase(slot, kHullOut);
       break;
     default: break;  // out: the timer only counts
   }
@@ -215,13 +218,16 @@ void coreFrame(int slot, int ship) {
 }
 
 // One launcher on each side of the cover, with the cover's heading.
+// Which side of the cover a launcher sits on (0 or 1).
+int32_t& launcherSide(int slot) { return e.work2[slot]; }
+
 void launcherCreated(int slot, int parent, int index) {
   e.heading[slot] = e.heading[parent];
-  e.work2[slot] = index;
+  launcherSide(slot) = index;
 }
 
 void launcherSetUp(int slot, int) {
-  e.started[slot] = kLauncherRest;
+  barrelOut(slot) = kLauncherRest;
   activate(slot);
 }
 
@@ -230,11 +236,11 @@ void launcherFrame(int slot, int ship) {
   const int heading = normAngle(e.heading[cover]);
   e.heading[slot] = e.drawAngle[slot] = heading;
   // One launcher on each side of the cover, its barrel along the heading.
-  const int out = normAngle(heading + 512 * e.work2[slot] - 256);
+  const int out = normAngle(heading + 512 * launcherSide(slot) - 256);
   e.anchorX[slot] = e.x[cover] + kLauncherArm * cos128[out];
   e.anchorY[slot] = e.y[cover] + kLauncherArm * sin128[out];
-  e.x[slot] = e.anchorX[slot] + (kLauncherBarrel + e.started[slot]) * cos128[heading];
-  e.y[slot] = e.anchorY[slot] + (kLauncherBarrel + e.started[slot]) * sin128[heading];
+  e.x[slot] = e.anchorX[slot] + (kLauncherBarrel + barrelOut(slot)) * cos128[heading];
+  e.y[slot] = e.anchorY[slot] + (kLauncherBarrel + barrelOut(slot)) * sin128[heading];
   // Recoil: after a kick the launcher is pulled back out to its rest length.
   recoilSpring(slot, kLauncherSpring, kLauncherRest);
   ++e.timer[slot];
@@ -248,7 +254,7 @@ void launcherFrame(int slot, int ship) {
     const int muzzleX = e.x[slot] + kLauncherMuzzle * cos128[heading];
     const int muzzleY = e.y[slot] + kLauncherMuzzle * sin128[heading];
     fireBulletEnemy(heading, muzzleX, muzzleY, kMissileSpeed, kMissileKind, 0, kMissileHp);
-    e.work1[slot] = kLauncherKick;
+    barrelSpeed(slot) = kLauncherKick;
   }
 }
 

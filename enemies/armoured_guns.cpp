@@ -161,8 +161,8 @@ void batteryTurretActs(int slot, int ship) {
 constexpr int kBarrelLength = tableUnits(80), kBarrelRest = 128, kSpring = 2, kKick = -32;
 
 void barrelSetUp(int slot, int) {
-  e.started[slot] = 0;
-  e.work1[slot] = 0;
+  barrelOut(slot) = 0;
+  barrelSpeed(slot) = 0;
   activate(slot);
 }
 
@@ -170,7 +170,7 @@ void placeBarrel(int slot) {
   const int turret = parentOf(slot);
   const int h = normAngle(e.heading[turret]);
   e.heading[slot] = e.drawAngle[slot] = h;
-  const FieldPoint at = pointFrom(turret, kBarrelLength + e.started[slot], h);
+  const FieldPoint at = pointFrom(turret, kBarrelLength + barrelOut(slot), h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
   recoilSpring(slot, kSpring, kBarrelRest);
@@ -190,7 +190,7 @@ void batteryBarrelActs(int slot, int ship) {
   if (stepFireTimer(slot, kBarrelCycle) != 0 || shipWithin(slot, kBarrelHold, ship)) return;
   playShot(3);
   fireFrom(pointFrom(slot, kBarrelMuzzle, e.heading[slot]), e.heading[slot], 32, bulletKind::sprinkler, 0, false);
-  e.work1[slot] = kKick;
+  barrelSpeed(slot) = kKick;
 }
 
 // ---- 32: the troop carrier, its turret (33) and twin barrel (34) -------------------------
@@ -263,7 +263,7 @@ void twinBarrelActs(int slot, int ship) {
     fireFrom(pointFrom(slot, kBarrelMuzzle, e.heading[slot] + side * kTwinSpread), e.heading[slot], kTwinSpeed,
              kTwinKind, 0, false);
   }
-  e.work1[slot] = kKick;
+  barrelSpeed(slot) = kKick;
 }
 
 constexpr Programme kArmouredGun{gunSetUp, gunActs, vehicleWreck};

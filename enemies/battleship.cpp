@@ -20,6 +20,11 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// The parts it has lost (1 << part index), taken each frame of its sweep.
+int32_t& partsLost(int slot) { return e.work6[slot]; }
+// A gun's frames of kick back left after a shot.
+int32_t& kickFrames(int slot) { return e.work1[slot]; }
+
 // The pictures face down at angle 0: drawn turned half round, the bow is up.
 constexpr int kBowUp = 512;
 constexpr int kStartY = -1100 * kPixel;  // out of sight above, where its first waypoint lies
@@ -76,7 +81,7 @@ int lostParts(int slot) {
 }
 
 void sweep(int slot) {
-  const int lost = e.work6[slot];
+  const int lost = partsLost(slot);
   const Waypoint& w = kWaypoints[e.spin[slot] & 7];
   int tx = w.x, ty = w.y;
   if (lost & (1 << kKeel)) ty = std::max(ty, kLowestWithoutKeel);
@@ -95,7 +100,7 @@ void launchFrom(int slot, int side, int index) {
 
 void fire(int slot) {
   const int ft = stepFireTimer(slot, kCycle);
-  const int lost = e.work6[slot];
+  const int lost = partsLost(slot);
   if (lost & (1 << kRightSponson) && ft % kLaunchEvery == 0) launchFrom(slot, 1, kRightLaunch);
   if (lost & (1 << kLeftSponson) && ft % kLaunchEvery == kLaunchEvery / 2) launchFrom(slot, -1, kLeftLaunch);
   if (e.y[slot] <= kFiresBelow * kPixel) return;
@@ -120,8 +125,8 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kSweep);
       break;
     case kSweep:
-      e.work6[slot] = lostParts(slot);
-      if (e.work6[slot] & (1 << kBridge)) e.hitClass[slot] = hitClass::shootable;
+      partsLost(slot) = lostParts(slot);
+      if (partsLost(slot) & (1 << kBridge)) e.hitClass[slot] = hitClass::shootable;
       sweep(slot);
       fire(slot);
       if (phaseTimeUp(slot, kSweepFrames)) startPhase(slot, kLeave);
@@ -243,9 +248,9 @@ void longGunActs(int slot, int ship) {
   const int aim = aimAtShip(slot, ship);
   const int off = angleDiff(aim, e.heading[slot]);
   if (off > 2 || off < -2) e.heading[slot] = normAngle(e.heading[slot] + 2 * sign(off));
-  if (e.work1[slot] > 0) e.work1[slot] -= 1;
+  if (kickFrames(slot) > 0) kickFrames(slot) -= 1;
   ride(slot);
-  const FieldPoint back = pointFrom(slot, -tableUnits(e.work1[slot] * kGunKickPixels), e.heading[slot]);
+  const FieldPoint back = pointFrom(slot, -tableUnits(kickFrames(slot) * kGunKickPixels), e.heading[slot]);
   e.x[slot] = back.x;
   e.y[slot] = back.y;
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
@@ -253,7 +258,7 @@ void longGunActs(int slot, int ship) {
   if (!sweeping(slot) || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
   fireFrom(pointFrom(slot, kGunMuzzle, e.heading[slot]), e.heading[slot], kGunSpeed, kGunKind, 0, true);
-  e.work1[slot] = kGunKickFrames;  // it kicks back and slides out again over four frames
+  kickFrames(slot) = kGunKickFrames;  // it kicks back and slides out again over four frames
 }
 
 void sponsonSetUp(int slot, int) {

@@ -21,6 +21,9 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// A mine's number among those laid together: its heading and speed.
+int32_t& mineIndex(int slot) { return e.work1[slot]; }
+
 constexpr int kStartY = 640 * kPixel;
 constexpr int kFrontDome = 0, kMainGun = 1, kTower = 2;
 constexpr int kMines = 32;
@@ -138,7 +141,7 @@ void scatterMines(int slot) {
     // Each mine is on its own: the wreck's group is already going down.
     e.groupId[mine] = newGroupSerial();
     e.parent[mine] = mine;
-    e.work1[mine] = i;
+    mineIndex(mine) = i;
   }
 }
 
@@ -226,7 +229,7 @@ void barrelActs(int slot, int ship) {
   e.heading[slot] = h;
   e.drawAngle[slot] = normAngle(h - 256);
   const FieldPoint root = pointFrom(gun, kBarrelApart, h + 256 * pairSide(slot));
-  const FieldPoint at = pointAt(root.x, root.y, kBarrelBase + e.started[slot], h);
+  const FieldPoint at = pointAt(root.x, root.y, kBarrelBase + barrelOut(slot), h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
   recoilSpring(slot, 2, kFullOut);
@@ -236,7 +239,7 @@ void barrelActs(int slot, int ship) {
   if (ft != e.mirror[slot] * (kBarrelCycle / 2) || shipWithin(slot, kBarrelHold, ship)) return;
   playShot(3);
   fireFrom(pointFrom(slot, kShellMuzzle, h), h, kBarrelShellSpeed, kBarrelShellKind, 0, false);
-  e.work1[slot] = kKick;
+  barrelSpeed(slot) = kKick;
 }
 
 constexpr int kRadarHp = 400;
@@ -298,14 +301,14 @@ constexpr int kMineSpeedBase = 16, kMineArmAt = 30, kMineBurstAt = 90, kMineStag
 constexpr int kMineRing = 8, kMineShotSpeed = 16, kMineShotKind = bulletKind::round, kMineHold = 64;
 
 void mineSetUp(int slot, int) {
-  const int i = e.work1[slot];
+  const int i = mineIndex(slot);
   e.drawLayer[slot] = drawLayer::raised;
   driveAlong(slot, kMineSpeedBase + 8 * (i % 4), 32 * i);
   activate(slot);
 }
 
 void mineActs(int slot, int ship) {
-  const int i = e.work1[slot];
+  const int i = mineIndex(slot);
   const int t = ++e.timer[slot];
   e.vx[slot] -= e.vx[slot] / 16;
   e.vy[slot] -= e.vy[slot] / 16;

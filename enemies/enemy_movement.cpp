@@ -46,10 +46,12 @@ void turnToward(int slot, int target) {
   e.heading[slot] = normAngle(e.heading[slot] + sign(angleDiff(target, e.heading[slot])));
 }
 
+int32_t& hangTurn(int slot) { return e.work7[slot]; }
+
 void hangFromParent(int slot, int b, int s, int a1, int r1, int a2, int r2) {
   const int p = e.parent[slot];
   if (p < 0 || p >= kPoolSlots) return;
-  e.heading[slot] = normAngle(e.work7[slot] + b);
+  e.heading[slot] = normAngle(hangTurn(slot) + b);
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   const int u = normAngle(e.heading[p] - s * a1);
   e.anchorX[slot] = e.x[p] + r1 * cos128[u];

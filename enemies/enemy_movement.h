@@ -2,6 +2,8 @@
 // velocities only; each behaviour adds vx and vy to its position itself.
 #pragma once
 
+#include <cstdint>
+
 // vx += accel * dirX, limited to +-maxSpeed; then dirX = sign(target - x).
 // The step uses the direction stored by the previous call, so the enemy
 // overshoots and swings back around the target.
@@ -36,7 +38,11 @@ bool near(int slot, int x, int y, int pixels);
 // heading turns one angle unit toward `target`.
 void turnToward(int slot, int target);
 
-// Places a part relative to its parent p: heading = work7 + b; the anchor sits
+// A hanging part's turn from the heading it hangs at (hangFromParent): its
+// programme swings it by changing this.
+int32_t& hangTurn(int slot);
+
+// Places a part relative to its parent p: heading = hangTurn + b; the anchor sits
 // r1 from p along p.heading - s * a1, the part r2 from the anchor along
 // heading - s * a2 (radii in table units, r / 8 pixels).
 void hangFromParent(int slot, int b, int s, int a1, int r1, int a2, int r2);

@@ -18,6 +18,9 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// The way its stream sweeps (1 or -1).
+int32_t& sweepStep(int slot) { return e.work1[slot]; }
+
 constexpr int kStartY = -128 * kPixel;
 constexpr int kWings = 2;
 
@@ -63,7 +66,7 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // ---- The wings (98), their sweeping guns (99), gun arms (100) and bomb guns (101) ---------
 
 // Hangs from its carrier by the row's radii; each part keeps its carrier's
-// heading (work7 stays 0).
+// heading (hangTurn stays 0).
 void hang(int slot, int a1, int r1, int a2, int r2) {
   hangFromParent(slot, normAngle(e.heading[parentOf(slot)]), pairSide(slot), a1, r1, a2, r2);
 }
@@ -94,7 +97,7 @@ void sweepGunActs(int slot, int ship) {
     if (phaseTimeUp(slot, 60)) {
       startPhase(slot, 1);
       e.started[slot] = 0;
-      e.work1[slot] = pairSide(slot);
+      sweepStep(slot) = pairSide(slot);
     }
     return;
   }
@@ -102,8 +105,8 @@ void sweepGunActs(int slot, int ship) {
   if (ft % kSweepEvery != 0 || shipWithin(slot, kSweepHold, ship)) return;
   playShot(5);
   // The stream sweeps to and fro around straight down.
-  e.started[slot] += kSweepStep * e.work1[slot];
-  if (std::abs(e.started[slot]) > kSweepLimit) e.work1[slot] = -e.work1[slot];
+  e.started[slot] += kSweepStep * sweepStep(slot);
+  if (std::abs(e.started[slot]) > kSweepLimit) sweepStep(slot) = -sweepStep(slot);
   fireFrom(pointFrom(slot, tableUnits(15), e.heading[slot]), 256 + e.started[slot], 16, bulletKind::small, 0, true);
 }
 

@@ -19,6 +19,9 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// The siege vehicle's frames since it set out.
+int32_t& siegeFrames(int slot) { return e.work9[slot]; }
+
 constexpr int kAboveCell = 0x20000;  // ground enemies stand 128 pixels above their cell
 constexpr int kCell = 0x10000;
 
@@ -183,7 +186,7 @@ constexpr int kSiegeLeave = 128, kSiegeWreckFrame = 2;
 void siegeSetUp(int slot, int) { standOnCell(slot, kSiegeStart); }
 
 void siegeActs(int slot, int ship) {
-  const int w = ++e.work9[slot];
+  const int w = ++siegeFrames(slot);
   e.vy[slot] = (w % kPushCycle > kPushFrom && w < kPushUntil) ? kPushSpeed : 0;
   animate(slot, 4);
   if (e.frame[slot] > 1) e.frame[slot] = 0;

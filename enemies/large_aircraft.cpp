@@ -148,7 +148,7 @@ void wingActs(int slot, int) {
 // The arm and its gun sway to and fro on their joints.
 void sway(int slot, int rate) {
   e.started[slot] = (e.started[slot] + rate) % 1024;
-  e.work7[slot] = pairSide(slot) * sin128[e.started[slot]];
+  hangTurn(slot) = pairSide(slot) * sin128[e.started[slot]];
 }
 
 void armSetUp(int slot, int) {

@@ -86,7 +86,7 @@ void armActs(int slot, int ship) {
 void gunCreated(int slot, int parent, int) {
   e.heading[slot] = e.drawAngle[slot] = e.heading[parent];
   e.work8[slot] = 80;
-  e.work7[slot] = 0;
+  hangTurn(slot) = 0;
   e.state[slot] = objectState::active;
 }
 

@@ -62,12 +62,15 @@ int stepFireTimer(int slot, int cycle) {
   return e.fireTimer[slot];
 }
 
+int32_t& barrelOut(int slot) { return e.started[slot]; }
+int32_t& barrelSpeed(int slot) { return e.work1[slot]; }
+
 void recoilSpring(int slot, int spring, int rest) {
-  e.started[slot] += e.work1[slot];
-  e.work1[slot] += spring;
-  if (e.started[slot] > rest) {
-    e.started[slot] = rest;
-    e.work1[slot] = 0;
+  barrelOut(slot) += barrelSpeed(slot);
+  barrelSpeed(slot) += spring;
+  if (barrelOut(slot) > rest) {
+    barrelOut(slot) = rest;
+    barrelSpeed(slot) = 0;
   }
 }
 

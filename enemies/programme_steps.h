@@ -3,6 +3,8 @@
 // gate, the start delay a map byte gives, and leaving the field.
 #pragma once
 
+#include <cstdint>
+
 #include "combat/bullet_kinds.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/screen_effects.h"
@@ -55,9 +57,11 @@ void weaveBesideShip(int slot, int ship, const Weave& w);
 // fireTimer = (fireTimer + 1) mod cycle; returns the new value.
 int stepFireTimer(int slot, int cycle);
 
-// A barrel's recoil spring: `started` is how far it stands out and `work1`
-// its speed, which gains `spring` each frame; out at `rest` it stops there.
-// A shot kicks it back by setting `work1` below 0.
+// A barrel's recoil spring: barrelOut is how far it stands out and
+// barrelSpeed its speed, which gains `spring` each frame; out at `rest` it
+// stops there. A shot kicks it back by setting barrelSpeed below 0.
+int32_t& barrelOut(int slot);
+int32_t& barrelSpeed(int slot);
 void recoilSpring(int slot, int spring, int rest);
 
 // "stop, then play once" of wav_shot_0k.

@@ -15,6 +15,13 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// 1: the path is mirrored, every turn the other way.
+int32_t& mirrored(int slot) { return e.work2[slot]; }
+// Frames along the path.
+int32_t& pathFrames(int slot) { return e.work9[slot]; }
+// A pod's distance from its link (table units); 0 for the pod on the link.
+int32_t& podRadius(int slot) { return e.work1[slot]; }
+
 constexpr int kStartY = -64 * kPixel, kStartVy = 1024, kParam = 48, kFirstFireTimer = 128;
 constexpr int kLinks = 16, kLinkSpacing = 9;  // link j starts 9 j frames after the first
 constexpr int kPods = 3;
@@ -32,7 +39,7 @@ constexpr int kTurns[kSteps] = {0, 16, 0, 0, 0, 0, 0, 0, -12, -12, -12, 0, 0, 0,
 constexpr EnemyStart kStart{.hp = 10, .hitClass = hitClass::untouchable, .score = 500, .dropCount = 1,
                             .heading = kFacingDown, .deathSound = se::kBom1, .imageRow = t::squadron};
 
-// The mirror of the path, kept in work2: 1 turns every way the other way.
+// The mirror of the path a map byte gives.
 int mirrorOf(int p) { return p == 255 ? 0 : p % 2; }
 
 void fitOut(int link) {
@@ -46,7 +53,7 @@ void setUp(int slot, int) {
   e.vy[slot] = kStartVy;
   e.param[slot] = kParam;
   e.fireTimer[slot] = kFirstFireTimer;
-  e.work2[slot] = mirrorOf(p);
+  mirrored(slot) = mirrorOf(p);
   fitOut(slot);
   cloneColumn(slot, kLinks, kLinkSpacing, 0, fitOut);
 }
@@ -63,11 +70,11 @@ void acts(int slot, int) {
   if (waitingToStart(slot)) return;  // it waits above the screen
   exposeWithoutPods(slot);
   e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
-  e.work9[slot] += 1;
-  if (e.work9[slot] % kStepFrames == 0) e.started[slot] = (e.started[slot] + 1) % kSteps;
+  pathFrames(slot) += 1;
+  if (pathFrames(slot) % kStepFrames == 0) e.started[slot] = (e.started[slot] + 1) % kSteps;
   const int turn = kTurns[e.started[slot]];
-  e.heading[slot] = normAngle(e.heading[slot] + (e.work2[slot] == 0 ? turn : -turn));
-  if (e.work9[slot] > kStraightAfter) e.heading[slot] = kFacingDown;
+  e.heading[slot] = normAngle(e.heading[slot] + (mirrored(slot) == 0 ? turn : -turn));
+  if (pathFrames(slot) > kStraightAfter) e.heading[slot] = kFacingDown;
   driveAlong(slot, kSpeed, e.heading[slot]);
   moveByVelocity(slot);
   if (e.y[slot] > kGoneBelow) leaveWithGroup(slot);
@@ -84,7 +91,7 @@ constexpr int kPodOut = 540, kPodCycle = 255, kPodEvery = 24, kPodSpeed = 24;
 
 void podCreated(int slot, int, int index) {
   e.started[slot] = 256 * (index - 1);
-  e.work1[slot] = kPodOut;
+  podRadius(slot) = kPodOut;
 }
 
 void podActs(int slot, int ship) {
@@ -92,11 +99,11 @@ void podActs(int slot, int ship) {
   if (e.phase[slot] == 0) {
     if (e.phase[link] == 0) return;
     startPhase(slot, 1);
-    if (e.started[slot] == 0) e.work1[slot] = 0;
+    if (e.started[slot] == 0) podRadius(slot) = 0;
   }
   e.heading[slot] = e.heading[link];
   e.drawAngle[slot] = normAngle(e.heading[slot] + 256);
-  const FieldPoint at = pointAt(e.x[link], e.y[link], e.work1[slot], e.heading[slot] + e.started[slot]);
+  const FieldPoint at = pointAt(e.x[link], e.y[link], podRadius(slot), e.heading[slot] + e.started[slot]);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
   if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, bulletKind::small, 0, true);

@@ -18,6 +18,12 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
+// Its pods' spin speed (angle units a frame, times kSpinDivisor) and the way it changes (1 or -1).
+int32_t& spinSpeed(int slot) { return e.work1[slot]; }
+int32_t& spinChange(int slot) { return e.work2[slot]; }
+// 1 once the shell fights on alone (it then holds the screen).
+int32_t& shellFights(int slot) { return e.work3[slot]; }
+
 constexpr int kPods = 3, kShellIndex = 0;
 constexpr int kHoldX = 128, kHoldY = 240;
 
@@ -72,22 +78,22 @@ void acts(int slot, int) {
       if (podsReached(slot, kPodCircle)) {
         startPhase(slot, kSpin);
         e.started[slot] = kSpinStartAngle;
-        e.work1[slot] = 0;
-        e.work2[slot] = 1;
+        spinSpeed(slot) = 0;
+        spinChange(slot) = 1;
         e.timer[slot] = kSpinFrom;
       }
       return;
     case kSpin:
       holdPlace(slot);
-      e.started[slot] = normAngle(e.started[slot] + e.work1[slot] / kSpinDivisor);
-      e.work1[slot] = clamp(e.work1[slot] + e.work2[slot], kSpinLimit, -kSpinLimit);
-      if (t % kReverseEvery == 0) e.work2[slot] = -e.work2[slot];
+      e.started[slot] = normAngle(e.started[slot] + spinSpeed(slot) / kSpinDivisor);
+      spinSpeed(slot) = clamp(spinSpeed(slot) + spinChange(slot), kSpinLimit, -kSpinLimit);
+      if (t % kReverseEvery == 0) spinChange(slot) = -spinChange(slot);
       if (++e.timer[slot] > kSpinUntil) startPhase(slot, kSettle);
       return;
     case kSettle:
       easeToward(slot, 0, 160 * kPixel, 1024, 512);
-      e.started[slot] = normAngle(e.started[slot] + e.work1[slot] / kSpinDivisor);
-      e.work1[slot] += kSettleStep * sign(kSettleTo - e.work1[slot]);
+      e.started[slot] = normAngle(e.started[slot] + spinSpeed(slot) / kSpinDivisor);
+      spinSpeed(slot) += kSettleStep * sign(kSettleTo - spinSpeed(slot));
       for (int k = 0; k < kSettleTalks; ++k)
         if (t == kSettleTalkEvery * (k + 1)) talk(kTalkFromLeft, kSettleTalkFirst + k);
       if (phaseTimeUp(slot, kSettleFrames)) {
@@ -105,7 +111,7 @@ void acts(int slot, int) {
         if (isEnemySlot(shell) && shell != slot) {
           e.groupId[shell] = newGroupSerial();
           e.parent[shell] = shell;
-          e.work3[slot] = 1;
+          shellFights(slot) = 1;
         }
       }
       break;
@@ -113,7 +119,7 @@ void acts(int slot, int) {
       e.vx[slot] = e.vy[slot] = 0;
       if (phaseTimeUp(slot, kFreedAfter)) {
         // The shell holds the screen from here; without one the camera moves on.
-        if (e.work3[slot] == 0) releaseCamera();
+        if (shellFights(slot) == 0) releaseCamera();
         leaveWithGroup(slot);
         return;
       }

@@ -172,7 +172,7 @@ void bowGunActs(int slot, int) {
   const int h = normAngle(e.heading[turret]);
   e.heading[slot] = h;
   e.drawAngle[slot] = normAngle(h - 256);
-  const FieldPoint at = pointFrom(turret, kGunBase + e.started[slot], h);
+  const FieldPoint at = pointFrom(turret, kGunBase + barrelOut(slot), h);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
   recoilSpring(slot, 2, kFullOut);
@@ -180,7 +180,7 @@ void bowGunActs(int slot, int) {
   if (e.hitClass[slot] == hitClass::untouchable || stepFireTimer(slot, kGunCycle) != 0) return;
   playShot(3);
   fireFrom(pointFrom(slot, kGunMuzzle, h), h, kGunSpeed, kGunKind, 0, true);
-  e.work1[slot] = kKick;
+  barrelSpeed(slot) = kKick;
 }
 
 // The stern pod sows drone mines to either side in turn.

@@ -20,6 +20,10 @@ namespace {
 
 const EnemyView& e = enemies;
 
+// Where a boss died, which its shudder stays around.
+int32_t& diedAtX(int slot) { return e.work5[slot]; }
+int32_t& diedAtY(int slot) { return e.work6[slot]; }
+
 constexpr int kBossDeathSound = se::kBom5;
 
 // The explosion's timeline (frames of deathTimer).
@@ -90,14 +94,14 @@ void bossExplosion(int slot) {
   // that point. Taken from the current position, the same shuffle entry
   // every 16 frames would walk the boss off the screen.
   if (t == 1) {
-    e.work5[slot] = e.anchorX[slot] = e.x[slot];
-    e.work6[slot] = e.anchorY[slot] = e.y[slot];
+    diedAtX(slot) = e.anchorX[slot] = e.x[slot];
+    diedAtY(slot) = e.anchorY[slot] = e.y[slot];
     e.vx[slot] = 0;
     e.vy[slot] = 0;
   }
   if (t % kJitterEvery == 0) {
-    e.anchorX[slot] = e.work5[slot] + (shuffle16(runFrame) - 8) * kJitterStep;
-    e.anchorY[slot] = e.work6[slot] + (shuffle16(runFrame + 1) - 8) * kJitterStep;
+    e.anchorX[slot] = diedAtX(slot) + (shuffle16(runFrame) - 8) * kJitterStep;
+    e.anchorY[slot] = diedAtY(slot) + (shuffle16(runFrame + 1) - 8) * kJitterStep;
     e.vx[slot] = 0;
     e.vy[slot] = 0;
   }

@@ -20,6 +20,9 @@ namespace {
 
 const EnemyView& e = enemies;
 
+// How far a claw or a rod stands out from its arm (table units).
+int32_t& reachOut(int slot) { return e.work8[slot]; }
+
 // A point `r` table units from (x, y) along angle a.
 int alongX(int x, int a, int r) { return x + r * cos128[normAngle(a)]; }
 int alongY(int y, int a, int r) { return y + r * sin128[normAngle(a)]; }
@@ -163,8 +166,8 @@ void armActive(int slot, int) {
       break;
     case 2: {
       holdHp(slot);
-      e.work7[slot] += 8 * sign(angleDiff(-64 * s, e.work7[slot]));
-      e.heading[slot] = normAngle(e.work7[slot] + e.heading[pod]);
+      hangTurn(slot) += 8 * sign(angleDiff(-64 * s, hangTurn(slot)));
+      e.heading[slot] = normAngle(hangTurn(slot) + e.heading[pod]);
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       const SidePlace p = sidePlace(slot, boss, 400, 1600);
       easeToward(slot, p.x, p.y, 4096, 4096);
@@ -179,13 +182,13 @@ void armActive(int slot, int) {
     }
     default: {
       // Fixed to the boss's side, swinging to and fro.
-      e.heading[slot] = normAngle(e.work7[slot] + e.heading[pod]);
+      e.heading[slot] = normAngle(hangTurn(slot) + e.heading[pod]);
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       const SidePlace p = sidePlace(slot, boss, 400, 1600);
       e.x[slot] = p.x;
       e.y[slot] = p.y;
       if (e.timer[slot] > 60)
-        e.work7[slot] = normAngle(s * (cos128[normAngle(2 * (e.timer[slot] % 1024) + 128)] - 92));
+        hangTurn(slot) = normAngle(s * (cos128[normAngle(2 * (e.timer[slot] % 1024) + 128)] - 92));
       break;
     }
   }
@@ -212,16 +215,16 @@ void clawVolley(int slot) {
 void clawActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int arm = parentOf(slot);
-  hangFromParent(slot, normAngle(e.heading[arm]), pairSide(slot), 0, 240, 0, e.work8[slot]);
+  hangFromParent(slot, normAngle(e.heading[arm]), pairSide(slot), 0, 240, 0, reachOut(slot));
   switch (phaseAtStart) {
     case 0:
       holdHp(slot);
-      e.work8[slot] = 0;
+      reachOut(slot) = 0;
       if (e.phase[arm] >= 3) e.phase[slot] = 1;
       break;
     case 1: {
       const int t = e.timer[slot];
-      if (t > 30) e.work8[slot] = std::min(e.work8[slot] + 32, 540);
+      if (t > 30) reachOut(slot) = std::min(reachOut(slot) + 32, 540);
       if (t == 30) playSe(se::kMt3);
       if (t == 60) {
         e.hitClass[slot] = hitClass::harmful;
@@ -232,8 +235,8 @@ void clawActive(int slot, int ship) {
     default: {
       // The claw turns toward the ship within its side's quarter.
       const int aim = aimAtShip(slot, ship);
-      e.work7[slot] += sign(angleDiff(aim, e.heading[slot]));
-      e.work7[slot] = e.mirror[slot] == 0 ? clamp(e.work7[slot], 0, -128) : clamp(e.work7[slot], 128, 0);
+      hangTurn(slot) += sign(angleDiff(aim, e.heading[slot]));
+      hangTurn(slot) = e.mirror[slot] == 0 ? clamp(hangTurn(slot), 0, -128) : clamp(hangTurn(slot), 128, 0);
       clawVolley(slot);
       break;
     }
@@ -277,7 +280,7 @@ void rodArmActive(int slot, int) {
       break;
     case 2: {
       holdHp(slot);
-      e.heading[slot] = normAngle(e.heading[pod] + e.work7[slot]);
+      e.heading[slot] = normAngle(e.heading[pod] + hangTurn(slot));
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       const SidePlace p = sidePlace(slot, boss, 64, 1200);
       easeTowardX(slot, p.x, 4096, 2048);
@@ -314,14 +317,14 @@ void rodArmActive(int slot, int) {
 void rodActive(int slot, int) {
   const int phaseAtStart = e.phase[slot];
   const int arm = parentOf(slot);
-  hangFromParent(slot, normAngle(e.heading[arm]), pairSide(slot), 0, 0, 0, e.work8[slot]);
+  hangFromParent(slot, normAngle(e.heading[arm]), pairSide(slot), 0, 0, 0, reachOut(slot));
   if (phaseAtStart == 0) {
     holdHp(slot);
-    e.work8[slot] = 0;
+    reachOut(slot) = 0;
     if (e.phase[arm] >= 3) e.phase[slot] = 1;
   } else {
     const int t = e.timer[slot];
-    if (t > 30) e.work8[slot] = std::min(e.work8[slot] + 32, 900);
+    if (t > 30) reachOut(slot) = std::min(reachOut(slot) + 32, 900);
     if (t == 30) playSe(se::kMt3);
   }
   advancePhaseTimer(slot, phaseAtStart);

@@ -95,7 +95,7 @@ void armActive(int slot, int ship) {
 void armGunActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int s = pairSide(slot);
-  e.work7[slot] = s * (cos128[normAngle(8 * e.timer[slot])] / 2 - 16);
+  hangTurn(slot) = s * (cos128[normAngle(8 * e.timer[slot])] / 2 - 16);
   hangFromParent(slot, normAngle(parentHeading(slot)), s, 64, 120, 80, 600);
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
@@ -120,24 +120,30 @@ struct SmallGunMount {
 };
 constexpr SmallGunMount kSmallGunMounts[kSmallGuns] = {{356, 540, 256}, {406, 700, 288}, {446, 800, 320}, {486, 960, 352}};
 
+// A small gun's fields: its mount (as in SmallGunMount) and its part index.
+int32_t& mountAngle(int slot) { return e.started[slot]; }
+int32_t& mountRadius(int slot) { return e.work1[slot]; }
+int32_t& mountTurn(int slot) { return e.work2[slot]; }
+int32_t& gunIndex(int slot) { return e.work3[slot]; }
+
 void smallGunCreated(int slot, int, int index) {
   const SmallGunMount& m = kSmallGunMounts[(index - kFirstSmallGun) & 3];
-  e.started[slot] = m.angle;
-  e.work1[slot] = m.radius;
-  e.work2[slot] = m.turn;
-  e.work3[slot] = index;
+  mountAngle(slot) = m.angle;
+  mountRadius(slot) = m.radius;
+  mountTurn(slot) = m.turn;
+  gunIndex(slot) = index;
 }
 
 void smallGunSetUp(int slot, int) {
-  e.fireTimer[slot] = 32 * e.work3[slot];
+  e.fireTimer[slot] = 32 * gunIndex(slot);
   activate(slot);
 }
 
 void smallGunActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int s = pairSide(slot);
-  e.work7[slot] = -s * (cos128[normAngle(16 * e.timer[slot])] / 4 + e.work2[slot]);
-  hangFromParent(slot, normAngle(parentHeading(slot)), s, e.started[slot], e.work1[slot], 0, 160);
+  hangTurn(slot) = -s * (cos128[normAngle(16 * e.timer[slot])] / 4 + mountTurn(slot));
+  hangFromParent(slot, normAngle(parentHeading(slot)), s, mountAngle(slot), mountRadius(slot), 0, 160);
   if (phaseAtStart == 0) {
     if (e.timer[slot] >= 60) e.phase[slot] = 1;
   } else if (stepFireTimer(slot, 255) == 0 && !shipClose(slot, ship)) {
@@ -186,7 +192,7 @@ void coverArmActive(int slot, int) {
   const int s = pairSide(slot);
   hangFromParent(slot, normAngle(parentHeading(slot) - 400 * e.mirror[slot] + 200), s, 280, 540, 0, 440);
   e.started[slot] = (e.started[slot] + 4) % 1024;
-  e.work7[slot] = s * (sin128[e.started[slot]] + 64);
+  hangTurn(slot) = s * (sin128[e.started[slot]] + 64);
   e.timer[slot] += 1;
 }
 
@@ -203,7 +209,7 @@ constexpr int kCoverGunWait = 360, kCoverGunProgramme = 600;
 void coverGunActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int s = pairSide(slot);
-  e.work7[slot] = s * sin128[e.started[slot]];
+  hangTurn(slot) = s * sin128[e.started[slot]];
   hangFromParent(slot, normAngle(parentHeading(slot) + 256 * e.mirror[slot] - 128), s, 0, 420, 0, 480);
   e.started[slot] = (e.started[slot] + 3) % 1024;
 

@@ -129,7 +129,7 @@ void hangOnHeart(int slot, int rate) {
   const int heart = parentOf(slot);
   e.scale[slot] = e.scale[heart];
   e.started[slot] = normAngle(e.started[slot] + rate);
-  e.work7[slot] = kSwing * sin128[e.started[slot]] / 128;
+  hangTurn(slot) = kSwing * sin128[e.started[slot]] / 128;
   const int r = static_cast<int>(static_cast<long long>(kArmLength) * e.scale[heart] / kFullScale);
   hangFromParent(slot, normAngle(e.heading[heart]), 1, 0, 0, 0, r);
 }

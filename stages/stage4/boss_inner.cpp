@@ -38,6 +38,12 @@ namespace {
 
 const EnemyView& e = enemies;
 
+// A part's place on the hull as its way out left it (position units).
+int32_t& hullOffsetX(int slot) { return e.work1[slot]; }
+int32_t& hullOffsetY(int slot) { return e.work2[slot]; }
+// The core's mines laid so far.
+int32_t& minesLaid(int slot) { return e.work4[slot]; }
+
 constexpr int kDebris = 32;
 
 // ---- Unfolding ---------------------------------------------------------------------------
@@ -112,8 +118,8 @@ int unfoldStep(int slot, const Unfolding& u) {
       break;
     default: break;
   }
-  e.work1[slot] = dx;
-  e.work2[slot] = dy;
+  hullOffsetX(slot) = dx;
+  hullOffsetY(slot) = dy;
   followParent(slot, dx, dy);
   return e.phase[slot];
 }
@@ -141,7 +147,7 @@ constexpr int kMineEvery = 300, kMineFirst = 150;
 void coreSetUp(int slot, int) {
   activate(slot);
   spawnChild(1, slot, stage4Part::coreRing, kRing, 0);
-  e.work4[slot] = 0;  // mines laid
+  minesLaid(slot) = 0;
 }
 
 void coreActive(int slot, int ship) {
@@ -152,8 +158,8 @@ void coreActive(int slot, int ship) {
   if (phaseAtStart == unfold::ready && hullFighting(slot)) {
     const int f = stepFireTimer(slot, kMineEvery);
     if (f == kMineFirst) {
-      spawnChild(1, slot, stage4Part::mine, kFirstMine + e.work4[slot] % kMines, 0);
-      e.work4[slot] += 1;
+      spawnChild(1, slot, stage4Part::mine, kFirstMine + minesLaid(slot) % kMines, 0);
+      minesLaid(slot) += 1;
       (void)ship;
     }
   }
@@ -232,7 +238,7 @@ void gantryActive(int slot, int ship) {
   if (phaseAtStart == unfold::ready) {
     // It swings to and fro under the hull.
     const int sway = kSwing * 8 * sin128[normAngle(kSwingStep * e.timer[slot])];
-    followParent(slot, sway, e.work2[slot]);
+    followParent(slot, sway, hullOffsetY(slot));
     if (partFallen(slot, kGantryPod) && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
     if (e.hitClass[slot] == hitClass::harmful && stepFireTimer(slot, kGantryShotEvery) == 0) {
       playShot(2);

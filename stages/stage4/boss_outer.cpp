@@ -34,6 +34,13 @@ namespace {
 
 const EnemyView& e = enemies;
 
+// A turret's place along its rail (pixels out from the body).
+int32_t& railOut(int slot) { return e.work1[slot]; }
+// A turret's barrel recoil: below 0 after a shot, springing back to 0.
+int32_t& recoil(int slot) { return e.work8[slot]; }
+// A pod's number among the pods.
+int32_t& podIndex(int slot) { return e.work3[slot]; }
+
 constexpr int kHoldRadius = 48;
 
 bool shipClose(int slot, int ship) {
@@ -90,7 +97,7 @@ constexpr int guarding = 0, onRails = 1;
 
 void turretSetUp(int slot, int) {
   activate(slot);
-  e.work1[slot] = kRailFar;
+  railOut(slot) = kRailFar;
   spawnChild(1, slot, e.type[slot] + 2, 0, 0);  // its barrel
 }
 
@@ -106,28 +113,28 @@ void turretActive(int slot, int ship) {
     const int partner = e.mirror[slot] == 0 ? stage4Slot::rightTurret : stage4Slot::leftTurret;
     const bool myTurn = (e.timer[slot] / kTurnFrames) % 2 == e.mirror[slot];
     const int target = myTurn || !partInState(body, partner, objectState::active) ? kRailNear : kRailFar;
-    e.work1[slot] += std::clamp(target - e.work1[slot], -kRailSlide, kRailSlide);
+    railOut(slot) += std::clamp(target - railOut(slot), -kRailSlide, kRailSlide);
   }
-  followParent(slot, s * e.work1[slot] * kPixel, railBelow(e.work1[slot]) * kPixel);
+  followParent(slot, s * railOut(slot) * kPixel, railBelow(railOut(slot)) * kPixel);
   const int aim = aimAtShip(slot, ship);
   turnToward(slot, aim);
   turnToward(slot, aim);
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   // The barrel springs back after each shot.
-  if (e.work8[slot] < 0) e.work8[slot] += 1;
+  if (recoil(slot) < 0) recoil(slot) += 1;
 
   const int f = stepFireTimer(slot, kBurstEvery);
   if (barrelStanding(slot) && e.timer[slot] > kBurstAfter && !shipClose(slot, ship)) {
-    const FieldPoint muzzle = pointFrom(slot, tableUnits(kBarrelOut + kMuzzleOut + e.work8[slot]), e.heading[slot]);
+    const FieldPoint muzzle = pointFrom(slot, tableUnits(kBarrelOut + kMuzzleOut + recoil(slot)), e.heading[slot]);
     if (f == 0 || f == 6 || f == 12) {
       if (f == 0) playShot(2);
       fireFrom(muzzle, aimFrom(muzzle, ship), 40, bulletKind::round, 0, false);
-      e.work8[slot] = -kRecoil;
+      recoil(slot) = -kRecoil;
     }
     if (f == kFanAt && phaseAtStart == turretPhase::onRails) {
       const int a = aimFrom(muzzle, ship);
       for (int d = -64; d <= 64; d += 32) fireFrom(muzzle, normAngle(a + d), 28, bulletKind::small, 0, false);
-      e.work8[slot] = -kRecoil;
+      recoil(slot) = -kRecoil;
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -148,7 +155,7 @@ void barrelSetUp(int slot, int) {
   spawnChild(1, slot, e.type[slot] + 1, 0, 0);  // its muzzle
 }
 
-void barrelActive(int slot, int) { alongCarrier(slot, kBarrelOut + e.work8[parentOf(slot)]); }
+void barrelActive(int slot, int) { alongCarrier(slot, kBarrelOut + recoil(parentOf(slot))); }
 
 // The muzzle flares as its turret fires and dims between bursts.
 constexpr int kMuzzleDim = 96, kMuzzleFade = 12;
@@ -157,7 +164,7 @@ void muzzleActive(int slot, int) {
   alongCarrier(slot, kMuzzleOut);
   holdHp(slot);
   const int turret = parentOf(parentOf(slot));
-  e.alpha[slot] = e.work8[turret] == -kRecoil ? 255 : std::max(kMuzzleDim, e.alpha[slot] - kMuzzleFade);
+  e.alpha[slot] = recoil(turret) == -kRecoil ? 255 : std::max(kMuzzleDim, e.alpha[slot] - kMuzzleFade);
 }
 
 // ---- 273: the pods ----------------------------------------------------------------------
@@ -168,13 +175,11 @@ constexpr int kPodShotEvery = 128, kPodShotStagger = 16, kPodShotsAfter = 120;
 constexpr int kMissileEvery = 512, kMissileStagger = 64, kMissilesAfter = 240;
 constexpr int kMissileSpeed = 2, kMissileKind = projectileKind::homingMissile, kMissileHp = 120;
 
-int podNumber(int slot) { return e.work3[slot]; }
-
-void podCreated(int slot, int, int index) { e.work3[slot] = index - stage4Slot::firstPod; }
+void podCreated(int slot, int, int index) { podIndex(slot) = index - stage4Slot::firstPod; }
 
 void podActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
-  const int k = podNumber(slot);
+  const int k = podIndex(slot);
   const int a = normAngle(128 * k + kOrbitTurn * e.timer[slot]);
   followParent(slot, kOrbitX * 8 * cos128[a], kOrbitY * 8 * sin128[a]);
   e.drawAngle[slot] = normAngle(a + 256);
