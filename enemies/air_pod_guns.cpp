@@ -45,7 +45,7 @@ void startPodCarrier(int slot, const EnemyStart& start, int podType) {
 }
 
 void enterPodCarrier(int slot, int y, int maxSpeed, int frames, int next) {
-  easeTowardX(slot, e.x[slot], 16, 8);
-  easeTowardY(slot, y, maxSpeed, 128);
+  easeTowardX(slot, e.x[slot], kHoldColumn);
+  easeTowardY(slot, y, {maxSpeed, kDropIn.accel});
   if (phaseTimeUp(slot, frames)) startPhase(slot, next);
 }

@@ -26,6 +26,10 @@ constexpr int kRiseTo = -256 * kPixel, kRiseUntil = -160 * kPixel;
 constexpr int kSinkFrames = 1440, kSinkTo = 640 * kPixel, kSinkFastAbove = 0, kSinkFast = 1024, kSinkSlow = 288;
 constexpr int kGoneBelow = 256;
 
+// The tuning of its moves: rising in fast, following the ship sideways while
+// it rises and sinks, and closing on the ship as it drops away.
+constexpr Ease kRiseEase{6144, 128}, kRiseFollow{32, 8}, kSinkFollow{32, 4}, kDropEase{4096, 32}, kDropFollow{512, 8};
+constexpr int kSinkAccel = 32;
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
                             .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
 
@@ -50,18 +54,18 @@ void acts(int slot, int ship) {
   const int shipX = player.x[ship];
   switch (e.phase[slot]) {
     case kRise:
-      easeTowardY(slot, kRiseTo, 6144, 128);
-      easeTowardX(slot, shipX, 32, 8);
+      easeTowardY(slot, kRiseTo, kRiseEase);
+      easeTowardX(slot, shipX, kRiseFollow);
       if (e.y[slot] < kRiseUntil) startPhase(slot, kSink);
       break;
     case kSink:
-      easeTowardY(slot, kSinkTo, e.y[slot] <= kSinkFastAbove ? kSinkFast : kSinkSlow, 32);
-      easeTowardX(slot, shipX, 32, 4);
+      easeTowardY(slot, kSinkTo, e.y[slot] <= kSinkFastAbove ? kSinkFast : kSinkSlow, kSinkAccel);
+      easeTowardX(slot, shipX, kSinkFollow);
       if (phaseTimeUp(slot, kSinkFrames)) startPhase(slot, kDrop);
       break;
     default:
-      easeTowardY(slot, kSinkTo, 4096, 32);
-      easeTowardX(slot, shipX, 512, 8);
+      easeTowardY(slot, kSinkTo, kDropEase);
+      easeTowardX(slot, shipX, kDropFollow);
       break;
   }
   // Its core lies open once the brow gun is going down.

@@ -41,6 +41,10 @@ constexpr int kSprayEvery = 12, kSprayKind = bulletKind::diamond;
 constexpr int kShellEvery = 256, kShellOut = tableUnits(60), kShellSpeed = 8, kShellKind = bulletKind::sideMines;
 constexpr int kRingAt = 128, kRingCount = 16, kRingSpeed = 40, kRingKind = bulletKind::recoilHunter;
 
+// The tuning of its moves: rising behind the ship, hopping after it, taking
+// the centre, fighting over the ship and leaving.
+constexpr Ease kRiseX{1024, 8}, kRiseY{1024, 256}, kHopX{1000, 64}, kHopY{2000, 64};
+constexpr Ease kCentreX{1000, 64}, kCentreY{1100, 64}, kFightX{1600, 64}, kFightY{1024, 64}, kLeaveEase{2048, 64};
 constexpr EnemyStart kStart{.hp = 15000, .halfWidth = 96, .halfHeight = 64, .hitClass = hitClass::untouchable,
                             .score = 300000, .dropCount = 32, .drawLayer = drawLayer::raised,
                             .heading = kFacingUp, .deathSound = se::kBom4};
@@ -86,8 +90,8 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kWaitFrames)) startPhase(slot, kRise);
       break;
     case kRise:
-      easeTowardX(slot, shipX, 1024, 8);
-      easeTowardY(slot, 128 * kPixel, 1024, 256);
+      easeTowardX(slot, shipX, kRiseX);
+      easeTowardY(slot, 128 * kPixel, kRiseY);
       if (phaseTimeUp(slot, kRiseFrames)) startPhase(slot, kHunt);
       break;
     case kHunt:
@@ -97,8 +101,8 @@ void acts(int slot, int ship) {
         e.anchorY[slot] = shuffle16(e.timer[slot] / 13) * kHopHeightStep * kPixel;
       }
       turnToward(slot, aimAngle(e.anchorX[slot], e.anchorY[slot] - kLookAhead * kPixel, e.x[slot], e.y[slot]));
-      easeTowardX(slot, e.anchorX[slot], 1000, 64);
-      easeTowardY(slot, e.anchorY[slot], 2000, 64);
+      easeTowardX(slot, e.anchorX[slot], kHopX);
+      easeTowardY(slot, e.anchorY[slot], kHopY);
       if (phaseTimeUp(slot, kHuntFrames)) {
         startPhase(slot, kCentre);
         holdCamera();  // it takes the screen
@@ -107,8 +111,8 @@ void acts(int slot, int ship) {
       break;
     case kCentre:
       turnToward(slot, 256);
-      easeTowardX(slot, 0, 1000, 64);
-      easeTowardY(slot, 128 * kPixel, 1100, 64);
+      easeTowardX(slot, 0, kCentreX);
+      easeTowardY(slot, 128 * kPixel, kCentreY);
       if (phaseTimeUp(slot, kCentreFrames)) {
         startPhase(slot, kFight);
         e.hitClass[slot] = hitClass::shootable;
@@ -116,8 +120,8 @@ void acts(int slot, int ship) {
       break;
     case kFight:
       turnToward(slot, aimAtShip(slot, ship));
-      easeTowardX(slot, shipX, 1600, 64);
-      easeTowardY(slot, 160 * kPixel, 1024, 64);
+      easeTowardX(slot, shipX, kFightX);
+      easeTowardY(slot, 160 * kPixel, kFightY);
       fire(slot);
       if (phaseTimeUp(slot, kFightFrames)) {
         startPhase(slot, kLeave);
@@ -125,7 +129,7 @@ void acts(int slot, int ship) {
       }
       break;
     default:
-      easeTowardY(slot, kLeaveToY, 2048, 64);
+      easeTowardY(slot, kLeaveToY, kLeaveEase);
       break;
   }
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);

@@ -19,6 +19,9 @@ void easeToward(int slot, int targetX, int targetY, int maxSpeed, int accel);
 struct Ease {
   int maxSpeed, accel;
 };
+// Shared tunings: an enemy coming in from above keeps almost to its column
+// (kHoldColumn) while it drops in fast (kDropIn).
+constexpr Ease kHoldColumn{16, 8}, kDropIn{4096, 128};
 inline void easeTowardX(int slot, int target, Ease ease) { easeTowardX(slot, target, ease.maxSpeed, ease.accel); }
 inline void easeTowardY(int slot, int target, Ease ease) { easeTowardY(slot, target, ease.maxSpeed, ease.accel); }
 inline void easeToward(int slot, int targetX, int targetY, Ease ease) {

@@ -28,6 +28,9 @@ enum Phase { kEnter, kEscort, kLeave };
 constexpr int kEnterFrames = 120, kEscortFrames = 720;
 constexpr int kHoldY = 128 * kPixel, kLeaveY = -128 * kPixel, kLeaveMargin = 128;
 
+// The tuning of its moves: it shadows the ship's column loosely as it comes
+// in, escorts and leaves.
+constexpr Ease kEnterY = kDropIn, kEscortX{64, 8}, kEscortY{512, 32}, kLeaveX{512, 8}, kLeaveEase{1600, 32};
 constexpr EnemyStart kStart{.hp = 1200, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
                             .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -43,18 +46,18 @@ void acts(int slot, int ship) {
   e.dirX[slot] = sign(shipX - e.x[slot]);
   switch (e.phase[slot]) {
     case kEnter:
-      easeTowardX(slot, shipX, 16, 8);
-      easeTowardY(slot, kHoldY, 4096, 128);
+      easeTowardX(slot, shipX, kHoldColumn);
+      easeTowardY(slot, kHoldY, kEnterY);
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kEscort);
       break;
     case kEscort:
-      easeTowardX(slot, shipX, 64, 8);
-      easeTowardY(slot, kHoldY, 512, 32);
+      easeTowardX(slot, shipX, kEscortX);
+      easeTowardY(slot, kHoldY, kEscortY);
       if (phaseTimeUp(slot, kEscortFrames)) startPhase(slot, kLeave);
       break;
     default:
-      easeTowardX(slot, shipX, 512, 8);
-      easeTowardY(slot, kLeaveY, 1600, 32);
+      easeTowardX(slot, shipX, kLeaveX);
+      easeTowardY(slot, kLeaveY, kLeaveEase);
       break;
   }
   moveByVelocity(slot);

@@ -30,6 +30,9 @@ constexpr int kStreamFrom = 96, kStreamOut = 192, kStreamSpeed = 56;
 // The fans: three of five from either muzzle at the start of each cycle.
 constexpr int kFanEvery = 30, kFanBelow = 64, kFanStep = 32, kFanSpeed = 32;
 
+// The tuning of its moves: it crosses fast to its anchor while it eases to a
+// height below the ship, then holds that height as it sprays, and climbs away.
+constexpr Ease kCrossX{4096, 64}, kCrossY{128, 8}, kSprayY{256, 8}, kLeaveEase{1024, 16};
 constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
                             .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -71,15 +74,15 @@ void acts(int slot, int ship) {
   switch (e.phase[slot]) {
     case kWait: waitingToStart(slot); break;
     case kCross:
-      easeTowardX(slot, e.anchorX[slot], 4096, 64);
-      easeTowardY(slot, heightBelowShip(ship, 160), 128, 8);
+      easeTowardX(slot, e.anchorX[slot], kCrossX);
+      easeTowardY(slot, heightBelowShip(ship, 160), kCrossY);
       if (phaseTimeUp(slot, kCrossFrames)) startPhase(slot, kSpray);
       break;
     case kSpray:
       // It brakes and swings back toward the side it came from.
       e.dirX[slot] = -sign(e.anchorX[slot]);
       e.vx[slot] += kSwingAccel * e.dirX[slot];
-      easeTowardY(slot, heightBelowShip(ship, 256), 256, 8);
+      easeTowardY(slot, heightBelowShip(ship, 256), kSprayY);
       fire(slot);
       if (phaseTimeUp(slot, kSprayFrames)) startPhase(slot, kLeave);
       break;
@@ -87,7 +90,7 @@ void acts(int slot, int ship) {
       // Out the way it came, climbing (one that came in on the centre line
       // leaves upward).
       e.vx[slot] += kSwingAccel * e.dirX[slot];
-      easeTowardY(slot, kLeaveY, 1024, 16);
+      easeTowardY(slot, kLeaveY, kLeaveEase);
       break;
   }
   moveByVelocity(slot);

@@ -27,6 +27,10 @@ constexpr int kFanEvery = 8, kFanBurst = 32, kFanStep = 8, kFanSpeed = 48, kFanK
 constexpr int kClimbEvery = 16, kClimbSpeed = 32, kClimbKind = bulletKind::small;
 constexpr int kClimbToY = -640 * kPixel, kGoneAbove = 64;
 
+// The tuning of its moves: sliding in beside the ship, shadowing it, and
+// climbing away over it.
+constexpr Ease kSlideInX{2048, 64}, kSlideInY{128, 8}, kShadowX{2048, 16}, kShadowY{1024, 16};
+constexpr Ease kClimbX{4096, 2}, kClimbY{1024, 16};
 constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
                             .score = 20000, .dropCount = 1, .heading = 256, .deathSound = se::kBom3};
 constexpr int kLaunchedScore = 100000;
@@ -64,14 +68,14 @@ void acts(int slot, int ship) {
   const int shipX = player.x[ship];
   switch (e.phase[slot]) {
     case kSlideIn:
-      easeTowardX(slot, e.anchorX[slot] * kPixel, 2048, 64);
-      easeTowardY(slot, heightOverShip(ship, 160), 128, 8);
+      easeTowardX(slot, e.anchorX[slot] * kPixel, kSlideInX);
+      easeTowardY(slot, heightOverShip(ship, 160), kSlideInY);
       if (phaseTimeUp(slot, kSlideInFrames)) startPhase(slot, kShadow);
       break;
     case kShadow: {
       // It keeps a little to the side of the ship it came from.
-      easeTowardX(slot, shipX + 128 * sideOf(-e.x[slot]), 2048, 16);
-      easeTowardY(slot, heightOverShip(ship, e.anchorY[slot]), 1024, 16);
+      easeTowardX(slot, shipX + 128 * sideOf(-e.x[slot]), kShadowX);
+      easeTowardY(slot, heightOverShip(ship, e.anchorY[slot]), kShadowY);
       const int ft = stepFireTimer(slot, kCycle);
       if (ft % kFanEvery == 0 && ft < kFanBurst) {
         playShot(1);
@@ -81,8 +85,8 @@ void acts(int slot, int ship) {
       break;
     }
     default: {
-      easeTowardX(slot, shipX, 4096, 2);
-      easeTowardY(slot, kClimbToY, 1024, 16);
+      easeTowardX(slot, shipX, kClimbX);
+      easeTowardY(slot, kClimbToY, kClimbY);
       const int ft = stepFireTimer(slot, kCycle);
       if (ft % kClimbEvery == 0) {
         playShot(3);

@@ -24,6 +24,9 @@ constexpr int kDropY = 128 * kPixel, kFlank = 128 * kPixel, kClimbY = -640 * kPi
 constexpr int kCycle = 256, kEvery = 16, kBurst = 128, kHold = 64;
 constexpr int kLance = tableUnits(60), kSpeed = 48, kKind = bulletKind::ring;
 
+// The tuning of its moves: it drops in, keeps its side of the field above
+// the ship, and climbs away.
+constexpr Ease kFlankX{1024, 64}, kFlankY{2048, 64}, kClimbEase{2048, 64};
 constexpr EnemyStart kStart{.hp = 50, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 3000,
                             .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom1};
 
@@ -43,14 +46,14 @@ void acts(int slot, int ship) {
   switch (e.phase[slot]) {
     case kWait: waitingToStart(slot); break;
     case kDrop:
-      easeTowardY(slot, kDropY, 4096, 128);
-      easeTowardX(slot, shipX, 16, 8);
+      easeTowardY(slot, kDropY, kDropIn);
+      easeTowardX(slot, shipX, kHoldColumn);
       if (phaseTimeUp(slot, kDropFrames)) startPhase(slot, kFight);
       break;
     case kFight: {
       // It keeps to its side of the field, 320 pixels above the ship.
-      easeTowardX(slot, sign(e.x[slot]) * kFlank, 1024, 64);
-      easeTowardY(slot, clamp(player.y[ship] - 320 * kPixel, 400 * kPixel, 64 * kPixel), 2048, 64);
+      easeTowardX(slot, sign(e.x[slot]) * kFlank, kFlankX);
+      easeTowardY(slot, clamp(player.y[ship] - 320 * kPixel, 400 * kPixel, 64 * kPixel), kFlankY);
       const int ft = stepFireTimer(slot, kCycle);
       if (ft % kEvery == 0 && ft < kBurst && !shipWithin(slot, kHold, ship)) {
         playShot(5);
@@ -60,8 +63,8 @@ void acts(int slot, int ship) {
       break;
     }
     default:
-      easeTowardY(slot, kClimbY, 2048, 64);
-      easeTowardX(slot, shipX, 16, 8);
+      easeTowardY(slot, kClimbY, kClimbEase);
+      easeTowardX(slot, shipX, kHoldColumn);
       break;
   }
   moveByVelocity(slot);

@@ -28,6 +28,9 @@ constexpr int kCycle = 64;
 constexpr int kMines = 8, kMineStep = 32, kMineKind = projectileKind::bomb, kMineHp = 20, kMineHold = 64;
 constexpr int kRing = 64, kRingStep = 16, kRingKind = bulletKind::round, kRingHold = 128;
 
+// The tuning of its moves: it drops in fast to its working height, holds it
+// and climbs away.
+constexpr Ease kDropEase{6144, 128}, kHoldHeight{1024, 64}, kClimbEase{2048, 64};
 constexpr EnemyStart kStart{.hp = 400, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
                             .dropCount = 2, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -57,18 +60,18 @@ void acts(int slot, int ship) {
   switch (e.phase[slot]) {
     case kWait: waitingToStart(slot); break;
     case kDrop:
-      easeTowardX(slot, player.x[ship], 16, 8);
-      easeTowardY(slot, kWorkY, 6144, 128);
+      easeTowardX(slot, player.x[ship], kHoldColumn);
+      easeTowardY(slot, kWorkY, kDropEase);
       if (phaseTimeUp(slot, kDropFrames)) startPhase(slot, kLay);
       break;
     case kLay:
-      easeTowardY(slot, kWorkY, 1024, 64);
+      easeTowardY(slot, kWorkY, kHoldHeight);
       if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kMineHold, ship)) layMines(slot);
       if (phaseTimeUp(slot, kLayFrames)) startPhase(slot, kClimb);
       break;
     default:
       if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kRingHold, ship)) throwRing(slot);
-      easeTowardY(slot, kClimbY, 2048, 64);
+      easeTowardY(slot, kClimbY, kClimbEase);
       break;
   }
   moveByVelocity(slot);

@@ -30,6 +30,9 @@ constexpr int kCycle = 128, kHold = 64;
 constexpr int kLauncherOut = 380, kLauncherAngle = 160;  // 47.5 pixels out on either side
 constexpr int kMissileKind = projectileKind::ringCarrier, kLeftMissileHp = 90, kRightMissileHp = 50;
 
+// The tuning of its moves: it drops in fast, then trails the ship at its
+// working height.
+constexpr Ease kDrop{5120, 128}, kTrailX{128, 16}, kTrailY{512, 64};
 constexpr EnemyStart kStart{.hp = 500, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
                             .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -63,8 +66,8 @@ void launch(int slot) {
 }
 
 void follow(int slot, int ship) {
-  easeTowardX(slot, player.x[ship], 128, 16);
-  easeTowardY(slot, kWorkY, 512, 64);
+  easeTowardX(slot, player.x[ship], kTrailX);
+  easeTowardY(slot, kWorkY, kTrailY);
 }
 
 void acts(int slot, int ship) {
@@ -72,8 +75,8 @@ void acts(int slot, int ship) {
   turnOnShip(slot, ship);
   switch (e.phase[slot]) {
     case kEnter:
-      easeTowardX(slot, player.x[ship], 16, 8);
-      easeTowardY(slot, kWorkY, 5120, 128);
+      easeTowardX(slot, player.x[ship], kHoldColumn);
+      easeTowardY(slot, kWorkY, kDrop);
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kLaunch);
       break;
     case kLaunch:

@@ -41,6 +41,10 @@ constexpr int kFreedAfter = 5;
 // Pod phases, read by the core.
 enum PodPhase { kPodOut, kPodArm, kPodCircle, kPodIn, kPodDocked };
 
+// The tuning of its moves: settling and returning to the centre, then the
+// shell dropping in, trailing the ship and climbing away.
+constexpr Ease kCentreEase{1024, 512}, kShellDrop{1024, 64}, kShellTrailX{512, 8}, kShellTrailY{256, 16};
+constexpr Ease kShellLeave{2048, 32};
 constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 32, .halfHeight = 32, .hitClass = hitClass::untouchable,
                             .score = 0, .dropCount = 0, .deathSound = se::kBom4};
 
@@ -91,7 +95,7 @@ void acts(int slot, int) {
       if (++e.timer[slot] > kSpinUntil) startPhase(slot, kSettle);
       return;
     case kSettle:
-      easeToward(slot, 0, 160 * kPixel, 1024, 512);
+      easeToward(slot, 0, 160 * kPixel, kCentreEase);
       e.started[slot] = normAngle(e.started[slot] + spinSpeed(slot) / kSpinDivisor);
       spinSpeed(slot) += kSettleStep * sign(kSettleTo - spinSpeed(slot));
       for (int k = 0; k < kSettleTalks; ++k)
@@ -102,7 +106,7 @@ void acts(int slot, int) {
       }
       break;
     case kRecall:
-      easeToward(slot, 0, 120 * kPixel, 1024, 512);
+      easeToward(slot, 0, 120 * kPixel, kCentreEase);
       ++e.timer[slot];
       if (podsReached(slot, kPodDocked)) {
         startPhase(slot, kRelease);
@@ -217,12 +221,12 @@ void shellActs(int slot, int ship) {
   switch (e.phase[slot]) {
     case kDrop:
       holdHp(slot);
-      easeTowardY(slot, kFightY * kPixel, 1024, 64);
+      easeTowardY(slot, kFightY * kPixel, kShellDrop);
       if (phaseTimeUp(slot, kDropFrames)) startPhase(slot, kFight);
       break;
     case kFight: {
-      easeTowardX(slot, player.x[ship], 512, 8);
-      easeTowardY(slot, kFightY * kPixel, 256, 16);
+      easeTowardX(slot, player.x[ship], kShellTrailX);
+      easeTowardY(slot, kFightY * kPixel, kShellTrailY);
       edgeTurn(slot, 160);
       const bool bare = partFallen(slot, 0);
       if (bare && e.hitClass[slot] == hitClass::untouchable) e.hitClass[slot] = hitClass::harmful;
@@ -237,7 +241,7 @@ void shellActs(int slot, int ship) {
       break;
     }
     default:
-      easeTowardY(slot, -(kShellGoneAbove + 64) * kPixel, 2048, 32);
+      easeTowardY(slot, -(kShellGoneAbove + 64) * kPixel, kShellLeave);
       break;
   }
   moveByVelocity(slot);

@@ -21,6 +21,7 @@ constexpr int kEnterFrames = 120, kSinkVy = 256;
 constexpr int kCycle = 256, kEvery = 4, kTurn = 8, kArms = 3, kArmStep = 341, kSpeed = 32, kSpeedStep = 3, kKind = bulletKind::round;
 constexpr int kGoneBelow = 256;
 
+constexpr int kEnterSpeed = 2048;  // the top speed it comes in at
 constexpr EnemyStart kStart{.hp = 500, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 50000,
                             .dropCount = 2, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -28,7 +29,7 @@ void setUp(int slot, int) { startPodCarrier(slot, kStart, t::twinSpiralPod); }
 
 void acts(int slot, int) {
   if (e.phase[slot] == kEnter) {
-    enterPodCarrier(slot, 0, 2048, kEnterFrames, kSpiral);
+    enterPodCarrier(slot, 0, kEnterSpeed, kEnterFrames, kSpiral);
   } else {
     e.vy[slot] = kSinkVy;
     const int ft = stepFireTimer(slot, kCycle);

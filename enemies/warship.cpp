@@ -90,8 +90,8 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kAnnounceFrames)) startPhase(slot, kEnter);
       break;
     case kEnter:
-      easeTowardX(slot, player.x[ship], 16, 8);
-      easeTowardY(slot, 128 * kPixel, 4096, 128);
+      easeTowardX(slot, player.x[ship], kHoldColumn);
+      easeTowardY(slot, 128 * kPixel, kDropIn);
       if (t == kSecondTalkAt) talk(kTalkFromRight, kSecondTalk);
       if (t == kThirdTalkAt) talk(kTalkFromLeft, kThirdTalk);
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kWeave);

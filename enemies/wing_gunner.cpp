@@ -24,6 +24,9 @@ constexpr int kCycle = 64;
 constexpr int kWingOut = tableUnits(60), kWingAngle = 128, kFanStep = 48, kFanSpeed = 32, kFanHold = 64;
 constexpr int kRing = 64, kRingStep = 16, kRingHold = 128;
 
+// The tuning of its moves: it drops in, keeps beside the ship above it, and
+// dives away.
+constexpr Ease kFlankX{1024, 64}, kFlankY{2048, 64}, kDiveEase{2048, 64};
 constexpr EnemyStart kStart{.hp = 300, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
                             .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom1};
 
@@ -56,19 +59,19 @@ void acts(int slot, int ship) {
   switch (e.phase[slot]) {
     case kWait: waitingToStart(slot); break;
     case kDrop:
-      easeTowardX(slot, shipX, 16, 8);
-      easeTowardY(slot, kDropY, 4096, 128);
+      easeTowardX(slot, shipX, kHoldColumn);
+      easeTowardY(slot, kDropY, kDropIn);
       if (phaseTimeUp(slot, kDropFrames)) startPhase(slot, kShadow);
       break;
     case kShadow:
-      easeTowardX(slot, shipX + kFlank * sign(e.x[slot] + 1), 1024, 64);
-      easeTowardY(slot, clamp(player.y[ship] - 320 * kPixel, 400 * kPixel, 64 * kPixel), 2048, 64);
+      easeTowardX(slot, shipX + kFlank * sign(e.x[slot] + 1), kFlankX);
+      easeTowardY(slot, clamp(player.y[ship] - 320 * kPixel, 400 * kPixel, 64 * kPixel), kFlankY);
       if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kFanHold, ship)) fireWings(slot);
       if (phaseTimeUp(slot, kShadowFrames)) startPhase(slot, kDive);
       break;
     default:
-      easeTowardX(slot, shipX, 16, 8);
-      easeTowardY(slot, kDiveY, 2048, 64);
+      easeTowardX(slot, shipX, kHoldColumn);
+      easeTowardY(slot, kDiveY, kDiveEase);
       if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kRingHold, ship)) throwRing(slot);
       break;
   }

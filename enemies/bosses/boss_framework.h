@@ -7,6 +7,7 @@
 
 #include "assets/tables/enemy_types.h"
 #include "enemies/death_sequences.h"
+#include "enemies/enemy_movement.h"
 #include "enemies/parts.h"
 #include "world/game_state.h"
 #include "world/object_pool.h"
@@ -93,6 +94,15 @@ constexpr EnemyStart secondFormStart(int hp) {
           .heading = 256,
           .deathSound = se::kBom4};
 }
+
+// ---- Shared tunings of the bosses' moves ------------------------------------------------
+
+// A boss comes over the ship slowly while it drops fast to its height
+// (kBossApproachX, kBossApproachY), closes in on both axes (kBossCloseIn) and
+// hops between the anchors it picks (kBossHop). A second form rises out of
+// the wreck with kFormRiseX and kFormRiseY.
+constexpr Ease kBossApproachX{1024, 8}, kBossApproachY{4096, 256}, kBossCloseIn{2048, 32}, kBossHop{1600, 64};
+constexpr Ease kFormRiseX{2048, 64}, kFormRiseY{2048, 256};
 
 // ---- Staying in view -------------------------------------------------------------
 

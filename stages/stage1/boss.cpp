@@ -35,6 +35,9 @@ constexpr Weave kShieldedWeave{.offset = 128, .period = 64, .highY = kHoverY / k
 constexpr Weave kWeave{.offset = 128, .period = 64, .highY = kHoverY / kPixel, .lowY = kHoverY / kPixel,
                        .x = {0x400, 16}, .y = kHoverEase, .edgeMargin = kEdgeMargin};
 static_assert(kHoverY % kPixel == 0);
+// The tuning of its moves: creeping over the ship as it enters, holding the
+// middle while its pod is out, and its hover height in all of them.
+constexpr Ease kEntryCreep{64, 1}, kHoldMiddle{0x400, 16};
 constexpr int kDockedPhaseMin = 600;
 constexpr int kLateBannerFrame = 420;
 
@@ -75,8 +78,8 @@ bool fireGate(int slot, int cycle) {
 }
 
 void hold(int slot) {
-  easeTowardX(slot, 0, 0x400, 16);
-  easeTowardY(slot, kHoverY, 0x1000, 256);
+  easeTowardX(slot, 0, kHoldMiddle);
+  easeTowardY(slot, kHoverY, kHoverEase);
 }
 
 // A phase that ended because a part fell: full hit points again.
@@ -98,8 +101,8 @@ void entry(int slot, int ship) {
     showArrivalBanner(kArrivalCards);
   }
   if (t > kEntryMoveAfter) {
-    easeTowardX(slot, shipX(ship), 64, 1);
-    easeTowardY(slot, kHoverY, 0x1000, 256);
+    easeTowardX(slot, shipX(ship), kEntryCreep);
+    easeTowardY(slot, kHoverY, kHoverEase);
     edgeTurn(slot, kEdgeMargin);
   }
   if (t >= kEntryFrames) e.phase[slot] = stage1Phase::coreShielded;

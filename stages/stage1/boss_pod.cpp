@@ -62,6 +62,12 @@ void podVolley(int slot) {
   }
 }
 
+// The tuning of the pod's moves: coming out beside the boss, swinging over
+// the ship, taking the middle, climbing above the screen and docking; and of
+// its claws and rod arms, which fling out fast and settle on their places.
+constexpr Ease kComeOutX{128, 128}, kComeOutY{4096, 128}, kSwingX{6144, 512}, kSwingY{1600, 64};
+constexpr Ease kTakeMiddle{2048, 256}, kClimbX{1600, 256}, kClimbY{6144, 256}, kDock{2048, 1024};
+constexpr Ease kFlingOut{4096, 2048}, kSnapTo{4096, 4096};
 void podActive(int slot, int ship) {
   const int phaseAtStart = e.phase[slot];
   const int boss = parentOf(slot);
@@ -71,8 +77,8 @@ void podActive(int slot, int ship) {
     case 0:
       if (t > 180) {
         e.heading[slot] = 256;
-        easeTowardX(slot, e.x[boss] + 160 * kPixel, 128, 128);
-        easeTowardY(slot, 200 * kPixel, 4096, 128);
+        easeTowardX(slot, e.x[boss] + 160 * kPixel, kComeOutX);
+        easeTowardY(slot, 200 * kPixel, kComeOutY);
       }
       if (t == 300) {
         showBannerCards(kPodCards);
@@ -82,8 +88,8 @@ void podActive(int slot, int ship) {
     case 1: {
       turnToward(slot, aimAtShip(slot, ship));
       const int offset = alternate(t, 64, 128 * kPixel, -128 * kPixel);
-      easeTowardX(slot, player.x[ship] + offset, 6144, 512);
-      easeTowardY(slot, 128 * kPixel, 1600, 64);
+      easeTowardX(slot, player.x[ship] + offset, kSwingX);
+      easeTowardY(slot, 128 * kPixel, kSwingY);
       edgeTurn(slot, 160);
       podVolley(slot);
       if (t >= 720) e.phase[slot] = 2;
@@ -92,19 +98,19 @@ void podActive(int slot, int ship) {
     case 2:
       turnToward(slot, 256);
       turnToward(slot, 256);
-      easeToward(slot, 0, 160 * kPixel, 2048, 256);
+      easeToward(slot, 0, 160 * kPixel, kTakeMiddle);
       if (t >= 120) {
         playSe(se::kMt2);
         e.phase[slot] = 3;
       }
       break;
     case 3:
-      easeTowardX(slot, 0, 1600, 256);
-      easeTowardY(slot, -160 * kPixel, 6144, 256);
+      easeTowardX(slot, 0, kClimbX);
+      easeTowardY(slot, -160 * kPixel, kClimbY);
       if (partReachedPhase(slot, 0, 3)) e.phase[slot] = 4;
       break;
     case 4:
-      easeToward(slot, e.x[boss], e.y[boss] - kDockHeight, 2048, 1024);
+      easeToward(slot, e.x[boss], e.y[boss] - kDockHeight, kDock);
       if (near(slot, e.x[boss], e.y[boss] - kDockHeight, 8)) {
         e.phase[slot] = 5;
         playSe(se::kMt1);
@@ -158,7 +164,7 @@ void armActive(int slot, int) {
       break;
     case 1:
       holdHp(slot);
-      easeToward(slot, e.x[pod] + 256 * s * kPixel, 32 * kPixel, 4096, 2048);
+      easeToward(slot, e.x[pod] + 256 * s * kPixel, 32 * kPixel, kFlingOut);
       e.heading[slot] = normAngle(e.heading[slot] + 32 * s);
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       moveByVelocity(slot);
@@ -170,7 +176,7 @@ void armActive(int slot, int) {
       e.heading[slot] = normAngle(hangTurn(slot) + e.heading[pod]);
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       const SidePlace p = sidePlace(slot, boss, 400, 1600);
-      easeToward(slot, p.x, p.y, 4096, 4096);
+      easeToward(slot, p.x, p.y, kSnapTo);
       moveByVelocity(slot);
       if (near(slot, p.x, p.y, 8)) {
         e.hitClass[slot] = hitClass::harmful;
@@ -274,7 +280,7 @@ void rodArmActive(int slot, int) {
       break;
     case 1:
       holdHp(slot);
-      easeToward(slot, e.x[pod] + 200 * s * kPixel, 384 * kPixel, 4096, 4096);
+      easeToward(slot, e.x[pod] + 200 * s * kPixel, 384 * kPixel, kSnapTo);
       moveByVelocity(slot);
       if (e.timer[slot] >= 120) e.phase[slot] = 2;
       break;
@@ -283,8 +289,8 @@ void rodArmActive(int slot, int) {
       e.heading[slot] = normAngle(e.heading[pod] + hangTurn(slot));
       e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
       const SidePlace p = sidePlace(slot, boss, 64, 1200);
-      easeTowardX(slot, p.x, 4096, 2048);
-      easeTowardY(slot, p.y, 4096, 2048);
+      easeTowardX(slot, p.x, kFlingOut);
+      easeTowardY(slot, p.y, kFlingOut);
       moveByVelocity(slot);
       if (near(slot, p.x, p.y, 16)) {
         e.phase[slot] = 3;

@@ -59,13 +59,13 @@ void entry(int slot) {
 }
 
 void approach(int slot, int ship) {
-  easeTowardX(slot, stage2BossTargetX(shipX(ship), shipX(ship)), 1024, 8);
-  easeTowardY(slot, kHoverY, 4096, 256);
+  easeTowardX(slot, stage2BossTargetX(shipX(ship), shipX(ship)), kBossApproachX);
+  easeTowardY(slot, kHoverY, kBossApproachY);
   if (e.timer[slot] >= kApproachFrames) e.phase[slot] = stage2Phase::closeIn;
 }
 
 void closeIn(int slot, int ship) {
-  easeToward(slot, stage2BossTargetX(shipX(ship), shipX(ship)), kHoverY, 2048, 32);
+  easeToward(slot, stage2BossTargetX(shipX(ship), shipX(ship)), kHoverY, kBossCloseIn);
   if (e.timer[slot] >= kCloseInFrames) e.phase[slot] = stage2Phase::fight;
 }
 
@@ -80,7 +80,7 @@ void fight(int slot, int ship) {
     e.anchorX[slot] = stage2BossTargetX(shipX(ship), shipX(ship));
     e.anchorY[slot] = (shuffle16(t / 13) * 10 + 64) * kPixel;
   }
-  easeToward(slot, e.anchorX[slot], e.anchorY[slot], 1600, 64);
+  easeToward(slot, e.anchorX[slot], e.anchorY[slot], kBossHop);
 
   const int f = stepFireTimer(slot, kFireWrap);
   if (f % kRingEvery == 0 && t > kRingAfter) {

@@ -58,8 +58,8 @@ void formActive(int slot, int ship) {
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   switch (phaseAtStart) {
     case stage2FormPhase::rise:
-      easeTowardX(slot, 0, 2048, 64);
-      easeTowardY(slot, kRiseY, 2048, 256);
+      easeTowardX(slot, 0, kFormRiseX);
+      easeTowardY(slot, kRiseY, kFormRiseY);
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = stage2FormPhase::lowerBodyFights;
       break;
     case stage2FormPhase::lowerBodyFights: weaveBesideShip(slot, ship, kLowWeave); break;

@@ -47,6 +47,7 @@ constexpr int kSprayEvery = 16, kSprayAfter = 6000;
 // Both blades down before this: the timer jumps ahead.
 constexpr int kJumpBefore = 4800, kJumpTo = 5100;
 
+constexpr Ease kArmingEase{1024, 64};  // it takes the middle while it arms
 int shipX(int ship) { return player.x[ship]; }
 
 void setUp(int slot, int) {
@@ -69,13 +70,13 @@ void entry(int slot) {
 }
 
 void approach(int slot, int ship) {
-  easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), 1024, 8);
-  easeTowardY(slot, kHoverY, 4096, 256);
+  easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), kBossApproachX);
+  easeTowardY(slot, kHoverY, kBossApproachY);
   if (e.timer[slot] >= kApproachFrames) e.phase[slot] = stage3Phase::closeIn;
 }
 
 void closeIn(int slot, int ship) {
-  easeToward(slot, xInView(shipX(ship), shipX(ship), kReach), kHoverY, 2048, 32);
+  easeToward(slot, xInView(shipX(ship), shipX(ship), kReach), kHoverY, kBossCloseIn);
   if (e.timer[slot] >= kCloseInFrames) e.phase[slot] = stage3Phase::shells;
 }
 
@@ -85,7 +86,7 @@ void anchorHops(int slot, int ship, int height) {
     e.anchorX[slot] = xInView(shipX(ship), shipX(ship), kReach);
     e.anchorY[slot] = height;
   }
-  easeToward(slot, e.anchorX[slot], e.anchorY[slot], 1600, 64);
+  easeToward(slot, e.anchorX[slot], e.anchorY[slot], kBossHop);
 }
 
 void endShellFight(int slot) {
@@ -117,7 +118,7 @@ bool docked(int slot, int index) { return partReachedPhase(slot, index, stage3Do
 
 void arming(int slot) {
   turnToward(slot, 256);
-  easeToward(slot, 0, kHoverY, 1024, 64);
+  easeToward(slot, 0, kHoverY, kArmingEase);
   if (docked(slot, stage3Slot::leftBlade) && docked(slot, stage3Slot::rightBlade) &&
       docked(slot, stage3Slot::leftFin) && docked(slot, stage3Slot::rightFin)) {
     e.phase[slot] = stage3Phase::blades;

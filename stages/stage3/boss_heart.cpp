@@ -40,7 +40,7 @@ constexpr int kReach = 100;  // the heart and the arm under it stay in view
 // It swings 128 pixels to either side of the ship between two heights.
 constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 114, .lowY = 160, .heightPeriod = 160,
                        .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
-constexpr int kHopEvery = 32;
+constexpr int kHopEvery = 32, kDashAccel = 1024;
 constexpr int kPairEvery = 4, kFanEvery = 128, kHeldAtStart = 60;
 
 constexpr int kArm = 0, kArmGun = 0;
@@ -61,7 +61,7 @@ void dash(int slot, int ship, int heightStep, int maxSpeed) {
     e.anchorY[slot] = (heightStep * a + 64) * kPixel;
     e.anchorX[slot] = xInView((b - 8) * 24 * kPixel, player.x[ship], kReach);
   }
-  easeToward(slot, e.anchorX[slot], e.anchorY[slot], maxSpeed, 1024);
+  easeToward(slot, e.anchorX[slot], e.anchorY[slot], {maxSpeed, kDashAccel});
   edgeTurn(slot, kEdgeMargin);
 }
 
@@ -75,8 +75,8 @@ void heartActive(int slot, int ship) {
   switch (phaseAtStart) {
     case stage3HeartPhase::rise:
       e.scale[slot] = e.scale[slot] + kGrowth < kFullScale ? e.scale[slot] + kGrowth : kFullScale;
-      easeTowardX(slot, 0, 2048, 64);
-      easeTowardY(slot, kRiseY, 2048, 256);
+      easeTowardX(slot, 0, kFormRiseX);
+      easeTowardY(slot, kRiseY, kFormRiseY);
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = stage3HeartPhase::armGunFights;
       break;
     case stage3HeartPhase::armGunFights:

@@ -44,7 +44,8 @@ constexpr int kSecondFormAt = 1, kFallFrames = 90;
 
 // The fixed points of its withdrawal and return (pixels below the top).
 constexpr int kWithdrawY = -160, kCoreY = 128, kGantryY = 256, kSpireY = 320, kReturnY = 128;
-constexpr int kStepSpeed = 2048, kStepAccel = 64, kDampWithin = 16;
+constexpr Ease kStep{2048, 64};
+constexpr int kDampWithin = 16;
 
 // It weaves beside the ship on its inner works, and closer, faster and
 // higher in its last stand.
@@ -76,13 +77,13 @@ void hop(int slot, int ship, int base, int step) {
     e.anchorX[slot] = targetX(shipX(ship), ship);
     e.anchorY[slot] = (shuffle16(t / 13) + base) * step * kPixel;
   }
-  easeToward(slot, e.anchorX[slot], e.anchorY[slot], 1600, 64);
+  easeToward(slot, e.anchorX[slot], e.anchorY[slot], kBossHop);
 }
 
 // Eases to a fixed point and settles on it.
 void settleAt(int slot, int ship, int yPixels) {
   const int x = targetX(0, ship), y = yPixels * kPixel;
-  easeToward(slot, x, y, kStepSpeed, kStepAccel);
+  easeToward(slot, x, y, kStep);
   if (std::abs(e.x[slot] - x) < kDampWithin * kPixel) e.vx[slot] /= 2;
   if (std::abs(e.y[slot] - y) < kDampWithin * kPixel) e.vy[slot] /= 2;
 }
@@ -150,8 +151,8 @@ int runPhase(int slot, int ship) {
       holdHp(slot);
       return t >= kEntryFrames ? arrival : entry;
     case arrival:
-      easeTowardX(slot, targetX(shipX(ship), ship), 1024, 8);
-      easeTowardY(slot, 160 * kPixel, 4096, 256);
+      easeTowardX(slot, targetX(shipX(ship), ship), kBossApproachX);
+      easeTowardY(slot, 160 * kPixel, kBossApproachY);
       if (t > 0 && t % kArrivalTalkEvery == 0 && t / kArrivalTalkEvery <= 3)
         talk(kTalkFromLeft, kArrivalTalk[t / kArrivalTalkEvery - 1]);
       if (t == kBannerFrame) {
@@ -160,7 +161,7 @@ int runPhase(int slot, int ship) {
       }
       return t >= kArrivalFrames ? closeIn : arrival;
     case closeIn:
-      easeToward(slot, targetX(shipX(ship), ship), 128 * kPixel, 2048, 32);
+      easeToward(slot, targetX(shipX(ship), ship), 128 * kPixel, kBossCloseIn);
       return t >= kCloseInFrames ? shielded : closeIn;
     case shielded:
       hop(slot, ship, 16, 8);

@@ -83,8 +83,8 @@ void formActive(int slot, int ship) {
   switch (phaseAtStart) {
     case rise:
       e.scale[slot] = std::min(e.scale[slot] + kGrowth, kFullScale);
-      easeTowardX(slot, inView(0, ship), 2048, 64);
-      easeTowardY(slot, kRiseY * kPixel, 2048, 256);
+      easeTowardX(slot, inView(0, ship), kFormRiseX);
+      easeTowardY(slot, kRiseY * kPixel, kFormRiseY);
       if (e.timer[slot] >= kRiseFrames) e.phase[slot] = finFights;
       break;
     case finFights:

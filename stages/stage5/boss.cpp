@@ -39,6 +39,8 @@ constexpr Weave kLastRoundWeave{.offset = 64, .period = 64, .highY = 160, .lowY 
 constexpr int kFireWrap = 1024;
 constexpr int kNoseBelow = 80 * kPixel, kRingBelow = 16 * kPixel;
 
+// It climbs to the top edge in its last moments, keeping its place.
+constexpr Ease kKeepPlace{32, 8}, kClimbToEdge{4096, 128};
 int shipX(int ship) { return player.x[ship]; }
 
 void setUp(int slot, int ship) {
@@ -99,8 +101,8 @@ void active(int slot, int ship) {
       if (e.timer[slot] >= kEntryFrames) e.phase[slot] = stage5Phase::descend;
       break;
     case stage5Phase::descend:
-      easeTowardX(slot, e.x[slot], 32, 8);  // it keeps its place
-      easeTowardY(slot, kTopEdgeY, 4096, 128);
+      easeTowardX(slot, e.x[slot], kKeepPlace);
+      easeTowardY(slot, kTopEdgeY, kClimbToEdge);
       if (e.timer[slot] >= kDescendFrames) e.phase[slot] = stage5Phase::curtain;
       break;
     case stage5Phase::curtain: curtain(slot, ship); break;

@@ -30,6 +30,8 @@
 namespace {
 
 const EnemyView& e = enemies;
+// The tuning of a pod's moves: out to its anchors and back to dock.
+constexpr Ease kPodFlyOut{4096, 256}, kPodDock{3072, 256};
 
 // ---- 291: the pods ----------------------------------------------------------------------
 
@@ -117,7 +119,7 @@ void mineActive(int slot, int ship) {
       }
       break;
     case stage5MinePhase::thrown:
-      easeToward(slot, e.anchorX[slot], e.anchorY[slot], 4096, 256);
+      easeToward(slot, e.anchorX[slot], e.anchorY[slot], kPodFlyOut);
       moveByVelocity(slot);
       if (near(slot, e.anchorX[slot], e.anchorY[slot], kMineReach) || e.timer[slot] >= kMineFlight) {
         playSe(se::shot(4));
@@ -128,7 +130,7 @@ void mineActive(int slot, int ship) {
       }
       break;
     default:
-      easeToward(slot, dockX(slot), dockY(slot), 3072, 256);
+      easeToward(slot, dockX(slot), dockY(slot), kPodDock);
       moveByVelocity(slot);
       if (near(slot, dockX(slot), dockY(slot), 8)) e.phase[slot] = stage5MinePhase::docked;
       break;

@@ -66,14 +66,29 @@ void setUp(int slot, int ship) {
 }
 
 
-void follow(int slot, int ship, int speed, int accel, int y, int ySpeed, int yAccel, int margin) {
-  easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), speed, accel);
-  easeTowardY(slot, y * kPixel, ySpeed, yAccel);
-  edgeTurn(slot, margin);
+// How it follows the ship in each part of the fight: its ease across, the
+// height it holds (pixels below the top), its ease up and down and its edge
+// margin. It stays high above the screen while its carapace and hull fight.
+struct Follow {
+  Ease x;
+  int y;
+  Ease yEase;
+  int edgeMargin;
+};
+constexpr Follow kDialogueFollow{{1024, 32}, 64, {3072, 128}, 160};
+constexpr Follow kBehindCarapace{{2048, 64}, -256, {2048, 64}, 160}, kBehindHull{{2048, 64}, -64, {2048, 64}, 160};
+constexpr Follow kCoreOpenFollow{{4096, 128}, 64, {2048, 64}, 128};
+constexpr Follow kLastWordsFollow{{2048, 128}, 64, {2048, 64}, 128};
+constexpr Follow kFinalFollow{{3072, 128}, 64, {2048, 64}, 128};
+
+void follow(int slot, int ship, const Follow& f) {
+  easeTowardX(slot, xInView(shipX(ship), shipX(ship), kReach), f.x);
+  easeTowardY(slot, f.y * kPixel, f.yEase);
+  edgeTurn(slot, f.edgeMargin);
 }
 
 void dialogue(int slot, int ship) {
-  follow(slot, ship, 1024, 32, 64, 3072, 128, 160);
+  follow(slot, ship, kDialogueFollow);
   const int t = e.timer[slot];
   if (t >= kDialogueFrom && (t - kDialogueFrom) % kLineEvery == 0) {
     const int key = kFirstLine + (t - kDialogueFrom) / kLineEvery;
@@ -84,7 +99,7 @@ void dialogue(int slot, int ship) {
 }
 
 void coreOpen(int slot, int ship) {
-  follow(slot, ship, 4096, 128, 64, 2048, 64, 128);
+  follow(slot, ship, kCoreOpenFollow);
   const int f = stepFireTimer(slot, kFireWrap);
   if (f % 128 == 0) {
     playSe(se::shot(6));
@@ -105,7 +120,7 @@ void coreOpen(int slot, int ship) {
 }
 
 void lastWords(int slot, int ship) {
-  follow(slot, ship, 2048, 128, 64, 2048, 64, 128);
+  follow(slot, ship, kLastWordsFollow);
   e.hp[slot] = e.spin[slot];
   const int t = e.timer[slot];
   for (int i = 0; i < 3; ++i)
@@ -128,7 +143,7 @@ void finalProgramme(int slot, int ship) {
   if (e.hp[slot] > kDrainAbove) e.hp[slot] -= kDrainStep;
   if (e.timer[slot] < kHeldAtStart) e.hp[slot] = e.spin[slot];
 
-  follow(slot, ship, 3072, 128, 64, 2048, 64, 128);
+  follow(slot, ship, kFinalFollow);
 
   const int f = stepFireTimer(slot, kFireWrap);
   const int p = f % kCycle;
@@ -175,12 +190,12 @@ void active(int slot, int ship) {
       break;
     case stage6Phase::dialogue: dialogue(slot, ship); break;
     case stage6Phase::carapaceFights:
-      follow(slot, ship, 2048, 64, -256, 2048, 64, 160);
+      follow(slot, ship, kBehindCarapace);
       if (e.timer[slot] == kMusicAt) playMusic(kLastBgm);
       if (partReachedPhase(slot, stage6Slot::hull, stage6HullPhase::streams)) e.phase[slot] = stage6Phase::hullFights;
       break;
     case stage6Phase::hullFights:
-      follow(slot, ship, 2048, 64, -64, 2048, 64, 160);
+      follow(slot, ship, kBehindHull);
       if (!partInState(slot, stage6Slot::hull, objectState::active)) {
         e.hitClass[slot] = hitClass::harmful;
         e.phase[slot] = stage6Phase::coreOpen;

@@ -49,6 +49,8 @@
 namespace {
 
 const EnemyView& e = enemies;
+// The carapace's moves: it hurries over the ship, then follows it at its hover height.
+constexpr Ease kCarapaceHurry{3072, 128}, kCarapaceFollow{1024, 32};
 
 // Whether the core has begun its fight (the dialogue is over).
 bool fightBegun(int core) { return e.phase[core] >= stage6Phase::carapaceFights; }
@@ -88,12 +90,12 @@ void carapaceActive(int slot, int ship) {
       break;
     case stage6CarapacePhase::descend:
       holdHp(slot);
-      easeToward(slot, xInView(shipX, shipX, kCarapaceReach), kHoverY, 3072, 128);
+      easeToward(slot, xInView(shipX, shipX, kCarapaceReach), kHoverY, kCarapaceHurry);
       if (e.timer[slot] >= kDescendFrames) e.phase[slot] = stage6CarapacePhase::guarded;
       break;
     case stage6CarapacePhase::guarded:
-      easeTowardX(slot, xInView(shipX, shipX, kCarapaceReach), 1024, 32);
-      easeTowardY(slot, kHoverY, 1024, 32);
+      easeTowardX(slot, xInView(shipX, shipX, kCarapaceReach), kCarapaceFollow);
+      easeTowardY(slot, kHoverY, kCarapaceFollow);
       carapaceFire(slot, ship, 6, 2, 160);
       if ((!wingStanding(hull, stage6HullSlot::leftWing) && !wingStanding(hull, stage6HullSlot::rightWing)) ||
           e.timer[slot] >= kGuardFrames) {
@@ -102,8 +104,8 @@ void carapaceActive(int slot, int ship) {
       }
       break;
     default:
-      easeTowardX(slot, xInView(shipX, shipX, kCarapaceReach), 1024, 32);
-      easeTowardY(slot, kHoverY, 1024, 32);
+      easeTowardX(slot, xInView(shipX, shipX, kCarapaceReach), kCarapaceFollow);
+      easeTowardY(slot, kHoverY, kCarapaceFollow);
       carapaceFire(slot, ship, 4, 4, 120);
       break;
   }
