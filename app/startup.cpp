@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/combat_hooks.h"
 #include "app/play_loop.h"
 #include "app/scene_flow.h"
 #include "app/scenes.h"
@@ -103,7 +102,6 @@ int startUp(const plat::Options& options) {
 
   // Step 15.
   setPoolCapacities();
-  installCombatHooks();
   registerStageBosses();
 
   // Step 16.
@@ -136,7 +134,6 @@ int startUp(const plat::Options& options) {
   // Step 21: the list files read once for the whole process.
   readProductTexts();
   for (int c = 0; c < kTalkTables; ++c) load_talk_table(c);
-  drawTalkText = drawTalkLine;
   plat::clearTarget();
   return 0;
 }

@@ -24,6 +24,6 @@ struct TalkRecord {
 // At most kTalkRecords each; table k is character type k's.
 extern std::array<std::vector<TalkRecord>, kTalkTables> talkTables;
 
-// Draws a balloon's text at (x, y) with the window wrapper; the text layer's
-// drawer is set at start-up (unset: balloons show no text).
-inline void (*drawTalkText)(int x, int y, std::string_view text) = nullptr;
+// Draws a balloon's text at (x, y): the window wrapper (assets/text_wrap.h)
+// at width 19, lines 20 apart, in the talk font.
+void drawTalkText(int x, int y, std::string_view text);

@@ -3,7 +3,6 @@
 // in their play order. Reports the median time per step.
 #include <benchmark/benchmark.h>
 
-#include "app/combat_hooks.h"
 #include "app/scene_flow.h"
 #include "app/scenes.h"
 #include "app/world_step.h"
@@ -37,7 +36,6 @@ void refill() {
 
 void BM_WorldStepFullPools(benchmark::State& state) {
   if (!startBenchGame(state)) return;
-  installCombatHooks();
   character = 0;
   stageId = 1;
   stageSetup(1);

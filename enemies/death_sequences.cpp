@@ -2,9 +2,9 @@
 
 #include "assets/catalogue.h"
 #include "combat/particles.h"
-#include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
+#include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 #include "world/random.h"
@@ -13,10 +13,6 @@
 namespace {
 
 const EnemyView& e = enemies;
-
-void burst(int x, int y, int ringCount, int kind, int looseCount, int radius) {
-  if (enemyHooks::spawnBurst != nullptr) enemyHooks::spawnBurst(x, y, ringCount, kind, looseCount, radius);
-}
 
 // Scale, spin and falling motion shared by the air sequences.
 void tumble(int slot) {
@@ -32,7 +28,7 @@ void tumble(int slot) {
 // The first explosion of the larger sequences.
 void openingBlast(int slot) {
   playSe(se::kBom6);
-  burst(e.x[slot], e.y[slot], 16, particleKind::fireball, 2, 8);
+  enemyBurst(e.x[slot], e.y[slot], 16, particleKind::fireball, 2, 8);
 }
 
 bool belowField(int slot, int margin) { return e.y[slot] > (fieldMaxY + margin) * kPixel; }
@@ -46,16 +42,21 @@ int scatter(int half) {
 
 }  // namespace
 
+void enemyBurst(int x, int y, int ringCount, int kind, int looseCount, int radius) {
+  if (testSwitches.noEnemyBursts != 0) return;
+  spawnBurst(x, y, ringCount, kind, looseCount, radius);
+}
+
 void smallBurst(int slot, int chance) {
   const int dx = scatter(e.halfWidth[slot]);
   const int dy = scatter(e.halfHeight[slot]);
-  burst(e.x[slot] + dx * kPixel, e.y[slot] + dy * kPixel, 2, particleKind::fireball, 2, 8);
+  enemyBurst(e.x[slot] + dx * kPixel, e.y[slot] + dy * kPixel, 2, particleKind::fireball, 2, 8);
   const int roll = game::rand();
   if (roll % chance == 0) playSe(se::kBom2);
 }
 
 void bigBurst(int slot, int debris) {
-  burst(e.x[slot], e.y[slot], 48, particleKind::fireball, debris, 48);
+  enemyBurst(e.x[slot], e.y[slot], 48, particleKind::fireball, debris, 48);
   playSe(e.deathSound[slot]);
 }
 

@@ -20,6 +20,11 @@ void groundWreckGroupDeath(int slot, int margin, int n);
 // the group.
 void partExplosionDeath(int slot);
 
+// An explosion of an enemy: spawnBurst's ring of `ringCount` pieces of
+// particle `kind` and `looseCount` loose pieces at (x, y), radius factor
+// `radius`; nothing while testSwitches.noEnemyBursts is on.
+void enemyBurst(int x, int y, int ringCount, int kind, int looseCount, int radius);
+
 // A small burst at a random point of the enemy's hit box (one in `chance`
 // plays the second explosion sound).
 void smallBurst(int slot, int chance);

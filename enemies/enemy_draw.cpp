@@ -2,7 +2,7 @@
 
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
-#include "enemies/enemy_hooks.h"
+#include "combat/screen_shake.h"
 #include "platform/platform.h"
 #include "records/save_data.h"
 #include "world/angles.h"
@@ -26,12 +26,6 @@ struct ScreenPoint {
 
 ScreenPoint screenOf(int slot, int32_t sx, int32_t sy) {
   return {e.x[slot] / kPixel + sx / kPixel + viewPanX + 320, e.y[slot] / kPixel + sy / kPixel};
-}
-
-void shake(int32_t& sx, int32_t& sy) {
-  sx = 0;
-  sy = 0;
-  if (enemyHooks::shakeOffsets != nullptr) enemyHooks::shakeOffsets(sx, sy);
 }
 
 // Set-up, active and dying enemies are on screen; free slots and other
@@ -93,8 +87,7 @@ GaugeColour enemyGaugeColour(int d) {
 }
 
 void drawEnemyPasses(EnemyPass pass) {
-  int32_t sx, sy;
-  shake(sx, sy);
+  const int32_t sx = shakeX, sy = shakeY;  // the screen shake moves everything in the playfield
   switch (pass) {
     case EnemyPass::Ground:
       drawLayerPass([](int layer) { return layer == drawLayer::ground; }, false, sx, sy);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "combat/player.h"
 #include "enemies/behaviour_table.h"
-#include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
 #include "enemies/enemy_schedule.h"
@@ -29,8 +29,8 @@ void testContact(int slot, int player) {
   const int64_t dx = std::llabs(int64_t{e.x[slot]} - ship.x[player]);
   const int64_t dy = std::llabs(int64_t{e.y[slot]} - ship.y[player]);
   if (dx < (int64_t{e.halfWidth[slot]} + ship.halfWidth[player]) * kPixel &&
-      dy < (int64_t{e.halfHeight[slot]} + ship.halfHeight[player]) * kPixel && enemyHooks::playerHit != nullptr)
-    enemyHooks::playerHit();
+      dy < (int64_t{e.halfHeight[slot]} + ship.halfHeight[player]) * kPixel)
+    playerHit();
 }
 
 }  // namespace

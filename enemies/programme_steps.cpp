@@ -7,7 +7,6 @@
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/death_sequences.h"
-#include "enemies/enemy_hooks.h"
 #include "enemies/screen_effects.h"
 #include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
@@ -131,7 +130,7 @@ void airPartDeath(int slot, bool quiet) {
 
 void talk(int position, int key) {
   showTalk(position, key);
-  if (enemyHooks::talkShown != nullptr) enemyHooks::talkShown(position, key);
+  if (talkWatch != nullptr) talkWatch(position, key);
 }
 
 void cloneColumn(int slot, int count, int spacing, int extra, void (*fitOut)(int copy)) {

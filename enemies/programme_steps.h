@@ -105,8 +105,10 @@ void airPartDeath(int slot, bool quiet);
 
 // Talk balloons enter from the left or the right of the screen.
 constexpr int kTalkFromLeft = -128, kTalkFromRight = 608;
-// A talk line of an enemy (showTalk, and the talk hook when one is set).
+// A talk line of an enemy (showTalk). Tests watch an enemy's lines through
+// talkWatch, which the game leaves unset.
 void talk(int position, int key);
+inline void (*talkWatch)(int position, int key) = nullptr;
 
 // A column of `count` vehicles: the leader in `slot` (set up, its start
 // delay in `timer`) and count - 1 copies, each with a group of its own,

@@ -139,7 +139,7 @@ void drawTalkBalloon(const ScreenEffect& r) {
   plat::setBlendMode(plat::kBlendAlpha, clamp(r.alpha - 64, 256, 0));
   if (back >= 0) plat::drawRotated(320, y, 1.0, 0.0, back, true);
   plat::setBlendMode(plat::kBlendAlpha, r.alpha);
-  if (drawTalkText != nullptr) drawTalkText(136, r.y / 1024 + 16, line->talk_text);
+  drawTalkText(136, r.y / 1024 + 16, line->talk_text);
   plat::setBlendMode(plat::kBlendAlpha, r.alpha);
   if (frame >= 0) plat::drawRotated(320, y, 1.0, 0.0, frame, true);
   plat::setBlendMode(plat::kBlendAlpha, 255);

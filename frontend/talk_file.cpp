@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTalkWidth = 19, kTalkSpacing = 20, kTalkFontSize = 20;
-
 // A decimal field as strtol reads it, kept within 32 bits.
 int32_t number(const std::string& field) {
   errno = 0;
@@ -58,10 +56,4 @@ void load_talk_table(int c) {
     return;
   }
   talkTables[c] = parseTalkTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-void drawTalkLine(int x, int y, std::string_view text) {
-  plat::setFontType(0);
-  plat::setFontSize(kTalkFontSize);
-  draw_wrapped_text(x, y, kTalkWidth, kTalkSpacing, text);
 }

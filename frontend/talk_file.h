@@ -17,6 +17,3 @@ std::vector<TalkRecord> parseTalkTable(std::string_view bytes);
 // Start-up: reads character c's (0 or 1) talk file into talkTables[c]. A
 // file that cannot be opened shows its message box and leaves the table empty.
 void load_talk_table(int c);
-
-// Draws a balloon's text: the window wrapper at width 19, lines 20 apart.
-void drawTalkLine(int x, int y, std::string_view text);

@@ -22,3 +22,4 @@ int32_t playTimeMs = 0;
 int32_t averageFps = 60;
 int32_t actionFlags = 0;
 DebugSwitches debugState;
+TestSwitches testSwitches;

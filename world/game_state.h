@@ -56,6 +56,15 @@ struct DebugSwitches {
 };
 extern DebugSwitches debugState;
 
+// Switches that only tests set: the game leaves them off, so that with them
+// off a test runs play (and its random numbers) as the game does.
+struct TestSwitches {
+  // Enemies' explosions spawn no particles and so draw no random numbers:
+  // for tests that count draws or particles of their own.
+  int32_t noEnemyBursts = 0;
+};
+extern TestSwitches testSwitches;
+
 // The camera hold of a screen-holding enemy, and its release when the enemy
 // leaves or dies.
 inline void holdCamera() { stageState = kStageHeld; }

@@ -6,7 +6,6 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "combat/particles.h"
-#include "enemies/enemy_hooks.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/enemy_slots.h"
 #include "platform/platform.h"
@@ -39,7 +38,7 @@ constexpr Burst kFinalBlast[] = {{16, 8, kFire, 8},  {24, 16, kFire, 8}, {32, 24
 constexpr Burst kShudderBurst = {24, 8, kFire, 2};
 
 void burst(int x, int y, const Burst& b) {
-  if (enemyHooks::spawnBurst != nullptr) enemyHooks::spawnBurst(x, y, b.count, b.kind, b.debris, b.radius);
+  enemyBurst(x, y, b.count, b.kind, b.debris, b.radius);
 }
 
 // A random offset in pixels within a box of half size `half` (the number is

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "assets/tables/enemy_types.h"
-#include "enemies/enemy_hooks.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "tests/enemies/programme_fixture.h"
 #include "world/game_state.h"
@@ -17,10 +17,10 @@ class AirProgrammes : public ProgrammeState {
     ProgrammeState::SetUp();
     clearScreenEffects();
     talks.clear();
-    enemyHooks::talkShown = [](int position, int key) { talks.emplace_back(position, key); };
+    talkWatch = [](int position, int key) { talks.emplace_back(position, key); };
   }
   void TearDown() override {
-    enemyHooks::talkShown = nullptr;
+    talkWatch = nullptr;
     ProgrammeState::TearDown();
   }
 

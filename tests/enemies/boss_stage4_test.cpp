@@ -12,7 +12,7 @@
 #include "app/scene_flow.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/emitters.h"
-#include "enemies/enemy_hooks.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage4/boss.h"
 #include "world/game_state.h"
 #include "tests/enemies/boss_fixture.h"
@@ -213,7 +213,7 @@ std::vector<Talk> talks;
 
 TEST_F(Stage4Boss, TalksAsItArrivesWithdrawsAndUnfoldsItsInnerWorks) {
   talks.clear();
-  enemyHooks::talkShown = [](int position, int key) {
+  talkWatch = [](int position, int key) {
     EXPECT_EQ(position, -128) << key;
     talks.push_back({key, e.phase[kSlot], e.timer[kSlot]});
   };
@@ -222,7 +222,7 @@ TEST_F(Stage4Boss, TalksAsItArrivesWithdrawsAndUnfoldsItsInnerWorks) {
   kill(part(kSlot, stage4Slot::leftTurret));
   kill(part(kSlot, stage4Slot::rightTurret));
   stepUntilPhase(kSlot, stage4Phase::innerWorks, 4000);
-  enemyHooks::talkShown = nullptr;
+  talkWatch = nullptr;
   using namespace stage4Phase;
   // The withdrawal's last line comes in its last frame; each inner part
   // speaks as it unlatches, in the frame the body reaches its step.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "enemies/behaviour_table.h"
-#include "enemies/enemy_hooks.h"
 #include "enemies/enemy_schedule.h"
 #include "enemies/enemy_update.h"
 #include "world/object_pool.h"
@@ -13,7 +12,6 @@ namespace {
 constexpr int kSpawner = 471;
 constexpr int kCounter = 472;
 
-int contacts = 0;
 int runs[kPoolSlots];
 
 void countRun(int slot, int) { ++runs[slot]; }
@@ -35,8 +33,6 @@ class EnemyUpdateTest : public ::testing::Test {
     enemySchedule.scheduleNext = 0;
     registerBehaviour(kSpawner, spawnHigher);
     registerBehaviour(kCounter, countRun);
-    enemyHooks::playerHit = [] { ++contacts; };
-    contacts = 0;
     std::fill(std::begin(runs), std::end(runs), 0);
     run.invincibleTimer = 0;
     run.giveUpTimer = 0;
@@ -46,7 +42,6 @@ class EnemyUpdateTest : public ::testing::Test {
     ship.halfWidth[0] = 4;
     ship.halfHeight[0] = 4;
   }
-  void TearDown() override { enemyHooks::playerHit = nullptr; }
 
   // An active enemy in slot 3 that touches the ship unless moved.
   void placeToucher(int hitClass) {
@@ -88,26 +83,26 @@ TEST_F(EnemyUpdateTest, ContactRules) {
   const struct {
     const char* what;
     int hitClass, state, invincible, giveUp, dx;
-    int hits;
+    bool hit;
   } cases[] = {
-      {"harmful body", 10, 2, 0, 0, 0, 1},
-      {"shootable but harmless (class 8)", 8, 2, 0, 0, 0, 0},
-      {"untouchable", 1, 2, 0, 0, 0, 0},
-      {"dying", 10, 3, 0, 0, 0, 0},
-      {"ship invincible", 10, 2, 30, 0, 0, 0},
-      {"ship going down", 10, 2, 0, 5, 0, 0},
-      {"boxes only touching", 10, 2, 0, 0, 1024, 0},
+      {"harmful body", 10, 2, 0, 0, 0, true},
+      {"shootable but harmless (class 8)", 8, 2, 0, 0, 0, false},
+      {"untouchable", 1, 2, 0, 0, 0, false},
+      {"dying", 10, 3, 0, 0, 0, false},
+      {"ship invincible", 10, 2, 30, 0, 0, false},
+      {"ship going down", 10, 2, 0, 5, 0, false},
+      {"boxes only touching", 10, 2, 0, 0, 1024, false},
   };
   for (const auto& c : cases) {
     clearPool(enemyPool);
-    contacts = 0;
     placeToucher(c.hitClass);
     e.state[3] = c.state;
     e.x[3] += c.dx;
     run.invincibleTimer = c.invincible;
     run.giveUpTimer = c.giveUp;
     updateEnemies(0);
-    EXPECT_EQ(contacts, c.hits) << c.what;
+    // A hit makes the ship invincible for a while (playerHit).
+    EXPECT_EQ(run.invincibleTimer != c.invincible, c.hit) << c.what;
   }
 }
 

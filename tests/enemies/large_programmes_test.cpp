@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/tables/enemy_types.h"
-#include "enemies/enemy_hooks.h"
+#include "enemies/programme_steps.h"
 #include "enemies/enemy_update.h"
 #include "enemies/screen_effects.h"
 #include "tests/enemies/programme_fixture.h"
@@ -25,10 +25,10 @@ class LargeProgrammes : public ProgrammeState {
     ProgrammeState::SetUp();
     clearScreenEffects();
     talks.clear();
-    enemyHooks::talkShown = [](int position, int key) { talks.emplace_back(position, key); };
+    talkWatch = [](int position, int key) { talks.emplace_back(position, key); };
   }
   void TearDown() override {
-    enemyHooks::talkShown = nullptr;
+    talkWatch = nullptr;
     ProgrammeState::TearDown();
   }
 
