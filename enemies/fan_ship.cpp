@@ -18,14 +18,14 @@ namespace t = enemyType;
 
 enum Phase { kEnter, kFans, kLeave };
 constexpr int kEnterFrames = 180, kFanFrames = 480;
-constexpr int kWorkY = 160 * kPixel, kLeaveToX = 640 * kPixel, kLeaveToY = -320 * kPixel, kGoneAbove = 256;
+constexpr int kWorkY = 160 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = -320 * kPixel, kGoneAbove = 256;
 constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32, kKind = bulletKind::shuriken;
 constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its centre
 
 // The tuning of its moves: it comes in at up to kEnterSpeed, holds its height
 // while its fans turn, and leaves off the side it is on.
 constexpr int kEnterSpeed = 3072;
-constexpr Ease kHoldHeight{1024, 16}, kLeaveX{512, 16}, kLeaveY{1024, 16};
+constexpr Ease kHoldHeight{1024, 16}, kLeaveAcross{512, 16}, kLeaveUp{1024, 16};
 constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
                             .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -47,8 +47,8 @@ void acts(int slot, int) {
       break;
     }
     default:
-      easeTowardX(slot, kLeaveToX * sign(e.x[slot]), kLeaveX);
-      easeTowardY(slot, kLeaveToY, kLeaveY);
+      easeTowardX(slot, kLeaveX * sign(e.x[slot]), kLeaveAcross);
+      easeTowardY(slot, kLeaveY, kLeaveUp);
       break;
   }
   moveByVelocity(slot);

@@ -18,14 +18,14 @@ namespace t = enemyType;
 
 enum Phase { kEnter, kSprinkle, kLeave };
 constexpr int kEnterFrames = 180, kSprinkleFrames = 360;
-constexpr int kEnterY = 160 * kPixel, kWorkY = 114 * kPixel, kLeaveToX = 640 * kPixel, kLeaveToY = 320 * kPixel;
+constexpr int kEnterY = 160 * kPixel, kWorkY = 114 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = 320 * kPixel;
 constexpr int kGoneBeside = 128;
 constexpr int kCycle = 256, kEvery = 4, kOpen = 32, kOpenStep = 8, kSpeed = 16;
 
 // The tuning of its moves: it comes in at up to kEnterSpeed, settles to its
 // working height and leaves off the side it is on.
 constexpr int kEnterSpeed = 3072;
-constexpr Ease kSettle{1024, 16}, kLeaveX{2048, 16}, kLeaveY{1024, 16};
+constexpr Ease kSettle{1024, 16}, kLeaveAcross{2048, 16}, kLeaveDown{1024, 16};
 constexpr EnemyStart kStart{.hp = 600, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 35000,
                             .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
 
@@ -52,8 +52,8 @@ void acts(int slot, int) {
       break;
     }
     default:
-      easeTowardX(slot, kLeaveToX * leavingSide(slot), kLeaveX);
-      easeTowardY(slot, kLeaveToY, kLeaveY);
+      easeTowardX(slot, kLeaveX * leavingSide(slot), kLeaveAcross);
+      easeTowardY(slot, kLeaveY, kLeaveDown);
       break;
   }
   moveByVelocity(slot);
