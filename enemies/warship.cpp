@@ -33,8 +33,8 @@ constexpr int kAnnounceFrames = 180, kFirstTalkAt = 30, kBannersAt = 60;
 constexpr int kEnterFrames = 180, kSecondTalkAt = 60, kThirdTalkAt = 120;
 constexpr int kWeaveFrames = 2400;
 // It weaves 128 pixels to either side of the ship, between 128 and 160 pixels down.
-constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 128,
-                       .x = {2048, 64}, .y = {2048, 64}, .edgeMargin = 160};
+constexpr Weave kWeaving{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 128,
+                         .x = {2048, 64}, .y = {2048, 64}, .edgeMargin = 160};
 constexpr int kTurnSlack = 4;
 constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin = 128;
 
@@ -97,7 +97,7 @@ void acts(int slot, int ship) {
       if (phaseTimeUp(slot, kEnterFrames)) startPhase(slot, kWeave);
       break;
     case kWeave:
-      weaveBesideShip(slot, ship, kWeave);
+      weaveBesideShip(slot, ship, kWeaving);
       fireWave(slot, ship);
       if (phaseTimeUp(slot, kWeaveFrames)) startPhase(slot, kLeave);
       break;

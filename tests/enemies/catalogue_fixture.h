@@ -6,6 +6,7 @@
 #include "records/save_data.h"
 #include "stages/stages.h"
 #include "tests/combat/bullets_fixture.h"
+#include "world/game_state.h"
 
 class CatalogueState : public CombatState {
  protected:
@@ -15,7 +16,10 @@ class CatalogueState : public CombatState {
     cameraLayer = 0;
     saveData.effectSetting = 1;
   }
-
+  void TearDown() override {
+    testSwitches = {};
+    CombatState::TearDown();
+  }
 
  public:
   // An enemy of `type` as the schedule enters it, before its set-up frame.

@@ -85,6 +85,7 @@ TEST_F(GroundTurret, RidesTheGroundAndLeavesBelowTheField) {
 TEST_F(GroundTurret, DyingSparksFollowTheEffectsSetting) {
   for (int effects : {0, 1}) {
     SetUp();
+    testSwitches.noEnemyBursts = 1;  // only the sparks are counted, not the wreck's bursts
     saveData.effectSetting = effects;
     enter(3, kGroundTurretType, 0, px(300));
     step();

@@ -5,6 +5,7 @@
 
 #include "combat/particles.h"
 #include "enemies/death_sequences.h"
+#include "world/angles.h"
 #include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
@@ -123,7 +124,7 @@ TEST_F(DeathTest, BlowApartFirstFrame) {
   EXPECT_EQ(e.state[7], 0);
   EXPECT_EQ(e.groupId[7], 0);
   EXPECT_EQ(e.alpha[7], 0);
-  EXPECT_EQ(pieces().ring, 48);  // n >= 60: a big burst
+  EXPECT_EQ(pieces().ring, 2 + 48);  // the frame's small burst, and a big one as n >= 60
 }
 
 TEST_F(DeathTest, WreckRidesTheCameraAndFades) {
