@@ -1,6 +1,7 @@
 // Small steps that the enemies' own programmes share: tests of where the
-// ship is, points at an angle and distance from an enemy, the fire-timer
-// gate, the start delay a map byte gives, and leaving the field.
+// ship is, points at an angle and distance from an enemy, the weave beside
+// the ship, the fire-timer gate, the recoil spring, the start delay a map
+// byte gives, talk lines, warnings and leaving the field.
 #pragma once
 
 #include <cstdint>
