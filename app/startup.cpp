@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/play_loop.h"
 #include "app/scene_flow.h"
 #include "app/scenes.h"
+#include "app/startup_files.h"
 #include "assets/bitmap_font.h"
 #include "assets/catalogue.h"
 #include "assets/fixed_labels.h"
@@ -34,15 +36,12 @@
 
 namespace {
 
-// Reads the first line of a game file, at most 15 characters. False if the
-// file cannot be opened.
+// Reads the first line of a game file (firstLineOf). False if the file cannot
+// be read.
 bool readFirstLine(const char* path, std::string& out) {
-  int fh = plat::fileOpen(path);
-  if (fh == 0) return false;
-  char buf[16] = {};
-  if (plat::fileReadLine(fh, buf, sizeof buf) < 0) buf[0] = '\0';
-  plat::fileClose(fh);
-  out = buf;
+  std::vector<uint8_t> bytes;
+  if (!plat::readFile(path, bytes)) return false;
+  out = firstLineOf(bytes);
   return true;
 }
 
@@ -70,7 +69,7 @@ int startUp(const plat::Options& options) {
   std::string version;
   if (!readFirstLine("data\\v4_taiken.dat", version)) failStartUp("バージョンファイルがありません");
   // A file of another edition is as fatal as none, and says so.
-  if (version.find("v4trial") == std::string::npos) failStartUp("バージョンファイルが違います");
+  if (!namesThisEdition(version)) failStartUp("バージョンファイルが違います");
 
   // Step 9.
   adultEdition = 0;

@@ -55,6 +55,28 @@ game_menu::~game_menu() {
 
 void game_menu::enter_scene(const char* className) { plat::trace(className); }
 
+void game_menu::reset_scene() {
+  input_bits = 0;
+  key_latch = 1;
+  cool_down = 0;
+  result = 0;
+  side_value = 0;
+  cursor = 0;
+  done = 0;
+  idle_frames = 0;
+}
+
+void game_menu::use_font(int size) {
+  font_size = size;
+  plat::setFontSize(font_size);
+}
+
+bool game_menu::latch_open(int bits) {
+  input_bits = bits;
+  if (keysReleased(bits)) key_latch = 0;
+  return key_latch == 0;
+}
+
 void game_menu::make_items(int count) { items.assign(count, cMenu{}); }
 
 void game_menu::animate_labels(int low, int high) {
@@ -88,9 +110,7 @@ void game_menu::move_cursor(int delta) {
 }
 
 MenuKey game_menu::standard_keys(int bits, MenuAxis axis, MenuBack back) {
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
-  if (key_latch) return MenuKey::kNone;
+  if (!latch_open(bits)) return MenuKey::kNone;
   const MenuKey key = menuKeyOf(bits, axis, keyConfig[0], keyConfig[1], back);
   switch (key) {
     case MenuKey::kNext: move_cursor(1); break;

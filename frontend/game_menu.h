@@ -120,6 +120,17 @@ class game_menu : public gameFrame {
 
   // Writes the scene's class name to the trace: every scene does on entry.
   static void enter_scene(const char* className);
+  // The state every scene's set-up starts from, the one a new scene has: the
+  // latch set (a key still held from the screen before must be let go
+  // first), no input, no cool-down, the cursor on the first row, side value,
+  // result, done and idle time 0. A set-up then sets what is its own.
+  void reset_scene();
+  // The scene's font size, and the drawing font set to it.
+  void use_font(int size);
+  // The latch every scene's input goes through: keeps the frame's bits,
+  // clears the latch once no key of the latch is held, and tells whether an
+  // action may be taken this frame. An action sets key_latch again.
+  bool latch_open(int bits);
   // `count` blank items.
   void make_items(int count);
   // Fills the descriptions from the scene's list file in the language folder.

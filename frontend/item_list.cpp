@@ -45,8 +45,7 @@ void itemListClass::set_rows(const std::vector<int>& productNumbers) {
 }
 
 void itemListClass::update_latch(int bits, int repeatFrom) {
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
+  latch_open(bits);
   if ((bits & kDirectionBits) == 0) {
     hold_frames = 0;
   } else if (++hold_frames >= repeatFrom) {

@@ -132,16 +132,11 @@ int32_t menu_config::stepped(int id, int32_t value, int direction) {
 int32_t& menu_config::setting(int id) { return saveData.*kSettings[std::clamp(id, 0, kValueRows - 1)]; }
 
 void menu_config::set_up() {
-  key_latch = 1;
-  cool_down = 0;
-  input_bits = 0;
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   list_x = 132;
   list_y = 120;
   code_stage = 0;
   code_timer = 0;
-  done = 0;
   backdrop_alpha = 200;
   if (saveData.windowSizeSetting == 0) saveData.windowSizeSetting = kDefaultWindow;
   visible_ids.clear();
@@ -151,8 +146,7 @@ void menu_config::set_up() {
   make_items(kItems);
   load_item_texts("list_config.txt");
   for (int id = 0; id < kRowCount; ++id) items[id].label = fixedLabel(kRows[id].label);
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void menu_config::flip_unlock_flags(const std::function<int(int)>& keyHeld) {

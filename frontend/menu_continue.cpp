@@ -11,6 +11,9 @@ enum Row { kYes = 0, kNo, kRows };
 }  // namespace
 
 void menu_continue::set_up() {
+  // The latch set: a button still held from play must be let go before it
+  // can choose.
+  reset_scene();
   list_x = 146;
   list_y = 240;
   item_count = kRows;
@@ -18,8 +21,6 @@ void menu_continue::set_up() {
   make_items(kRows);
   items[kYes].label = "Yes";
   items[kNo].label = "No";
-  // cursor 0 and the latch set from construction: a button still held from
-  // play must be let go before it can choose.
 }
 
 void menu_continue::update(int bits) {

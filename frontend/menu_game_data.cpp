@@ -46,14 +46,9 @@ void menu_game_data::count_plays() {
 }
 
 void menu_game_data::set_up() {
-  key_latch = 1;
-  cool_down = 0;
-  input_bits = 0;
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   list_x = 132;
   list_y = 120;
-  done = 0;
   count_plays();
   visible_ids.clear();
   for (int id = 0; id < kRowCount; ++id)
@@ -62,8 +57,7 @@ void menu_game_data::set_up() {
   make_items(kItems);
   load_item_texts("list_game_data.txt");
   for (int id = 0; id < kRowCount; ++id) items[id].label = fixedLabel(kLabels[id]);
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void menu_game_data::decide(int id) {

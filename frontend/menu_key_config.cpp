@@ -25,6 +25,7 @@ int menu_key_config::button_number(int mask) {
 }
 
 void menu_key_config::set_up() {
+  reset_scene();
   row_pitch = 32;
   list_x = 32;
   list_y = 64;
@@ -38,9 +39,7 @@ void menu_key_config::set_up() {
 
 void menu_key_config::update(int bits) {
   animate_labels(128, 255);
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
-  if (key_latch) return;
+  if (!latch_open(bits)) return;
   // Every button is the player's to assign here, the cancel button too, so
   // Esc is the way back: it leaves the screen from any row and assigns
   // nothing, however the buttons have been set.

@@ -10,16 +10,10 @@
 #include "platform/platform.h"
 
 void menu_manual::set_up() {
-  key_latch = 1;
-  cool_down = 0;
-  input_bits = 0;
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   list_x = 132;
   list_y = 120;
-  done = 0;
   item_count = 0;
-  result = 0;
   make_items(kManualEntries);
   // Row r is item r.
   visible_ids.clear();
@@ -29,8 +23,7 @@ void menu_manual::set_up() {
     visible_ids.push_back(item_count);
     ++item_count;
   }
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 int menu_manual::first_title() const {

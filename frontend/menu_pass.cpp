@@ -20,15 +20,12 @@ static_assert(kPassword.size() == 14, "the bonus-archive password has 14 charact
 const char* bonusArchivePassword() { return kPassword.data(); }
 
 void menu_pass::set_up() {
-  key_latch = 1;
-  font_size = 24;
-  plat::setFontSize(font_size);
+  reset_scene();
+  use_font(24);
 }
 
 void menu_pass::update(int bits) {
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
-  if (key_latch) return;
+  if (!latch_open(bits)) return;
   if ((bits & kButtonBits) == keyConfig[0] || backPressed(bits, keyConfig[1])) done = 1;
 }
 

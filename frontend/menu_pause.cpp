@@ -12,13 +12,10 @@ constexpr const char* kLabels[] = {"Back to Game", "Manual", "Config", "Back to 
 }  // namespace
 
 void menu_pause::set_up() {
+  reset_scene();
   list_x = 64;
   list_y = 96;
-  side_value = 0;
-  cursor = 0;
-  key_latch = 1;
   row_pitch = 40;
-  done = 0;
   make_items(kRows);
   for (int row = 0; row < kRows; ++row) items[row].label = kLabels[row];
   load_item_texts("list_pause.txt");

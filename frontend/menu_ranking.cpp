@@ -30,24 +30,20 @@ bool menu_ranking::ok_pressed() const { return (input_bits & keyConfig[0]) != 0;
 bool menu_ranking::cancel_pressed() const { return (input_bits & keyConfig[1]) != 0 || escPressed(input_bits); }
 
 void menu_ranking::set_up() {
-  key_latch = 1;
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   row_pitch = 48;
   menu_board = 1;
   menu_board_count = 3;
   item_count = kRowCount;
   list_x = 64;
   list_y = 32;
-  done = 0;
   ask_score_reset = runScoreResetQuestion;
   make_items(kItems);
   load_item_texts("list_rank_menu.txt");
   for (int id = 0; id < kItems; ++id) items[id].label = kLabels[id];
   visible_ids.clear();
   for (int id = 0; id < kRowCount; ++id) visible_ids.push_back(id);
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void menu_ranking::decide() {
@@ -72,8 +68,7 @@ void menu_ranking::reset_scores() {
 
 void menu_ranking::update(int bits) {
   animate_labels(64, 255);
-  input_bits = bits;
-  if (key_latch == 0) {
+  if (latch_open(bits)) {
     if (bits & (kDown | kUp | kLeft | kRight)) {
       if (bits & kDown) {
         cursor = (cursor + 1) % item_count;
@@ -94,7 +89,6 @@ void menu_ranking::update(int bits) {
       done = 1;
     }
   }
-  if (keysReleased(bits)) key_latch = 0;
 }
 
 void menu_ranking::draw() const {

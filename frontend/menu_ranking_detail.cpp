@@ -42,9 +42,7 @@ void menu_ranking_detail::set_up(int row, const RankTable& shown, int shownBoard
 }
 
 void menu_ranking_detail::update(int bits) {
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
-  if (key_latch == 0 && (ok_pressed() || cancel_pressed())) {
+  if (latch_open(bits) && (ok_pressed() || cancel_pressed())) {
     play_decide_sound();
     done = 1;
   }

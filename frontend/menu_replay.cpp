@@ -61,10 +61,7 @@ int menu_replay::run() {
 }
 
 void menu_replay::set_up() {
-  key_latch = 1;
-  cursor = 0;
-  done = 0;
-  result = 0;
+  reset_scene();
   list_x = kListX;
   list_y = kFirstRowY;
   row_pitch = kRowHeight;

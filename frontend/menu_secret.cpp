@@ -13,10 +13,10 @@ constexpr int kPictureW = 640, kPictureH = 400;
 }  // namespace
 
 void menu_secret::set_up() {
+  reset_scene();
   make_items(kItems);
   load_item_texts("list_secret.txt");
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
   const int image = plat::makeTargetImage(kPictureW, kPictureH);
   if (image < 0) return;
   picture() = image;
@@ -28,12 +28,11 @@ void menu_secret::set_up() {
 }
 
 void menu_secret::update(int bits) {
-  input_bits = bits;
-  if (keysReleased(bits)) key_latch = 0;
+  const bool open = latch_open(bits);
   const int buttons = bits & kButtonBits;
   // Cancel ends the screen at once; OK and Esc only after every key was
   // released (Esc still held from the screen before must not leave this one).
-  if (buttons == keyConfig[1] || (!key_latch && (buttons == keyConfig[0] || escPressed(bits)))) {
+  if (buttons == keyConfig[1] || (open && (buttons == keyConfig[0] || escPressed(bits)))) {
     play_decide_sound();
     done = 1;
   }

@@ -18,16 +18,15 @@ int menu_sound_mode::track_of_row(int row) {
 }
 
 void menu_sound_mode::set_up() {
+  reset_scene();
   list_x = 146;
   list_y = 64;
   item_count = kRows;
-  cursor = 0;
   visible_ids.clear();
   for (int row = 0; row < kRows; ++row) visible_ids.push_back(row);
   make_items(kRows);
   load_item_texts("list_sound_mode.txt");
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void menu_sound_mode::update(int bits) {

@@ -13,6 +13,7 @@ constexpr int kListed = 2;  // this edition offers the first two
 }  // namespace
 
 void menu_stage_select::set_up() {
+  reset_scene();
   list_x = 146;
   list_y = 128;
   item_count = kListed;

@@ -25,14 +25,9 @@ constexpr int kResultNewGame = 1, kResultReplay = 2;
 }  // namespace
 
 void menuTitle::set_up() {
-  key_latch = 1;
-  input_bits = 0;
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   side_modulus = 8;
   row_pitch = 32;
-  done = 0;
-  idle_frames = 0;
   code_stage = 0;
   logo_timer = kLogoStart;
   make_items(kItems);
@@ -40,8 +35,7 @@ void menuTitle::set_up() {
   load_item_texts("list_title.txt");
   visible_ids.assign(std::begin(kListed), std::end(kListed));
   item_count = static_cast<int>(visible_ids.size());
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void menuTitle::decide(int id) {

@@ -30,12 +30,9 @@ constexpr int kFadeStep = 8, kFadeFull = 256;
 }  // namespace
 
 void select_chara::set_up() {
-  side_value = 0;
-  cursor = 0;
+  reset_scene();
   list_x = 146;
   list_y = 64;
-  done = 0;
-  idle_frames = 0;
   make_items(kItems);
   load_item_texts("list_chara.txt");
   chara_names.clear();
@@ -46,8 +43,7 @@ void select_chara::set_up() {
     if (id < kFirstLocked || saveData.unlockFlags[id - kFirstLocked] == 1) visible_ids.push_back(id);
   item_count = static_cast<int>(visible_ids.size());
   fade_levels().assign(visible_ids.size(), 0);
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void select_chara::load_portraits() {

@@ -21,6 +21,7 @@ constexpr int kIdleLimit = 600;
 }  // namespace
 
 void select_game_mode::set_up() {
+  reset_scene();
   list_x = 146;
   list_y = 64;
   cursor = 1;
@@ -31,8 +32,7 @@ void select_game_mode::set_up() {
   visible_ids = {0, 1, 2};
   if (saveData.unlockFlags[0] == 1) visible_ids.push_back(kScoreAttack);
   item_count = static_cast<int>(visible_ids.size());
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void select_game_mode::make_cards() {

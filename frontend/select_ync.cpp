@@ -20,15 +20,11 @@ const YesNoQuestion kGameDataResetQuestion{"list_game_data_reset.txt", labels::k
 const YesNoQuestion kScoreResetQuestion{"list_score_reset.txt", labels::kScoreReset};
 
 void select_ync::set_up() {
-  key_latch = 1;
+  reset_scene();
   cursor = 1;
   result = kNo;
-  cool_down = 0;
-  input_bits = 0;
-  side_value = 0;
   list_x = 132;
   list_y = 120;
-  done = 0;
   backdrop_alpha = 200;
   visible_ids = {kYes, kNo};
   item_count = static_cast<int>(visible_ids.size());
@@ -36,8 +32,7 @@ void select_ync::set_up() {
   load_item_texts(question_.listFile);
   items[kYes].label = "Yes";
   items[kNo].label = "No";
-  font_size = 16;
-  plat::setFontSize(font_size);
+  use_font(16);
 }
 
 void select_ync::update(int bits) {

@@ -33,13 +33,11 @@ constexpr int kOlderPopupShade = 96;
 }  // namespace
 
 void shopLoop::set_up() {
+  reset_scene();
   list_x = 80;
   list_y = 256;
   row_pitch = 32;
   font_size = 16;
-  cursor = 0;
-  key_latch = 1;
-  done = 0;
   leaving = 0;
   bought = false;
   anim_counter = 0;

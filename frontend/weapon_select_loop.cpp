@@ -41,15 +41,13 @@ std::string weaponSelectLoop::value_text(int product, int level) {
 }
 
 void weaponSelectLoop::set_up() {
+  reset_scene();
   font_size = 16;
-  cursor = 0;
-  key_latch = 1;
   row_pitch = 48;
   list_x = kIconX;
   list_y = kFirstRowY;
   frame_counter = 0;
   hold_frames = 0;
-  done = 0;
   make_items(kItems);
   load_item_texts("comment_equip.txt");
   fill_products();

@@ -1,13 +1,11 @@
 // data\v4_taiken.dat: its first line (at most 15 bytes) names the edition.
-#include <string>
-
+// Start-up's own reader: the first line, then the edition test.
+#include "app/startup_files.h"
 #include "fuzz/fuzz_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  char buffer[16] = {};
-  fuzz::LinesOf source{fuzz::bytes(data, size)};
-  if (source(buffer, sizeof buffer) < 0) buffer[0] = '\0';
-  if (buffer[15] != '\0') __builtin_trap();
-  (void)std::string(buffer).find("v4trial");
+  const std::string line = firstLineOf(fuzz::bytes(data, size));
+  if (line.size() > 15) __builtin_trap();
+  (void)namesThisEdition(line);
   return 0;
 }

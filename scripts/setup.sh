@@ -43,6 +43,9 @@ if [ ! -f "$build/build.ninja" ]; then
   # Optimised without debug information: the quickest build that plays well.
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     "${launcher[@]}" "$@"
+elif (($#)); then
+  # An existing build takes the extra settings too (e.g. -DVELKARO_WERROR=ON).
+  cmake "$build" "$@" >/dev/null
 fi
 targets=()
 for t in ${TARGETS:-}; do targets+=(--target "$t"); done

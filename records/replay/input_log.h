@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// runFrame at the start of a run; the run's first updated frame is the next.
-constexpr int32_t kRunFrameStart = 32;
+#include "records/replay/replay_record.h"  // kRunFrameStart
+
 constexpr int kInputLogLength = 216000;
 extern uint8_t inputLog[kInputLogLength];
 

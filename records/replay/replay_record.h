@@ -44,6 +44,9 @@ inline constexpr size_t kReplayHeaderBytes = 104;
 // updated frame of a run is 33; the bytes before it stay 0).
 inline constexpr size_t kReplayLogBytes = 216000;
 inline constexpr size_t kReplayFileBytes = kReplayHeaderBytes + kReplayLogBytes;  // 216104
+// The run frame counter at the start of a run; the run's first updated frame,
+// the first byte of the log that can be set, is the next.
+inline constexpr int32_t kRunFrameStart = 32;
 
 struct ReplayRecord {
   char playerName[kReplayNameBytes] = {};  // "****" in an empty slot

@@ -24,6 +24,7 @@
 #include "world/object_pool.h"
 #include "world/run_state.h"
 #include "tests/support/harness.h"
+#include "tests/support/stage_in_process.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int countWhere(int capacity, const auto& keep) {
 }
 
 TEST(ItemPictures, ACoinStreamAmongBullets) {
+  const harness::StageInProcess emptiedAfter;
   harness::GameFolder g("coin_stream");
   plat::Options options;
   options.headless = true;

@@ -22,16 +22,7 @@ using harness::traceOf;
 
 constexpr int kShot = 16, kDown = 1, kLeft = 2, kRight = 4, kUp = 8;
 
-enum class Mode { kEasy, kNormal };
-
-// Title, mode select (the cursor starts on Normal; one step left is Easy) and
-// character select, each a fresh press; stage 1 is drawn from frame 801 and
-// the world moves from about frame 860.
-std::string toStageOne(Mode mode) {
-  std::string s = "0 0\n600 16\n610 0\n";
-  if (mode == Mode::kEasy) s += "650 2\n660 0\n";
-  return s + "700 16\n710 0\n800 16\n810 0\n";
-}
+using Mode = harness::StartMode;
 
 struct Line {
   int frame;
@@ -111,7 +102,7 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
   showEnemyPoints(g);
   // The third miss comes by frame 2150 and the stage ends 120 frames of
   // closing sequence later; the continue prompt is then refused ("No").
-  const std::string input = toStageOne(Mode::kNormal) + playScript(2200) +
+  const std::string input = harness::newGameScript(Mode::kNormal) + playScript(2200) +
                             scriptOf({{2460, kDown}, {2462, 0}, {2464, kShot}, {2466, 0}});
   const std::vector<Picture> pictures{
       {965, "left_edge"},
@@ -172,7 +163,7 @@ TEST(CombatDemo, OnEasyTheFirstHitCostsTheMagicAndTheSecondALife) {
       const auto shots = shotArgs("easy", {{1499, "hit_magic_spent_lives_kept"}});
       args.insert(args.end(), shots.begin(), shots.end());
     }
-    auto r = harness::runGame(g, args, toStageOne(c.mode) + playScript(c.quit - 1) + quitAt(c.quit));
+    auto r = harness::runGame(g, args, harness::newGameScript(c.mode) + playScript(c.quit - 1) + quitAt(c.quit));
     EXPECT_EQ(traceOf(r, "weaponSelectLoop").size(), c.mode == Mode::kEasy ? 1u : 0u) << name;
     const StageEnd end = onlyStageEnd(r);
     EXPECT_EQ(end.frame, c.quit) << name;
@@ -185,7 +176,7 @@ TEST(CombatDemo, GivingUpRunsTheSameClosingSequenceAsTheLastMiss) {
   // updated frames later, lives untouched.
   harness::GameFolder g("combat-giveup");
   harness::switchStoryOff(g);
-  auto r = harness::runGame(g, {"--frames", "1150"}, toStageOne(Mode::kNormal) + "1000 0 G\n1003 0\n");
+  auto r = harness::runGame(g, {"--frames", "1150"}, harness::newGameScript(Mode::kNormal) + "1000 0 G\n1003 0\n");
   const StageEnd end = onlyStageEnd(r);
   EXPECT_GE(end.frame, 1000 + 120);
   EXPECT_LE(end.frame, 1000 + 123);
@@ -195,7 +186,7 @@ TEST(CombatDemo, GivingUpRunsTheSameClosingSequenceAsTheLastMiss) {
 
 TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
   constexpr int kQuit = 1470;  // before the first miss
-  const std::string input = toStageOne(Mode::kNormal) + playScript(kQuit - 1) + quitAt(kQuit);
+  const std::string input = harness::newGameScript(Mode::kNormal) + playScript(kQuit - 1) + quitAt(kQuit);
   std::vector<harness::RunResult> runs;
   std::vector<std::string> logs;
   for (const char* name : {"combat-twice-a", "combat-twice-b"}) {

@@ -52,7 +52,7 @@ constexpr int kLastFrame = kLatestEnd + 4;
 // the same swings as the stage's play-through so that the boss comes down
 // the same way.
 const std::string kToTheBoss =
-    "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
+    harness::kNewGameScript +
     "870 16 F2\n872 16 Y\n"
     "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
 

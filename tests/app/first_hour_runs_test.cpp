@@ -185,7 +185,7 @@ namespace {
 // and the world fast-forwarded (Y), firing all the time; the shot held on
 // ends each tally, the all-clear and the summary after their first 60 frames.
 const std::string kTwoStagesScript =
-    "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
+    harness::kNewGameScript +
     "870 16 F2\n872 16 Y\n975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
 
 // Stage 1 ends below a million points: its tally (three lives, no magic

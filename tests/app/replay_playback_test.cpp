@@ -12,11 +12,13 @@
 #include "platform/platform.h"
 #include "records/replay/input_log.h"
 #include "records/replay/replay_run.h"
+#include "tests/support/stage_in_process.h"
 #include "world/game_state.h"
 
 namespace {
 
 TEST(ReplayPlayback, AReplayLongerThanItsLogEndsAtTheLogsEnd) {
+  const harness::StageInProcess emptiedAfter;
   plat::Options options;
   options.root = VELKARO_GAME_DIR;
   options.verifyReplayFile = "save\\replay_00.dat";

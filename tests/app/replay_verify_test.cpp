@@ -30,7 +30,7 @@ using harness::traceOf;
 // frame end 1500 until the last life is gone (frame end 2700); the continue
 // prompt is left to run out (600 frames) and the game-over summary begins.
 const std::string kLiveRun =
-    "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n"
+    harness::kNewGameScript +
     "861 64\n1500 72\n2700 0\n";
 constexpr int kRunFrames = 3310;
 

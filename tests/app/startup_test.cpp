@@ -114,11 +114,7 @@ TEST(SceneFlow, NewGameGoesFromTitleThroughSelectionIntoStageOne) {
   harness::switchStoryOff(g);
   // Decide on the title, the mode (Normal) and the character; each press is
   // a fresh press after a release.
-  const std::string input =
-      "0 0\n"
-      "600 16\n610 0\n"
-      "700 16\n710 0\n"
-      "800 16\n810 0\n";
+  const std::string& input = harness::kNewGameScript;
   auto r = runGame(g, {"--frames", "1100"}, input);
   EXPECT_EQ(r.exitCode, 0);
   const auto title = traceOf(r, "menuTitle");

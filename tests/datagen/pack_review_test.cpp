@@ -45,8 +45,9 @@ class GeneratorRun : public ::testing::Test {
     fs::create_directories(dir);
     for (const char* folder : kFolders)
       fs::create_directory_symlink(fs::path(VELKARO_GAME_DIR) / folder, dir / folder);
-    const std::string cmd = std::string("'") + VELKARO_DATAGEN_BIN + "' '" + dir.string() + "' --only none " +
-                            options + " 2>'" + (work / "stderr.txt").string() + "'";
+    const std::string generator = VELKARO_DATAGEN_BIN;
+    std::string cmd = "'" + generator + "' '" + dir.string() + "' --only none ";
+    cmd += options + " 2>'" + (work / "stderr.txt").string() + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return dir;
   }

@@ -81,8 +81,8 @@ TEST(AttractDemo, TheGeneratorWritesTheSameBytesEveryTime) {
 // do; the world's first frame is frame end 861, and the run's input of run
 // frame 33 + i is the raw word from frame end 861 + i. The shot, magic and
 // rapid bits of the log are the default keys' bits of the raw word.
-constexpr int kWorldStart = 861;
-const std::string kToStageOne = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+constexpr int kWorldStart = harness::kNewGameWorldStart;
+const std::string& kToStageOne = harness::kNewGameScript;
 
 std::string scriptOf(const ReplayRecord& demo, size_t frames) {
   std::string s = kToStageOne;

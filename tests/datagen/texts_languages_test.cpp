@@ -121,11 +121,7 @@ TEST(Languages, GameRunsInEnglishFromTheTitleIntoStageOne) {
   harness::writeSaveData(g, data);
   std::ofstream(g.save() / "lang.ini", std::ios::binary | std::ios::trunc) << "en\r\n";
   // Decide on the title, the mode and the character, as a player does.
-  const std::string input =
-      "0 0\n"
-      "600 16\n610 0\n"
-      "700 16\n710 0\n"
-      "800 16\n810 0\n";
+  const std::string& input = harness::kNewGameScript;
   // The title, the mode select and the character select in English, for a reviewer.
   const fs::path shots = fs::path(VELKARO_GAME_BIN).parent_path().parent_path() / "shots" / "content";
   fs::create_directories(shots);

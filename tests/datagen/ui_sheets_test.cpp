@@ -163,8 +163,11 @@ TEST(UiSheets, FontCellsHaveGlyphsExactlyForPrintableBytes) {
     const int cw = s.width / 16, ch = s.height / 16;
     for (int b = 0; b < 256; ++b) {
       const int ink = img.opaqueIn((b % 16) * cw, (b / 16) * ch, cw, ch);
-      if (printable(b)) EXPECT_GT(ink, 0) << "byte " << b << " has no glyph";
-      else if (b == 0 || b == 0x20) EXPECT_EQ(ink, 0) << "byte " << b << " should be blank";
+      if (printable(b)) {
+        EXPECT_GT(ink, 0) << "byte " << b << " has no glyph";
+      } else if (b == 0 || b == 0x20) {
+        EXPECT_EQ(ink, 0) << "byte " << b << " should be blank";
+      }
     }
   }
 }

@@ -144,7 +144,9 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossInAFightOfItsLength) {
   }
   ASSERT_FALSE(phases.empty());
   // The last boss goes through every phase to its final programme.
-  if (stage == 6) EXPECT_EQ(phases.back().second, "boss300_phase6");
+  if (stage == 6) {
+    EXPECT_EQ(phases.back().second, "boss300_phase6");
+  }
   std::string report = "stage " + std::to_string(stage) + ": the boss falls " + std::to_string(seconds) +
                        " s after its music";
   for (size_t i = 0; i < phases.size(); ++i) {

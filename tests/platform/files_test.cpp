@@ -58,7 +58,9 @@ TEST_F(Files, ArchiveWithTheFolderNameInsideAndWrongPassword) {
 }
 
 TEST_F(Files, GarbageArchiveIsAMissingFile) {
-  folder.write("data.dat", std::string(1000, 'P') + "K\x05\x06");
+  std::string garbage(1000, 'P');
+  garbage += "K\x05\x06";
+  folder.write("data.dat", garbage);
   EXPECT_EQ(readAll("data\\a.txt"), "<missing>");
   EXPECT_FALSE(plat::fileExists("data\\a.txt"));
 }

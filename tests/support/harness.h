@@ -56,10 +56,22 @@ std::vector<std::string> sceneNames(const RunResult& r);
 // The frame of a trace line (its first word).
 int frameOf(const std::string& traceLine);
 
-// An input script that decides on the title's first item, the mode select's
-// Normal and the character select's first character, each a fresh press at
-// frame ends 600, 700 and 800 (let go 10 frames later).
-inline const std::string kNewGameScript = "0 0\n600 16\n610 0\n700 16\n710 0\n800 16\n810 0\n";
+// The modes a new game can be started in from the title: the mode select's
+// cursor starts on Normal, Easy is one step left of it.
+enum class StartMode { kNormal, kEasy };
+// The title-to-stage navigation of the play tests: decides on the title's
+// first item, the mode select's mode and the character select's first
+// character, each a fresh press at frame ends 600, 700 and 800 (let go 10
+// frames later; Easy is reached with Left at 650). With the story off, stage 1
+// is drawn from frame end 801 and its world's first frame is frame end
+// kNewGameWorldStart.
+inline std::string newGameScript(StartMode mode = StartMode::kNormal) {
+  std::string s = "0 0\n600 16\n610 0\n";
+  if (mode == StartMode::kEasy) s += "650 2\n660 0\n";
+  return s + "700 16\n710 0\n800 16\n810 0\n";
+}
+inline const std::string kNewGameScript = newGameScript();
+constexpr int kNewGameWorldStart = 861;
 
 // The folder <build>/shots/<topic>/ (created if missing) where scripted runs
 // leave their pictures for a reviewer.

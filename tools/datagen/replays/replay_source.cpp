@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "records/replay/input_log.h"
-
 namespace gen::replays {
 namespace {
 

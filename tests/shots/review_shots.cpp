@@ -195,11 +195,11 @@ void removeShots(const harness::GameFolder& g) {
     if (entry.path().extension() == ".bmp") fs::remove(entry.path());
 }
 
-class LongPlayReview : public ::testing::TestWithParam<int> {};
+class ReviewStage : public ::testing::TestWithParam<int> {};
 
 // Each stage: a first run finds its start, its boss and its end; a second
 // keeps twelve frames spread from the start to the end.
-TEST_P(LongPlayReview, TwelveFramesOverTheStageAndTheBossCards) {
+TEST_P(ReviewStage, TwelveFramesOverTheStageAndTheBossCards) {
   const int stage = GetParam();
   harness::GameFolder g("review_stage" + std::to_string(stage));
   harness::switchStoryOff(g);
@@ -219,7 +219,7 @@ TEST_P(LongPlayReview, TwelveFramesOverTheStageAndTheBossCards) {
   removeShots(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayReview, ::testing::Values(1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Shots, ReviewStage, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const auto& info) { return "stage" + std::to_string(info.param); });
 
 // The boss message sheet of each stage laid over the playfield's dark: each
@@ -247,7 +247,7 @@ TEST(ReviewCards, EachStagesBossCardsOverTheDark) {
 
 // The character select on each pilot in turn: every character unlocked, the
 // cursor moved right once a second, a picture just before each move.
-TEST(LongPlayReviewSelect, TheCharacterSelectOnEachOfTheSixPilots) {
+TEST(ReviewSelect, TheCharacterSelectOnEachOfTheSixPilots) {
   harness::GameFolder g("review_select");
   SaveData data = defaultSaveData();
   data.storyEnabled = 0;
@@ -282,9 +282,9 @@ struct Blast {
   enum Where { BeforeBoss, StageEnd, AfterMagic } where;
 };
 
-class LongPlayReviewBlast : public ::testing::TestWithParam<Blast> {};
+class ReviewBlast : public ::testing::TestWithParam<Blast> {};
 
-TEST_P(LongPlayReviewBlast, TheMostWashedOutFrameOfTheExplosionIsKept) {
+TEST_P(ReviewBlast, TheMostWashedOutFrameOfTheExplosionIsKept) {
   const Blast& b = GetParam();
   harness::GameFolder g(std::string("review_") + b.name);
   harness::switchStoryOff(g);
@@ -318,7 +318,7 @@ TEST_P(LongPlayReviewBlast, TheMostWashedOutFrameOfTheExplosionIsKept) {
   removeShots(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayReviewBlast,
+INSTANTIATE_TEST_SUITE_P(Shots, ReviewBlast,
                          ::testing::Values(Blast{"stage1_midboss_worst", 1, {}, Blast::BeforeBoss},
                                            Blast{"stage6_boss_worst", 6, {}, Blast::StageEnd},
                                            Blast{"magic_worst", 1, {1800}, Blast::AfterMagic}),

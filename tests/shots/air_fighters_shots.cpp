@@ -45,9 +45,9 @@ struct StageShots {
 };
 void PrintTo(const StageShots& s, std::ostream* os) { *os << "stage " << s.stage; }
 
-class LongPlayAirFighters : public ::testing::TestWithParam<StageShots> {};
+class AirFighterShots : public ::testing::TestWithParam<StageShots> {};
 
-TEST_P(LongPlayAirFighters, FightersOfTheStageAtWork) {
+TEST_P(AirFighterShots, FightersOfTheStageAtWork) {
   const StageShots& p = GetParam();
   harness::GameFolder g("air_fighters_" + std::to_string(p.stage));
   harness::switchStoryOff(g);
@@ -73,7 +73,7 @@ TEST_P(LongPlayAirFighters, FightersOfTheStageAtWork) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayAirFighters,
+INSTANTIATE_TEST_SUITE_P(Shots, AirFighterShots,
                          ::testing::Values(StageShots{3,
                                                       {{740, "gunship_turning_on_the_ship"},
                                                        {764, "mine_layer_arriving_beside_a_gunship"},
