@@ -1,15 +1,15 @@
 // A stage set up in the test's own process (stageSetup) leaves the world as
 // the stage had it: its map and enemy schedule, the objects in the pools, the
-// debug switches, the stage state, the play loop's flags and, after a
-// start-up, the hooks it installs. A later test in the same process would
+// debug switches, the stage state, the play loop's flags and the test
+// switches. A later test in the same process would
 // play on in that world (the stage's enemies entering from its schedule, the
 // ship unhittable, the run already over, a dying enemy's burst). A test that
 // sets up a stage in the process holds a StageInProcess: when the test ends,
 // the world is empty again, as a fresh process has it.
 #pragma once
 
-#include "enemies/enemy_hooks.h"
 #include "enemies/enemy_schedule.h"
+#include "enemies/programme_steps.h"
 #include "world/game_state.h"
 #include "world/map_file.h"
 #include "world/object_pool.h"
@@ -19,8 +19,7 @@ namespace harness {
 
 // Empties the world a stage left: no map, no schedule, empty pools, the debug
 // switches off, the stage running, neither the stage nor the run over and no
-// replay or attract demo playing, and the enemy code's hooks unset (unset,
-// they draw no random numbers and spawn nothing).
+// replay or attract demo playing, the test switches off and no talk watch.
 inline void emptyWorld() {
   decodeStageMap({}, stageMap);
   enemySchedule.scheduleCount = enemySchedule.scheduleNext = 0;
@@ -30,10 +29,8 @@ inline void emptyWorld() {
   stageState = kStageRunning;
   stageOver = runOver = 0;
   replayPlayback = attractDemo = 0;
-  enemyHooks::playerHit = nullptr;
-  enemyHooks::spawnBurst = nullptr;
-  enemyHooks::shakeOffsets = nullptr;
-  enemyHooks::talkShown = nullptr;
+  testSwitches = TestSwitches{};
+  talkWatch = nullptr;
 }
 
 struct StageInProcess {
