@@ -227,6 +227,140 @@ void drawSpan(Span span, const Source& source) {
   for (; i < count; ++i) blendPixel<kBlend, kAlphaMod, kColourMod>(out[i], fetch(), m);
 }
 
+// SDL's blitters, for the plain copy. Its generic blitters divide by 255
+// rounding down: x / 255 for x in 0..65025.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A source pixel with its own alpha, no modulation, blended the way SDL's
+// blitter for this case does on x86 (its MMX one): each colour channel
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha channel the same with 255
+// in place of a for the source; an alpha of 0 leaves d, 255 copies s.
+inline uint32_t sdlBlendPixel(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+    out |= (((sc * (shift == 24 ? 255 : a)) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+  }
+  return out;
+}
+
+// SDL's generic blitter, with modulation: colour and alpha scaled by m / 255
+// rounded down, then the colours by the alpha (blend and add), then
+//   none:  the modulated pixel, alpha included;
+//   blend: d = s + d * (255 - sa) / 255, alpha likewise;
+//   add:   d = d + s per colour, clamped, destination alpha kept.
+template <SoftBlend kBlend>
+inline uint32_t sdlModulatedPixel(uint32_t s, uint32_t d, const Modulation& m) {
+  const uint32_t sa = div255((s >> 24) * m.alpha);
+  uint32_t c[3] = {div255(((s >> 16) & 0xFF) * m.r), div255(((s >> 8) & 0xFF) * m.g), div255((s & 0xFF) * m.b)};
+  if constexpr (kBlend == SoftBlend::kNone) return (sa << 24) | (c[0] << 16) | (c[1] << 8) | c[2];
+  uint32_t out = 0;
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t dc = (d >> (16 - 8 * i)) & 0xFF, sc = div255(c[i] * sa);
+    const uint32_t v = kBlend == SoftBlend::kBlend ? sc + div255((255 - sa) * dc) : std::min<uint32_t>(sc + dc, 255);
+    out |= v << (16 - 8 * i);
+  }
+  const uint32_t da = d >> 24;
+  return out | ((kBlend == SoftBlend::kBlend ? sa + div255((255 - sa) * da) : da) << 24);
+}
+
+enum class CopyKind { kCopy, kBlend, kModulatedNone, kModulatedBlend, kModulatedAdd };
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// sdlBlendPixel on four pixels.
+inline __m128i sdlBlend4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    const __m128i a = alphaLanes(s16);
+    const __m128i sm = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sm), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));
+  };
+  const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i alpha = _mm_and_si128(s, alphaMask);
+  const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+  const __m128i keep = _mm_or_si128(clear, opaque);
+  return _mm_or_si128(_mm_andnot_si128(keep, mixed),
+                      _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+}
+
+// sdlModulatedPixel on four pixels; modulation holds b, g, r, alpha twice.
+template <SoftBlend kBlend>
+inline __m128i sdlModulated4(__m128i s, __m128i d, __m128i modulation) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  auto half = [&](__m128i s16, __m128i d16) {
+    s16 = div255x8(_mm_mullo_epi16(s16, modulation));
+    if constexpr (kBlend == SoftBlend::kNone) return s16;
+    const __m128i a = alphaLanes(s16);
+    s16 = div255x8(_mm_mullo_epi16(s16, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane)));
+    if constexpr (kBlend == SoftBlend::kAdd) return _mm_and_si128(s16, colourLanes);
+    return _mm_add_epi16(s16, div255x8(_mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a))));
+  };
+  const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                       half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+  if constexpr (kBlend == SoftBlend::kAdd) return _mm_adds_epu8(d, out);
+  return out;
+}
+#endif
+
+template <CopyKind kKind>
+void copyRow(const uint32_t* src, uint32_t* out, int count, const Modulation& m) {
+  if constexpr (kKind == CopyKind::kCopy) {
+    std::copy(src, src + count, out);
+    return;
+  }
+  constexpr SoftBlend kBlend = kKind == CopyKind::kModulatedNone  ? SoftBlend::kNone
+                               : kKind == CopyKind::kModulatedAdd ? SoftBlend::kAdd
+                                                                  : SoftBlend::kBlend;
+  int i = 0;
+#if defined(__SSE2__)
+  const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
+  const __m128i modulation =
+      _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r), lane(m.g), lane(m.b));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    if constexpr (kBlend != SoftBlend::kNone) {
+      // Fully transparent runs leave the destination; unmodulated fully
+      // opaque ones replace it.
+      const __m128i alpha = _mm_and_si128(s, alphaMask);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
+      if constexpr (kKind == CopyKind::kBlend) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+          _mm_storeu_si128(at, s);
+          continue;
+        }
+        _mm_storeu_si128(at, sdlBlend4(s, _mm_loadu_si128(at)));
+        continue;
+      }
+    }
+    if constexpr (kKind != CopyKind::kBlend)
+      _mm_storeu_si128(at, sdlModulated4<kBlend>(s, _mm_loadu_si128(at), modulation));
+  }
+#endif
+  for (; i < count; ++i) {
+    if constexpr (kKind == CopyKind::kBlend)
+      out[i] = sdlBlendPixel(src[i], out[i]);
+    else
+      out[i] = sdlModulatedPixel<kBlend>(src[i], out[i], m);
+  }
+}
+
 using SpanFn = void (*)(Span, const Source&);
 
 template <SoftBlend kBlend>
@@ -340,6 +474,37 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
     if (d.flipX) run.u = mirrorU - run.u, run.stepU = -run.stepU;
     if (d.flipY) run.v = mirrorV - run.v, run.stepV = -run.stepV;
     drawRun(run, source);
+  }
+}
+
+void plainCopy(const Pixels& src, Pixels& dst, const PlainCopy& c, PixelBox clip) {
+  if (c.w <= 0 || c.h <= 0 || c.srcX < 0 || c.srcY < 0 || c.srcX + c.w > src.w || c.srcY + c.h > src.h) return;
+  const bool modulated = c.alpha != 255 || (c.r & c.g & c.b) != 255;
+  // The part of the block drawn, relative to it.
+  int x0 = 0, y0 = 0, x1 = c.w, y1 = c.h;
+  if (c.blend != SoftBlend::kNone) {
+    if (c.alpha == 0) return;  // every pixel fully transparent
+    x0 = std::max(x0, c.visible.x0), y0 = std::max(y0, c.visible.y0);
+    x1 = std::min(x1, c.visible.x1), y1 = std::min(y1, c.visible.y1);
+  }
+  x0 = std::max({x0, clip.x0 - c.dstX, -c.dstX});
+  y0 = std::max({y0, clip.y0 - c.dstY, -c.dstY});
+  x1 = std::min({x1, clip.x1 - c.dstX, dst.w - c.dstX});
+  y1 = std::min({y1, clip.y1 - c.dstY, dst.h - c.dstY});
+  if (x0 >= x1 || y0 >= y1) return;
+  void (*row)(const uint32_t*, uint32_t*, int, const Modulation&) = copyRow<CopyKind::kCopy>;
+  switch (c.blend) {
+    case SoftBlend::kNone:
+      if (modulated) row = copyRow<CopyKind::kModulatedNone>;
+      break;
+    case SoftBlend::kBlend: row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>; break;
+    case SoftBlend::kAdd: row = copyRow<CopyKind::kModulatedAdd>; break;
+  }
+  const Modulation m{c.alpha, c.r, c.g, c.b};
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* in = src.data + static_cast<ptrdiff_t>(c.srcY + y) * src.pitch + c.srcX + x0;
+    uint32_t* out = dst.data + static_cast<ptrdiff_t>(c.dstY + y) * dst.pitch + c.dstX + x0;
+    row(in, out, x1 - x0, m);
   }
 }
 
