@@ -7,7 +7,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace plat {
@@ -363,10 +363,104 @@ void copyRow(const uint32_t* src, uint32_t* out, int count, const Modulation& m)
 
 using SpanFn = void (*)(Span, const Source&);
 
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define VELKARO_SPAN_AVX2 1
+// The same span eight pixels at a time, for processors with AVX2 (chosen at
+// run time): blend4's arithmetic on 256-bit registers, lane for lane, so the
+// bytes are the same.
+#define AVX2_FN __attribute__((target("avx2")))
+
+AVX2_FN inline __m256i mod8x16(__m256i x, __m256i m) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+AVX2_FN inline __m256i alphaLanes8(__m256i p) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, 0xFF), 0xFF);
+}
+
+template <SoftBlend kBlend, bool kModulate>
+AVX2_FN inline __m256i blend8(__m256i s, __m256i d, __m256i modulation) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+  if constexpr (kModulate) {
+    sLo = mod8x16(sLo, modulation);
+    sHi = mod8x16(sHi, modulation);
+  }
+  if constexpr (kBlend == SoftBlend::kNone) {
+    return _mm256_packus_epi16(sLo, sHi);
+  } else if constexpr (kBlend == SoftBlend::kBlend) {
+    const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i aLo = alphaLanes8(sLo), aHi = alphaLanes8(sHi);
+    const __m256i lo = _mm256_add_epi16(mod8x16(sLo, _mm256_or_si256(aLo, alphaLane)),
+                                        mod8x16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, aLo)));
+    const __m256i hi = _mm256_add_epi16(mod8x16(sHi, _mm256_or_si256(aHi, alphaLane)),
+                                        mod8x16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)));
+    return _mm256_packus_epi16(lo, hi);
+  } else {
+    const __m256i colourLanes =
+        _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+    const __m256i lo = mod8x16(sLo, _mm256_and_si256(alphaLanes8(sLo), colourLanes));
+    const __m256i hi = mod8x16(sHi, _mm256_and_si256(alphaLanes8(sHi), colourLanes));
+    return _mm256_adds_epu8(d, _mm256_packus_epi16(lo, hi));
+  }
+}
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
+  const uint32_t* const src = source.pixels;
+  const ptrdiff_t pitch = source.pitch;
+  const Modulation m = source.mod;
+  uint32_t* const out = span.out;
+  const int count = span.count;
+  int64_t u = span.u, v = span.v;
+  const int64_t stepU = span.stepU, stepV = span.stepV;
+  auto fetch = [&]() {
+    const int p = static_cast<int>(src[(v >> kFrac) * pitch + (u >> kFrac)]);
+    u += stepU, v += stepV;
+    return p;
+  };
+  constexpr bool kModulate = kAlphaMod || kColourMod;
+  const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
+  const int16_t a = lane(m.alpha), r = lane(m.r), g = lane(m.g), b = lane(m.b);
+  const __m256i modulation = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const int p0 = fetch(), p1 = fetch(), p2 = fetch(), p3 = fetch();
+    const int p4 = fetch(), p5 = fetch(), p6 = fetch(), p7 = fetch();
+    const __m256i s = _mm256_setr_epi32(p0, p1, p2, p3, p4, p5, p6, p7);
+    auto* at = reinterpret_cast<__m256i*>(out + i);
+    if constexpr (kBlend != SoftBlend::kNone) {
+      const __m256i alpha = _mm256_and_si256(s, alphaMask);
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1) continue;
+      if constexpr (kBlend == SoftBlend::kBlend && !kModulate) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+          _mm256_storeu_si256(at, s);
+          continue;
+        }
+      }
+    }
+    _mm256_storeu_si256(at, blend8<kBlend, kModulate>(s, _mm256_loadu_si256(at), modulation));
+  }
+  if (i < count) drawSpan<kBlend, kAlphaMod, kColourMod>(Span{out + i, count - i, u, v, stepU, stepV}, source);
+}
+#endif
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+SpanFn spanOf() {
+#if defined(VELKARO_SPAN_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return drawSpanAvx2<kBlend, kAlphaMod, kColourMod>;
+#endif
+  return drawSpan<kBlend, kAlphaMod, kColourMod>;
+}
+
 template <SoftBlend kBlend>
 SpanFn spanFor(bool alphaMod, bool colourMod) {
-  if (alphaMod) return colourMod ? drawSpan<kBlend, true, true> : drawSpan<kBlend, true, false>;
-  return colourMod ? drawSpan<kBlend, false, true> : drawSpan<kBlend, false, false>;
+  if (alphaMod) return colourMod ? spanOf<kBlend, true, true>() : spanOf<kBlend, true, false>();
+  return colourMod ? spanOf<kBlend, false, true>() : spanOf<kBlend, false, false>();
 }
 
 SpanFn spanFor(SoftBlend blend, bool alphaMod, bool colourMod) {
