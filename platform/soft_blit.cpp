@@ -407,6 +407,19 @@ AVX2_FN inline __m256i blend8(__m256i s, __m256i d, __m256i modulation) {
   }
 }
 
+// k * step in each 64-bit lane, for small non-negative k (modulo 2^64, so a
+// negative step comes out right).
+AVX2_FN inline __m256i times(__m256i k, __m256i step) {
+  const __m256i lo = _mm256_mul_epu32(k, step);
+  const __m256i hi = _mm256_slli_epi64(_mm256_mul_epu32(k, _mm256_srli_epi64(step, 32)), 32);
+  return _mm256_add_epi64(lo, hi);
+}
+
+// The source offsets (v >> 32) * pitch + (u >> 32) of four samples.
+AVX2_FN inline __m256i offsets(__m256i u, __m256i v, __m256i pitch) {
+  return _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kFrac), pitch), _mm256_srli_epi64(u, kFrac));
+}
+
 template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
 AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
   const uint32_t* const src = source.pixels;
@@ -414,23 +427,33 @@ AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
   const Modulation m = source.mod;
   uint32_t* const out = span.out;
   const int count = span.count;
-  int64_t u = span.u, v = span.v;
   const int64_t stepU = span.stepU, stepV = span.stepV;
-  auto fetch = [&]() {
-    const int p = static_cast<int>(src[(v >> kFrac) * pitch + (u >> kFrac)]);
-    u += stepU, v += stepV;
-    return p;
-  };
+  const int64_t u = span.u, v = span.v;
   constexpr bool kModulate = kAlphaMod || kColourMod;
   const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
   const int16_t a = lane(m.alpha), r = lane(m.r), g = lane(m.g), b = lane(m.b);
   const __m256i modulation = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
+  // The samples' fixed-point positions, four to a register (the first
+  // eight pixels', then stepped eight at a time): each pixel's offset in the
+  // source is (v >> 32) * pitch + (u >> 32), both non-negative inside the
+  // span, and its pixel is gathered.
+  const __m256i lanes = _mm256_setr_epi64x(0, 1, 2, 3);
+  const __m256i stepsU = _mm256_set1_epi64x(stepU), stepsV = _mm256_set1_epi64x(stepV);
+  const __m256i four = _mm256_set1_epi64x(4), eight = _mm256_set1_epi64x(8);
+  __m256i uLo = _mm256_add_epi64(_mm256_set1_epi64x(u), times(lanes, stepsU));
+  __m256i vLo = _mm256_add_epi64(_mm256_set1_epi64x(v), times(lanes, stepsV));
+  __m256i uHi = _mm256_add_epi64(uLo, times(four, stepsU)), vHi = _mm256_add_epi64(vLo, times(four, stepsV));
+  const __m256i stride8U = times(eight, stepsU), stride8V = times(eight, stepsV);
+  const __m256i rowPitch = _mm256_set1_epi64x(pitch);
+  const auto* base = reinterpret_cast<const int*>(src);
   for (; i + 8 <= count; i += 8) {
-    const int p0 = fetch(), p1 = fetch(), p2 = fetch(), p3 = fetch();
-    const int p4 = fetch(), p5 = fetch(), p6 = fetch(), p7 = fetch();
-    const __m256i s = _mm256_setr_epi32(p0, p1, p2, p3, p4, p5, p6, p7);
+    const __m128i first4 = _mm256_i64gather_epi32(base, offsets(uLo, vLo, rowPitch), 4);
+    const __m128i next4 = _mm256_i64gather_epi32(base, offsets(uHi, vHi, rowPitch), 4);
+    uLo = _mm256_add_epi64(uLo, stride8U), vLo = _mm256_add_epi64(vLo, stride8V);
+    uHi = _mm256_add_epi64(uHi, stride8U), vHi = _mm256_add_epi64(vHi, stride8V);
+    const __m256i s = _mm256_inserti128_si256(_mm256_castsi128_si256(first4), next4, 1);
     auto* at = reinterpret_cast<__m256i*>(out + i);
     if constexpr (kBlend != SoftBlend::kNone) {
       const __m256i alpha = _mm256_and_si256(s, alphaMask);
@@ -444,7 +467,9 @@ AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
     }
     _mm256_storeu_si256(at, blend8<kBlend, kModulate>(s, _mm256_loadu_si256(at), modulation));
   }
-  if (i < count) drawSpan<kBlend, kAlphaMod, kColourMod>(Span{out + i, count - i, u, v, stepU, stepV}, source);
+  if (i < count)
+    drawSpan<kBlend, kAlphaMod, kColourMod>(Span{out + i, count - i, u + i * stepU, v + i * stepV, stepU, stepV},
+                                            source);
 }
 #endif
 
