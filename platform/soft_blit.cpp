@@ -124,18 +124,17 @@ inline int64_t toFixed(double x) {
   return static_cast<int64_t>(f < 0 ? f - 0.5 : f + 0.5);
 }
 
-// One run of pixels: out[0..count) samples src at (u, v), (u + stepU,
-// v + stepV) and so on, in fixed point, all inside the source rectangle.
-struct Span {
-  uint32_t* out;
-  int count;
-  int64_t u, v, stepU, stepV;
-};
-
+// The source of a draw: its rectangle's top-left pixel, the row pitch, the
+// modulation, and the step of the fixed-point sample (u, v) from one
+// destination pixel of a row to the next. A run of pixels out[0..count)
+// samples (u, v), (u + stepU, v + stepV) and so on, all inside the source
+// rectangle. (A run is passed as plain arguments, which travel in
+// registers.)
 struct Source {
-  const uint32_t* pixels;  // the source rectangle's top-left pixel
+  const uint32_t* pixels;
   ptrdiff_t pitch;
   Modulation mod;
+  int64_t stepU, stepV;
 };
 
 #if defined(__SSE2__)
@@ -183,15 +182,12 @@ inline __m128i blend4(__m128i s, __m128i d, __m128i modulation) {
 #endif
 
 template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
-void drawSpan(Span span, const Source& source) {
+inline void drawRun(uint32_t* const out, const int count, int64_t u, int64_t v, const Source& source) {
   // Locals: the stores to out could otherwise alias these and force reloads.
   const uint32_t* const src = source.pixels;
   const ptrdiff_t pitch = source.pitch;
   const Modulation m = source.mod;
-  uint32_t* const out = span.out;
-  const int count = span.count;
-  int64_t u = span.u, v = span.v;
-  const int64_t stepU = span.stepU, stepV = span.stepV;
+  const int64_t stepU = source.stepU, stepV = source.stepV;
   auto fetch = [&]() {
     const uint32_t p = src[(v >> kFrac) * pitch + (u >> kFrac)];
     u += stepU, v += stepV;
@@ -361,7 +357,12 @@ void copyRow(const uint32_t* src, uint32_t* out, int count, const Modulation& m)
   }
 }
 
-using SpanFn = void (*)(Span, const Source&);
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+void drawSpan(uint32_t* out, int count, int64_t u, int64_t v, const Source& source) {
+  drawRun<kBlend, kAlphaMod, kColourMod>(out, count, u, v, source);
+}
+
+using SpanFn = void (*)(uint32_t*, int, int64_t, int64_t, const Source&);
 
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define VELKARO_SPAN_AVX2 1
@@ -421,14 +422,12 @@ AVX2_FN inline __m256i offsets(__m256i u, __m256i v, __m256i pitch) {
 }
 
 template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
-AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
+AVX2_FN void drawSpanAvx2(uint32_t* const out, const int count, const int64_t u, const int64_t v,
+                          const Source& source) {
   const uint32_t* const src = source.pixels;
   const ptrdiff_t pitch = source.pitch;
   const Modulation m = source.mod;
-  uint32_t* const out = span.out;
-  const int count = span.count;
-  const int64_t stepU = span.stepU, stepV = span.stepV;
-  const int64_t u = span.u, v = span.v;
+  const int64_t stepU = source.stepU, stepV = source.stepV;
   constexpr bool kModulate = kAlphaMod || kColourMod;
   const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
   const int16_t a = lane(m.alpha), r = lane(m.r), g = lane(m.g), b = lane(m.b);
@@ -467,9 +466,18 @@ AVX2_FN void drawSpanAvx2(Span span, const Source& source) {
     }
     _mm256_storeu_si256(at, blend8<kBlend, kModulate>(s, _mm256_loadu_si256(at), modulation));
   }
-  if (i < count)
-    drawSpan<kBlend, kAlphaMod, kColourMod>(Span{out + i, count - i, u + i * stepU, v + i * stepV, stepU, stepV},
-                                            source);
+  if (i < count) {
+    // The last one to seven pixels: the same with the lanes past the end
+    // masked off (neither read nor written).
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m128i first4 = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, offsets(uLo, vLo, rowPitch),
+                                                       _mm256_castsi256_si128(mask), 4);
+    const __m128i next4 = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, offsets(uHi, vHi, rowPitch),
+                                                      _mm256_extracti128_si256(mask, 1), 4);
+    const __m256i s = _mm256_inserti128_si256(_mm256_castsi128_si256(first4), next4, 1);
+    auto* at = reinterpret_cast<int*>(out + i);
+    _mm256_maskstore_epi32(at, mask, blend8<kBlend, kModulate>(s, _mm256_maskload_epi32(at, mask), modulation));
+  }
 }
 #endif
 
@@ -564,8 +572,8 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
   // floor((srcW << kFrac) - 1 - u), walked the other way.
   const int64_t mirrorU = (int64_t{d.srcW} << kFrac) - 1, mirrorV = (int64_t{d.srcH} << kFrac) - 1;
   const Source source{src.data + static_cast<ptrdiff_t>(d.srcY) * src.pitch + d.srcX, src.pitch,
-                      Modulation{d.alpha, d.r, d.g, d.b}};
-  const SpanFn drawRun = spanFor(d.blend, d.alpha != 255, (d.r & d.g & d.b) != 255);
+                      Modulation{d.alpha, d.r, d.g, d.b}, d.flipX ? -stepU : stepU, d.flipY ? -stepV : stepV};
+  const SpanFn drawRow = spanFor(d.blend, d.alpha != 255, (d.r & d.g & d.b) != 255);
 
   const int width = x1 - x0;
   const double dx = x0 + 0.5 - d.centreX;
@@ -589,10 +597,8 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
     auto insideAt = [&](int k) { return inside(u + (k - first) * stepU, v + (k - first) * stepV); };
     while (last > first + 1 && !insideAt(last - 1)) --last;
     if (last < width && insideAt(last)) ++last;
-    Span run{dst.data + static_cast<ptrdiff_t>(y) * dst.pitch + x0 + first, last - first, u, v, stepU, stepV};
-    if (d.flipX) run.u = mirrorU - run.u, run.stepU = -run.stepU;
-    if (d.flipY) run.v = mirrorV - run.v, run.stepV = -run.stepV;
-    drawRun(run, source);
+    drawRow(dst.data + static_cast<ptrdiff_t>(y) * dst.pitch + x0 + first, last - first, d.flipX ? mirrorU - u : u,
+            d.flipY ? mirrorV - v : v, source);
   }
 }
 
