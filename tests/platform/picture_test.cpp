@@ -204,6 +204,7 @@ TEST_F(Picture, PlainDrawsMatchSdlsOwn) {
     const uint32_t alpha = i % 4 == 0 ? 0 : i % 4 == 1 ? 255 : (i * 83) % 256;
     static_cast<uint32_t*>(sheet->pixels)[i] = alpha << 24 | ((i * 37) % 256) << 16 | ((i * 91) % 256) << 8 | (i * 13);
   }
+  std::filesystem::create_directories(folder.path("data"));
   ASSERT_EQ(SDL_SaveBMP(sheet, folder.path("data/argb.bmp").c_str()), 0);
   SDL_FreeSurface(sheet);
   const int image = plat::loadImage("data\\argb.bmp");
@@ -249,8 +250,17 @@ TEST_F(Picture, PlainDrawsMatchSdlsOwn) {
   drawAll(target);
   drawAll(plat::kBackBuffer);
   plat::drawImage(100, 0, target, false);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) ASSERT_EQ(pixel(x, y), pixel(100 + x, y)) << x << "," << y;
+  ASSERT_EQ(plat::saveScreenBmp(0, 0, 100 + kSide, kSide, "save\\both.bmp"), 0);
+  SDL_Surface* saved = SDL_LoadBMP(folder.path("save/both.bmp").c_str());
+  ASSERT_NE(saved, nullptr);
+  SDL_Surface* both = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(saved);
+  ASSERT_NE(both, nullptr);
+  for (int y = 0; y < kSide; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(both->pixels) + y * both->pitch);
+    for (int x = 0; x < kSide; ++x) EXPECT_EQ(row[x], row[100 + x]) << x << "," << y;
+  }
+  SDL_FreeSurface(both);
 }
 
 }  // namespace
