@@ -481,6 +481,45 @@ AVX2_FN void drawSpanAvx2(uint32_t* const out, const int count, const int64_t u,
 }
 #endif
 
+#if defined(VELKARO_SPAN_AVX2)
+// copyRow<CopyKind::kBlend> eight pixels at a time: sdlBlend4's arithmetic
+// on 256-bit registers, lane for lane.
+AVX2_FN void sdlBlendRowAvx2(const uint32_t* src, uint32_t* out, int count, const Modulation& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colourLanes =
+      _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+  const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    auto* at = reinterpret_cast<__m256i*>(out + i);
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero), opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(at, s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    const __m256i aLo = alphaLanes8(sLo), aHi = alphaLanes8(sHi);
+    const __m256i lo = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(sLo, _mm256_or_si256(_mm256_and_si256(aLo, colourLanes), alphaLane)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, aLo)), 8));
+    const __m256i hi = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(sHi, _mm256_or_si256(_mm256_and_si256(aHi, colourLanes), alphaLane)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)), 8));
+    const __m256i mixed = _mm256_packus_epi16(lo, hi);
+    const __m256i keep = _mm256_or_si256(clear, opaque);
+    _mm256_storeu_si256(at, _mm256_or_si256(_mm256_andnot_si256(keep, mixed),
+                                            _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_and_si256(opaque, s))));
+  }
+  if (i < count) copyRow<CopyKind::kBlend>(src + i, out + i, count - i, m);
+}
+#endif
+
 template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
 SpanFn spanOf() {
 #if defined(VELKARO_SPAN_AVX2)
@@ -622,7 +661,12 @@ void plainCopy(const Pixels& src, Pixels& dst, const PlainCopy& c, PixelBox clip
     case SoftBlend::kNone:
       if (modulated) row = copyRow<CopyKind::kModulatedNone>;
       break;
-    case SoftBlend::kBlend: row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>; break;
+    case SoftBlend::kBlend:
+      row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>;
+#if defined(VELKARO_SPAN_AVX2)
+      if (!modulated && __builtin_cpu_supports("avx2")) row = sdlBlendRowAvx2;
+#endif
+      break;
     case SoftBlend::kAdd: row = copyRow<CopyKind::kModulatedAdd>; break;
   }
   const Modulation m{c.alpha, c.r, c.g, c.b};
