@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/frame_harness.h"
 #include "platform/game_folders.h"
 #include "platform/host.h"
@@ -194,6 +198,20 @@ SDL_Rect presentationRect(const host::Host& h) {
   return SDL_Rect{fit.x, fit.y, fit.w, fit.h};
 }
 
+// One picture row into a window row twice as wide, each pixel twice, opaque.
+void doubleRow(const uint32_t* in, uint32_t* out) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; x + 4 <= kScreenW; x += 4) {
+    const __m128i p = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x), _mm_unpacklo_epi32(p, p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4), _mm_unpackhi_epi32(p, p));
+  }
+#endif
+  for (; x < kScreenW; ++x) out[2 * x] = out[2 * x + 1] = in[x] | 0xFF000000u;
+}
+
 // Scales the picture (nearest pixel) into box of the window's surface, with
 // black bars round it. 32-bit surfaces whose colour channels lie where the
 // picture's do take the pixels as they are; others go through SDL's blit.
@@ -219,11 +237,14 @@ void scaleIntoWindowSurface(const host::Host& h, const SDL_Rect& box) {
     }
     const uint32_t* lastRow = nullptr;
     const uint32_t* lastOut = nullptr;
+    const bool doubled = box.w == 2 * kScreenW;  // the usual window: each pixel twice over
     for (int y = 0; y < box.h; ++y) {
       const auto* in = reinterpret_cast<const uint32_t*>(src + (y * kScreenH / box.h) * h.pictureSurface->pitch);
       auto* row = reinterpret_cast<uint32_t*>(dst + (box.y + y) * out->pitch) + box.x;
       if (in == lastRow) {
         std::memcpy(row, lastOut, static_cast<size_t>(box.w) * 4);  // the row above again
+      } else if (doubled) {
+        doubleRow(in, row);
       } else {
         for (int x = 0; x < box.w; ++x) row[x] = in[column[x]] | 0xFF000000u;
       }

@@ -36,6 +36,14 @@ Uint8 blendAlpha() {
   return drawState.mode == kBlendNone ? 255 : static_cast<Uint8>(std::clamp(drawState.param, 0, 255));
 }
 
+SoftBlend softBlend(bool trans) {
+  switch (sdlBlend(drawState.mode, trans)) {
+    case SDL_BLENDMODE_NONE: return SoftBlend::kNone;
+    case SDL_BLENDMODE_ADD: return SoftBlend::kAdd;
+    default: return SoftBlend::kBlend;
+  }
+}
+
 // Prepares the texture of an image for one draw; null if nothing is drawn.
 SDL_Texture* prepare(const Image& image, bool trans) {
   SDL_Texture* opaque = trans ? nullptr : host::opaqueVariant(*image.sheet);
@@ -58,18 +66,50 @@ bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip
   Pixels src{const_cast<uint32_t*>(pixels.data), sheet.w, sheet.h, pixels.stride};
   Pixels out{static_cast<uint32_t*>(h.pictureSurface->pixels), h.pictureSurface->w, h.pictureSurface->h,
              h.pictureSurface->pitch / 4};
-  SoftBlend blend = SoftBlend::kBlend;
-  switch (sdlBlend(drawState.mode, trans)) {
-    case SDL_BLENDMODE_NONE: blend = SoftBlend::kNone; break;
-    case SDL_BLENDMODE_ADD: blend = SoftBlend::kAdd; break;
-    default: break;
-  }
   SoftDraw d{image.rect.x, image.rect.y, image.rect.w, image.rect.h,
              dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle,
              (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
-             blend, blendAlpha(), drawState.r, drawState.g, drawState.b};
+             softBlend(trans), blendAlpha(), drawState.r, drawState.g, drawState.b};
   if (trans) d.visible = image.visible;
   softDraw(src, out, d);
+  return true;
+}
+
+// Unrotated same-size copies onto the picture are done here as well (see
+// plainCopy): SDL's own way costs a command, a blit map made again at each
+// change of blend or brightness, and a pixel at a time. false when this draw
+// is left to SDL (another target, or a scaled copy).
+bool copyDirect(const Image& image, const SDL_FRect& dst, bool trans) {
+  auto& h = host::state();
+  if (!h.pictureSurface || !h.targetIsPicture) return false;
+  // SDL's software renderer places the copy at the rectangle's corner and
+  // size cut to whole pixels (toward zero); only copies that keep the
+  // image's size are done here.
+  constexpr float kFar = 1e6f;
+  if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+  if (static_cast<int>(dst.w) != image.rect.w || static_cast<int>(dst.h) != image.rect.h) return false;
+  auto& sheet = *image.sheet;
+  if (!trans) host::opaqueVariant(sheet);
+  const auto& pixels = trans ? sheet.keyedPixels : sheet.opaquePixels;
+  if (!pixels.data) return false;
+  // The copy is left out, as SDL leaves it, when its rectangle misses the picture.
+  if (!(dst.x < h.pictureSurface->w && dst.y < h.pictureSurface->h && dst.x + dst.w > 0 && dst.y + dst.h > 0))
+    return true;
+  SDL_RenderFlush(h.renderer);  // earlier draws land first
+  Pixels src{const_cast<uint32_t*>(pixels.data), sheet.w, sheet.h, pixels.stride};
+  Pixels out{static_cast<uint32_t*>(h.pictureSurface->pixels), h.pictureSurface->w, h.pictureSurface->h,
+             h.pictureSurface->pitch / 4};
+  PlainCopy c{image.rect.x, image.rect.y, image.rect.w, image.rect.h,
+              static_cast<int>(dst.x), static_cast<int>(dst.y), softBlend(trans),
+              blendAlpha(), drawState.r, drawState.g, drawState.b};
+  if (trans) c.visible = image.visible;
+  PixelBox clip{0, 0, out.w, out.h};
+  if (SDL_RenderIsClipEnabled(h.renderer)) {
+    SDL_Rect r;
+    SDL_RenderGetClipRect(h.renderer, &r);
+    clip = PixelBox{r.x, r.y, r.x + r.w, r.y + r.h};
+  }
+  plainCopy(src, out, c, clip);
   return true;
 }
 
@@ -91,6 +131,8 @@ void drawInto(const Image& image, SDL_FRect dst, double angle, bool trans, bool 
   if (dst.w == 0 || dst.h == 0) return;
   if (flip != SDL_FLIP_NONE || angle != 0.0) {
     if (drawDirect(image, dst, angle, flip, trans)) return;
+  } else if (copyDirect(image, dst, trans)) {
+    return;
   }
   SDL_Texture* t = prepare(image, trans);
   // The plain copy is much cheaper for the software renderer of headless runs.

@@ -7,7 +7,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace plat {
@@ -124,18 +124,17 @@ inline int64_t toFixed(double x) {
   return static_cast<int64_t>(f < 0 ? f - 0.5 : f + 0.5);
 }
 
-// One run of pixels: out[0..count) samples src at (u, v), (u + stepU,
-// v + stepV) and so on, in fixed point, all inside the source rectangle.
-struct Span {
-  uint32_t* out;
-  int count;
-  int64_t u, v, stepU, stepV;
-};
-
+// The source of a draw: its rectangle's top-left pixel, the row pitch, the
+// modulation, and the step of the fixed-point sample (u, v) from one
+// destination pixel of a row to the next. A run of pixels out[0..count)
+// samples (u, v), (u + stepU, v + stepV) and so on, all inside the source
+// rectangle. (A run is passed as plain arguments, which travel in
+// registers.)
 struct Source {
-  const uint32_t* pixels;  // the source rectangle's top-left pixel
+  const uint32_t* pixels;
   ptrdiff_t pitch;
   Modulation mod;
+  int64_t stepU, stepV;
 };
 
 #if defined(__SSE2__)
@@ -183,15 +182,12 @@ inline __m128i blend4(__m128i s, __m128i d, __m128i modulation) {
 #endif
 
 template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
-void drawSpan(Span span, const Source& source) {
+inline void drawRun(uint32_t* const out, const int count, int64_t u, int64_t v, const Source& source) {
   // Locals: the stores to out could otherwise alias these and force reloads.
   const uint32_t* const src = source.pixels;
   const ptrdiff_t pitch = source.pitch;
   const Modulation m = source.mod;
-  uint32_t* const out = span.out;
-  const int count = span.count;
-  int64_t u = span.u, v = span.v;
-  const int64_t stepU = span.stepU, stepV = span.stepV;
+  const int64_t stepU = source.stepU, stepV = source.stepV;
   auto fetch = [&]() {
     const uint32_t p = src[(v >> kFrac) * pitch + (u >> kFrac)];
     u += stepU, v += stepV;
@@ -227,12 +223,316 @@ void drawSpan(Span span, const Source& source) {
   for (; i < count; ++i) blendPixel<kBlend, kAlphaMod, kColourMod>(out[i], fetch(), m);
 }
 
-using SpanFn = void (*)(Span, const Source&);
+// SDL's blitters, for the plain copy. Its generic blitters divide by 255
+// rounding down: x / 255 for x in 0..65025.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A source pixel with its own alpha, no modulation, blended the way SDL's
+// blitter for this case does on x86 (its MMX one): each colour channel
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha channel the same with 255
+// in place of a for the source; an alpha of 0 leaves d, 255 copies s.
+inline uint32_t sdlBlendPixel(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+    out |= (((sc * (shift == 24 ? 255 : a)) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+  }
+  return out;
+}
+
+// SDL's generic blitter, with modulation: colour and alpha scaled by m / 255
+// rounded down, then the colours by the alpha (blend and add), then
+//   none:  the modulated pixel, alpha included;
+//   blend: d = s + d * (255 - sa) / 255, alpha likewise;
+//   add:   d = d + s per colour, clamped, destination alpha kept.
+template <SoftBlend kBlend>
+inline uint32_t sdlModulatedPixel(uint32_t s, uint32_t d, const Modulation& m) {
+  const uint32_t sa = div255((s >> 24) * m.alpha);
+  uint32_t c[3] = {div255(((s >> 16) & 0xFF) * m.r), div255(((s >> 8) & 0xFF) * m.g), div255((s & 0xFF) * m.b)};
+  if constexpr (kBlend == SoftBlend::kNone) return (sa << 24) | (c[0] << 16) | (c[1] << 8) | c[2];
+  uint32_t out = 0;
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t dc = (d >> (16 - 8 * i)) & 0xFF, sc = div255(c[i] * sa);
+    const uint32_t v = kBlend == SoftBlend::kBlend ? sc + div255((255 - sa) * dc) : std::min<uint32_t>(sc + dc, 255);
+    out |= v << (16 - 8 * i);
+  }
+  const uint32_t da = d >> 24;
+  return out | ((kBlend == SoftBlend::kBlend ? sa + div255((255 - sa) * da) : da) << 24);
+}
+
+enum class CopyKind { kCopy, kBlend, kModulatedNone, kModulatedBlend, kModulatedAdd };
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// sdlBlendPixel on four pixels.
+inline __m128i sdlBlend4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    const __m128i a = alphaLanes(s16);
+    const __m128i sm = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sm), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));
+  };
+  const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i alpha = _mm_and_si128(s, alphaMask);
+  const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+  const __m128i keep = _mm_or_si128(clear, opaque);
+  return _mm_or_si128(_mm_andnot_si128(keep, mixed),
+                      _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+}
+
+// sdlModulatedPixel on four pixels; modulation holds b, g, r, alpha twice.
+template <SoftBlend kBlend>
+inline __m128i sdlModulated4(__m128i s, __m128i d, __m128i modulation) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  auto half = [&](__m128i s16, __m128i d16) {
+    s16 = div255x8(_mm_mullo_epi16(s16, modulation));
+    if constexpr (kBlend == SoftBlend::kNone) return s16;
+    const __m128i a = alphaLanes(s16);
+    s16 = div255x8(_mm_mullo_epi16(s16, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane)));
+    if constexpr (kBlend == SoftBlend::kAdd) return _mm_and_si128(s16, colourLanes);
+    return _mm_add_epi16(s16, div255x8(_mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a))));
+  };
+  const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                       half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+  if constexpr (kBlend == SoftBlend::kAdd) return _mm_adds_epu8(d, out);
+  return out;
+}
+#endif
+
+template <CopyKind kKind>
+void copyRow(const uint32_t* src, uint32_t* out, int count, const Modulation& m) {
+  if constexpr (kKind == CopyKind::kCopy) {
+    std::copy(src, src + count, out);
+    return;
+  }
+  constexpr SoftBlend kBlend = kKind == CopyKind::kModulatedNone  ? SoftBlend::kNone
+                               : kKind == CopyKind::kModulatedAdd ? SoftBlend::kAdd
+                                                                  : SoftBlend::kBlend;
+  int i = 0;
+#if defined(__SSE2__)
+  const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
+  const __m128i modulation =
+      _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r), lane(m.g), lane(m.b));
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    if constexpr (kBlend != SoftBlend::kNone) {
+      // Fully transparent runs leave the destination; unmodulated fully
+      // opaque ones replace it.
+      const __m128i alpha = _mm_and_si128(s, alphaMask);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
+      if constexpr (kKind == CopyKind::kBlend) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+          _mm_storeu_si128(at, s);
+          continue;
+        }
+        _mm_storeu_si128(at, sdlBlend4(s, _mm_loadu_si128(at)));
+        continue;
+      }
+    }
+    if constexpr (kKind != CopyKind::kBlend)
+      _mm_storeu_si128(at, sdlModulated4<kBlend>(s, _mm_loadu_si128(at), modulation));
+  }
+#endif
+  for (; i < count; ++i) {
+    if constexpr (kKind == CopyKind::kBlend)
+      out[i] = sdlBlendPixel(src[i], out[i]);
+    else
+      out[i] = sdlModulatedPixel<kBlend>(src[i], out[i], m);
+  }
+}
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+void drawSpan(uint32_t* out, int count, int64_t u, int64_t v, const Source& source) {
+  drawRun<kBlend, kAlphaMod, kColourMod>(out, count, u, v, source);
+}
+
+using SpanFn = void (*)(uint32_t*, int, int64_t, int64_t, const Source&);
+
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define VELKARO_SPAN_AVX2 1
+// The same span eight pixels at a time, for processors with AVX2 (chosen at
+// run time): blend4's arithmetic on 256-bit registers, lane for lane, so the
+// bytes are the same.
+#define AVX2_FN __attribute__((target("avx2")))
+
+AVX2_FN inline __m256i mod8x16(__m256i x, __m256i m) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+AVX2_FN inline __m256i alphaLanes8(__m256i p) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, 0xFF), 0xFF);
+}
+
+template <SoftBlend kBlend, bool kModulate>
+AVX2_FN inline __m256i blend8(__m256i s, __m256i d, __m256i modulation) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+  if constexpr (kModulate) {
+    sLo = mod8x16(sLo, modulation);
+    sHi = mod8x16(sHi, modulation);
+  }
+  if constexpr (kBlend == SoftBlend::kNone) {
+    return _mm256_packus_epi16(sLo, sHi);
+  } else if constexpr (kBlend == SoftBlend::kBlend) {
+    const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i aLo = alphaLanes8(sLo), aHi = alphaLanes8(sHi);
+    const __m256i lo = _mm256_add_epi16(mod8x16(sLo, _mm256_or_si256(aLo, alphaLane)),
+                                        mod8x16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, aLo)));
+    const __m256i hi = _mm256_add_epi16(mod8x16(sHi, _mm256_or_si256(aHi, alphaLane)),
+                                        mod8x16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)));
+    return _mm256_packus_epi16(lo, hi);
+  } else {
+    const __m256i colourLanes =
+        _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+    const __m256i lo = mod8x16(sLo, _mm256_and_si256(alphaLanes8(sLo), colourLanes));
+    const __m256i hi = mod8x16(sHi, _mm256_and_si256(alphaLanes8(sHi), colourLanes));
+    return _mm256_adds_epu8(d, _mm256_packus_epi16(lo, hi));
+  }
+}
+
+// k * step in each 64-bit lane, for small non-negative k (modulo 2^64, so a
+// negative step comes out right).
+AVX2_FN inline __m256i times(__m256i k, __m256i step) {
+  const __m256i lo = _mm256_mul_epu32(k, step);
+  const __m256i hi = _mm256_slli_epi64(_mm256_mul_epu32(k, _mm256_srli_epi64(step, 32)), 32);
+  return _mm256_add_epi64(lo, hi);
+}
+
+// The source offsets (v >> 32) * pitch + (u >> 32) of four samples.
+AVX2_FN inline __m256i offsets(__m256i u, __m256i v, __m256i pitch) {
+  return _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, kFrac), pitch), _mm256_srli_epi64(u, kFrac));
+}
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+AVX2_FN void drawSpanAvx2(uint32_t* const out, const int count, const int64_t u, const int64_t v,
+                          const Source& source) {
+  const uint32_t* const src = source.pixels;
+  const ptrdiff_t pitch = source.pitch;
+  const Modulation m = source.mod;
+  const int64_t stepU = source.stepU, stepV = source.stepV;
+  constexpr bool kModulate = kAlphaMod || kColourMod;
+  const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
+  const int16_t a = lane(m.alpha), r = lane(m.r), g = lane(m.g), b = lane(m.b);
+  const __m256i modulation = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  // The samples' fixed-point positions, four to a register (the first
+  // eight pixels', then stepped eight at a time): each pixel's offset in the
+  // source is (v >> 32) * pitch + (u >> 32), both non-negative inside the
+  // span, and its pixel is gathered.
+  const __m256i lanes = _mm256_setr_epi64x(0, 1, 2, 3);
+  const __m256i stepsU = _mm256_set1_epi64x(stepU), stepsV = _mm256_set1_epi64x(stepV);
+  const __m256i four = _mm256_set1_epi64x(4), eight = _mm256_set1_epi64x(8);
+  __m256i uLo = _mm256_add_epi64(_mm256_set1_epi64x(u), times(lanes, stepsU));
+  __m256i vLo = _mm256_add_epi64(_mm256_set1_epi64x(v), times(lanes, stepsV));
+  __m256i uHi = _mm256_add_epi64(uLo, times(four, stepsU)), vHi = _mm256_add_epi64(vLo, times(four, stepsV));
+  const __m256i stride8U = times(eight, stepsU), stride8V = times(eight, stepsV);
+  const __m256i rowPitch = _mm256_set1_epi64x(pitch);
+  const auto* base = reinterpret_cast<const int*>(src);
+  for (; i + 8 <= count; i += 8) {
+    const __m128i first4 = _mm256_i64gather_epi32(base, offsets(uLo, vLo, rowPitch), 4);
+    const __m128i next4 = _mm256_i64gather_epi32(base, offsets(uHi, vHi, rowPitch), 4);
+    uLo = _mm256_add_epi64(uLo, stride8U), vLo = _mm256_add_epi64(vLo, stride8V);
+    uHi = _mm256_add_epi64(uHi, stride8U), vHi = _mm256_add_epi64(vHi, stride8V);
+    const __m256i s = _mm256_inserti128_si256(_mm256_castsi128_si256(first4), next4, 1);
+    auto* at = reinterpret_cast<__m256i*>(out + i);
+    if constexpr (kBlend != SoftBlend::kNone) {
+      const __m256i alpha = _mm256_and_si256(s, alphaMask);
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1) continue;
+      if constexpr (kBlend == SoftBlend::kBlend && !kModulate) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+          _mm256_storeu_si256(at, s);
+          continue;
+        }
+      }
+    }
+    _mm256_storeu_si256(at, blend8<kBlend, kModulate>(s, _mm256_loadu_si256(at), modulation));
+  }
+  if (i < count) {
+    // The last one to seven pixels: the same with the lanes past the end
+    // masked off (neither read nor written).
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m128i first4 = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, offsets(uLo, vLo, rowPitch),
+                                                       _mm256_castsi256_si128(mask), 4);
+    const __m128i next4 = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, offsets(uHi, vHi, rowPitch),
+                                                      _mm256_extracti128_si256(mask, 1), 4);
+    const __m256i s = _mm256_inserti128_si256(_mm256_castsi128_si256(first4), next4, 1);
+    auto* at = reinterpret_cast<int*>(out + i);
+    _mm256_maskstore_epi32(at, mask, blend8<kBlend, kModulate>(s, _mm256_maskload_epi32(at, mask), modulation));
+  }
+}
+#endif
+
+#if defined(VELKARO_SPAN_AVX2)
+// copyRow<CopyKind::kBlend> eight pixels at a time: sdlBlend4's arithmetic
+// on 256-bit registers, lane for lane.
+AVX2_FN void sdlBlendRowAvx2(const uint32_t* src, uint32_t* out, int count, const Modulation& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colourLanes =
+      _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+  const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    auto* at = reinterpret_cast<__m256i*>(out + i);
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero), opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(at, s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    const __m256i aLo = alphaLanes8(sLo), aHi = alphaLanes8(sHi);
+    const __m256i lo = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(sLo, _mm256_or_si256(_mm256_and_si256(aLo, colourLanes), alphaLane)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, aLo)), 8));
+    const __m256i hi = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(sHi, _mm256_or_si256(_mm256_and_si256(aHi, colourLanes), alphaLane)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)), 8));
+    const __m256i mixed = _mm256_packus_epi16(lo, hi);
+    const __m256i keep = _mm256_or_si256(clear, opaque);
+    _mm256_storeu_si256(at, _mm256_or_si256(_mm256_andnot_si256(keep, mixed),
+                                            _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_and_si256(opaque, s))));
+  }
+  if (i < count) copyRow<CopyKind::kBlend>(src + i, out + i, count - i, m);
+}
+#endif
+
+template <SoftBlend kBlend, bool kAlphaMod, bool kColourMod>
+SpanFn spanOf() {
+#if defined(VELKARO_SPAN_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return drawSpanAvx2<kBlend, kAlphaMod, kColourMod>;
+#endif
+  return drawSpan<kBlend, kAlphaMod, kColourMod>;
+}
 
 template <SoftBlend kBlend>
 SpanFn spanFor(bool alphaMod, bool colourMod) {
-  if (alphaMod) return colourMod ? drawSpan<kBlend, true, true> : drawSpan<kBlend, true, false>;
-  return colourMod ? drawSpan<kBlend, false, true> : drawSpan<kBlend, false, false>;
+  if (alphaMod) return colourMod ? spanOf<kBlend, true, true>() : spanOf<kBlend, true, false>();
+  return colourMod ? spanOf<kBlend, false, true>() : spanOf<kBlend, false, false>();
 }
 
 SpanFn spanFor(SoftBlend blend, bool alphaMod, bool colourMod) {
@@ -311,8 +611,8 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
   // floor((srcW << kFrac) - 1 - u), walked the other way.
   const int64_t mirrorU = (int64_t{d.srcW} << kFrac) - 1, mirrorV = (int64_t{d.srcH} << kFrac) - 1;
   const Source source{src.data + static_cast<ptrdiff_t>(d.srcY) * src.pitch + d.srcX, src.pitch,
-                      Modulation{d.alpha, d.r, d.g, d.b}};
-  const SpanFn drawRun = spanFor(d.blend, d.alpha != 255, (d.r & d.g & d.b) != 255);
+                      Modulation{d.alpha, d.r, d.g, d.b}, d.flipX ? -stepU : stepU, d.flipY ? -stepV : stepV};
+  const SpanFn drawRow = spanFor(d.blend, d.alpha != 255, (d.r & d.g & d.b) != 255);
 
   const int width = x1 - x0;
   const double dx = x0 + 0.5 - d.centreX;
@@ -336,10 +636,44 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
     auto insideAt = [&](int k) { return inside(u + (k - first) * stepU, v + (k - first) * stepV); };
     while (last > first + 1 && !insideAt(last - 1)) --last;
     if (last < width && insideAt(last)) ++last;
-    Span run{dst.data + static_cast<ptrdiff_t>(y) * dst.pitch + x0 + first, last - first, u, v, stepU, stepV};
-    if (d.flipX) run.u = mirrorU - run.u, run.stepU = -run.stepU;
-    if (d.flipY) run.v = mirrorV - run.v, run.stepV = -run.stepV;
-    drawRun(run, source);
+    drawRow(dst.data + static_cast<ptrdiff_t>(y) * dst.pitch + x0 + first, last - first, d.flipX ? mirrorU - u : u,
+            d.flipY ? mirrorV - v : v, source);
+  }
+}
+
+void plainCopy(const Pixels& src, Pixels& dst, const PlainCopy& c, PixelBox clip) {
+  if (c.w <= 0 || c.h <= 0 || c.srcX < 0 || c.srcY < 0 || c.srcX + c.w > src.w || c.srcY + c.h > src.h) return;
+  const bool modulated = c.alpha != 255 || (c.r & c.g & c.b) != 255;
+  // The part of the block drawn, relative to it.
+  int x0 = 0, y0 = 0, x1 = c.w, y1 = c.h;
+  if (c.blend != SoftBlend::kNone) {
+    if (c.alpha == 0) return;  // every pixel fully transparent
+    x0 = std::max(x0, c.visible.x0), y0 = std::max(y0, c.visible.y0);
+    x1 = std::min(x1, c.visible.x1), y1 = std::min(y1, c.visible.y1);
+  }
+  x0 = std::max({x0, clip.x0 - c.dstX, -c.dstX});
+  y0 = std::max({y0, clip.y0 - c.dstY, -c.dstY});
+  x1 = std::min({x1, clip.x1 - c.dstX, dst.w - c.dstX});
+  y1 = std::min({y1, clip.y1 - c.dstY, dst.h - c.dstY});
+  if (x0 >= x1 || y0 >= y1) return;
+  void (*row)(const uint32_t*, uint32_t*, int, const Modulation&) = copyRow<CopyKind::kCopy>;
+  switch (c.blend) {
+    case SoftBlend::kNone:
+      if (modulated) row = copyRow<CopyKind::kModulatedNone>;
+      break;
+    case SoftBlend::kBlend:
+      row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>;
+#if defined(VELKARO_SPAN_AVX2)
+      if (!modulated && __builtin_cpu_supports("avx2")) row = sdlBlendRowAvx2;
+#endif
+      break;
+    case SoftBlend::kAdd: row = copyRow<CopyKind::kModulatedAdd>; break;
+  }
+  const Modulation m{c.alpha, c.r, c.g, c.b};
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* in = src.data + static_cast<ptrdiff_t>(c.srcY + y) * src.pitch + c.srcX + x0;
+    uint32_t* out = dst.data + static_cast<ptrdiff_t>(c.dstY + y) * dst.pitch + c.dstX + x0;
+    row(in, out, x1 - x0, m);
   }
 }
 

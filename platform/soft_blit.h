@@ -49,4 +49,21 @@ PixelBox visibleBox(const Pixels& src, int x, int y, int w, int h);
 // m / 255, rounded to the nearest.
 void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d);
 
+// An unrotated, unscaled copy of a block of the source to a place of the
+// destination: SDL's software renderer's plain copy done here, byte for byte
+// as SDL's blitters give it for ARGB8888 onto ARGB8888 (its integer blend
+// arithmetic differs from softDraw's), without SDL's per-draw set-up.
+struct PlainCopy {
+  int srcX, srcY, w, h;  // the block, inside the source
+  int dstX, dstY;        // where its top-left pixel lands (may lie outside)
+  SoftBlend blend;
+  uint8_t alpha;    // alpha modulation
+  uint8_t r, g, b;  // colour modulation
+  // As SoftDraw::visible: blended and added copies skip what lies outside.
+  PixelBox visible{0, 0, kWholeSource, kWholeSource};
+};
+
+// Copies c.src into dst, clipped to clip (which is clipped to dst).
+void plainCopy(const Pixels& src, Pixels& dst, const PlainCopy& c, PixelBox clip);
+
 }  // namespace plat

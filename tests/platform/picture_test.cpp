@@ -189,3 +189,78 @@ TEST_F(RotatedPicture, RotatedAndMirroredDrawsLandOnThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unrotated same-size draws onto the picture are copied by the game's own
+// code; onto a target image SDL still draws them. Both must give the same
+// pixels: the same draws, at whole and half-pixel corners, over the edges
+// and inside a draw area, in every blend mode and brightness.
+TEST_F(Picture, PlainDrawsMatchSdlsOwn) {
+  constexpr int kW = 5, kH = 3;
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(sheet, nullptr);
+  for (int i = 0; i < kW * kH; ++i) {
+    const uint32_t alpha = i % 4 == 0 ? 0 : i % 4 == 1 ? 255 : (i * 83) % 256;
+    static_cast<uint32_t*>(sheet->pixels)[i] = alpha << 24 | ((i * 37) % 256) << 16 | ((i * 91) % 256) << 8 | (i * 13);
+  }
+  std::filesystem::create_directories(folder.path("data"));
+  ASSERT_EQ(SDL_SaveBMP(sheet, folder.path("data/argb.bmp").c_str()), 0);
+  SDL_FreeSurface(sheet);
+  const int image = plat::loadImage("data\\argb.bmp");
+  ASSERT_GT(image, 0);
+  constexpr int kSide = 16;
+  const int target = plat::makeTargetImage(kSide, kSide);
+  ASSERT_GT(target, 0);
+  struct Draw {
+    int x, y;  // drawRotated2's centre: half-pixel corners, the image being odd-sized
+    bool trans;
+    int mode, param, r, g, b;
+    bool clipped;  // inside the draw area (3, 2) to (12, 9)
+  } draws[] = {
+      {8, 8, true, plat::kBlendAlpha, 255, 255, 255, 255, false},
+      {1, 0, true, plat::kBlendAlpha, 140, 255, 255, 255, false},
+      {15, 15, true, plat::kBlendAlpha, 255, 255, 128, 128, false},
+      {4, 3, true, plat::kBlendAdd, 255, 255, 255, 255, true},
+      {11, 8, true, plat::kBlendAdd, 77, 30, 200, 255, true},
+      {6, 12, false, plat::kBlendNone, 0, 255, 255, 255, false},
+      {9, 5, false, plat::kBlendAlpha, 200, 255, 255, 255, true},
+      {-2, 14, true, plat::kBlendNone, 255, 90, 255, 10, false},
+      {7, 7, true, plat::kBlendAlpha, 255, 255, 255, 255, true},
+  };
+  auto drawAll = [&](int onto) {
+    plat::setDrawTarget(onto);
+    plat::setBlendMode(plat::kBlendNone, 255);
+    plat::setBrightness(255, 255, 255);
+    for (int y = 0; y < kSide; y += 4) plat::drawBox(0, y, kSide, y + 4, 0x305070 + y * 0x0B0907, true);
+    for (const auto& d : draws) {
+      if (d.clipped)
+        plat::setDrawArea(3, 2, 12, 9);
+      else
+        plat::clearDrawArea();
+      plat::setBlendMode(d.mode, d.param);
+      plat::setBrightness(d.r, d.g, d.b);
+      plat::drawRotated2(d.x, d.y, 1.0, 1.0, 0.0, image, d.trans, false);
+      plat::drawImage(d.y, d.x, image, d.trans);
+    }
+    plat::clearDrawArea();
+    plat::setBlendMode(plat::kBlendNone, 255);
+    plat::setBrightness(255, 255, 255);
+  };
+  drawAll(target);
+  drawAll(plat::kBackBuffer);
+  plat::drawImage(100, 0, target, false);
+  ASSERT_EQ(plat::saveScreenBmp(0, 0, 100 + kSide, kSide, "save\\both.bmp"), 0);
+  SDL_Surface* saved = SDL_LoadBMP(folder.path("save/both.bmp").c_str());
+  ASSERT_NE(saved, nullptr);
+  SDL_Surface* both = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(saved);
+  ASSERT_NE(both, nullptr);
+  for (int y = 0; y < kSide; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(both->pixels) + y * both->pitch);
+    for (int x = 0; x < kSide; ++x) EXPECT_EQ(row[x], row[100 + x]) << x << "," << y;
+  }
+  SDL_FreeSurface(both);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "platform/soft_blit.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,6 +187,94 @@ TEST(SoftBlit, HugeOrDegenerateDrawsStayOnTheCanvas) {
     plat::softDraw(s, d, {0, 0, 2, 2, c.centreX, c.centreY, c.size, c.size, c.angle, false, false,
                           plat::SoftBlend::kBlend, 255, 255, 255, 255});
     for (uint32_t p : canvas) EXPECT_EQ(p != kBack, c.covers) << c.centreX << " " << c.size;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// plainCopy gives SDL's own bytes: every source alpha and colour over every
+// destination colour (and alpha), for each blend with and without
+// modulation. One slice per source alpha; a width of 259 leaves a tail after
+// the four-pixel steps in every row.
+TEST(PlainCopy, GivesSdlsBytesForEveryAlphaAndColour) {
+  constexpr int kW = 259, kH = 256;
+  struct Case {
+    plat::SoftBlend blend;
+    SDL_BlendMode sdl;
+    uint8_t alpha, r, g, b;
+  } cases[] = {
+      {plat::SoftBlend::kNone, SDL_BLENDMODE_NONE, 255, 255, 255, 255},
+      {plat::SoftBlend::kNone, SDL_BLENDMODE_NONE, 255, 10, 250, 128},
+      {plat::SoftBlend::kBlend, SDL_BLENDMODE_BLEND, 255, 255, 255, 255},
+      {plat::SoftBlend::kBlend, SDL_BLENDMODE_BLEND, 100, 255, 255, 255},
+      {plat::SoftBlend::kBlend, SDL_BLENDMODE_BLEND, 255, 255, 128, 128},
+      {plat::SoftBlend::kBlend, SDL_BLENDMODE_BLEND, 77, 200, 100, 30},
+      {plat::SoftBlend::kAdd, SDL_BLENDMODE_ADD, 255, 255, 255, 255},
+      {plat::SoftBlend::kAdd, SDL_BLENDMODE_ADD, 90, 255, 255, 255},
+      {plat::SoftBlend::kAdd, SDL_BLENDMODE_ADD, 255, 10, 250, 128},
+  };
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(src && dst);
+  auto* s = static_cast<uint32_t*>(src->pixels);
+  auto* d = static_cast<uint32_t*>(dst->pixels);
+  const int pitch = src->pitch / 4;
+  std::vector<uint32_t> back(kW * kH), mine(kW * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const uint32_t c = x % 256;
+      back[y * kW + x] = ((c * 5 + y) % 256) << 24 | uint32_t(y) << 16 | c << 8 | (c ^ uint32_t(y));
+    }
+  for (const auto& k : cases) {
+    SDL_SetSurfaceBlendMode(src, k.sdl);
+    SDL_SetSurfaceAlphaMod(src, k.alpha);
+    SDL_SetSurfaceColorMod(src, k.r, k.g, k.b);
+    for (uint32_t a = 0; a < 256; ++a) {
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const uint32_t c = x % 256;
+          s[y * pitch + x] = a << 24 | c << 16 | uint32_t(y) << 8 | ((c * 7 + uint32_t(y)) % 256);
+          d[y * pitch + x] = mine[y * kW + x] = back[y * kW + x];
+        }
+      ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+      plat::Pixels from{s, kW, kH, pitch}, to{mine.data(), kW, kH, kW};
+      plat::plainCopy(from, to, {0, 0, kW, kH, 0, 0, k.blend, k.alpha, k.r, k.g, k.b}, {0, 0, kW, kH});
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          ASSERT_EQ(mine[y * kW + x], d[y * pitch + x])
+              << std::hex << s[y * pitch + x] << " over " << back[y * kW + x] << " blend "
+              << static_cast<int>(k.blend) << std::dec << " modulation " << int{k.alpha} << " " << int{k.r} << " "
+              << int{k.g} << " " << int{k.b} << " at " << x << "," << y;
+    }
+  }
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+
+TEST(PlainCopy, ClipsToTheClipAndTheCanvasAndKeepsToTheVisibleBox) {
+  std::array<uint32_t, 4> src{A, B, C, D};
+  struct Case {
+    int dstX, dstY;
+    plat::PixelBox clip, visible;
+    std::array<int, 4> drawn;  // canvas index of A, B, C, D, or -1
+  } cases[] = {
+      {3, 3, {0, 0, 8, 8}, {0, 0, 2, 2}, {27, 28, 35, 36}},
+      {-1, -1, {0, 0, 8, 8}, {0, 0, 2, 2}, {-1, -1, -1, 0}},
+      {7, 7, {0, 0, 99, 99}, {0, 0, 2, 2}, {63, -1, -1, -1}},
+      {3, 3, {4, 0, 8, 4}, {0, 0, 2, 2}, {-1, 28, -1, -1}},
+      {3, 3, {0, 0, 8, 8}, {1, 0, 2, 1}, {-1, 28, -1, -1}},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint32_t> canvas(64, kBack);
+    plat::Pixels s{src.data(), 2, 2, 2}, d{canvas.data(), 8, 8, 8};
+    plat::PlainCopy copy{0, 0, 2, 2, c.dstX, c.dstY, plat::SoftBlend::kBlend, 255, 255, 255, 255, c.visible};
+    plat::plainCopy(s, d, copy, c.clip);
+    std::vector<uint32_t> want(64, kBack);
+    for (int k = 0; k < 4; ++k)
+      if (c.drawn[k] >= 0) want[c.drawn[k]] = src[k];
+    EXPECT_EQ(canvas, want) << c.dstX << "," << c.dstY;
   }
 }
 
