@@ -54,13 +54,16 @@ void vanish(int slot) {
 void updateEnemyBullets() {
   const int capacity = bullets.pool.slotsInUse();
   for (int slot = 0; slot < capacity; ++slot) {
-    if (bullets.state[slot] == bulletState::waiting) {
+    int state = bullets.state[slot];
+    if (state == bulletState::free) continue;
+    if (state == bulletState::waiting) {
       setUpBulletKind(slot);
       if (--bullets.timer[slot] < 0) bullets.state[slot] = bulletState::flying;
+      state = bullets.state[slot];
     }
-    if (bullets.state[slot] == bulletState::flying)
+    if (state == bulletState::flying)
       fly(slot);
-    else if (bullets.state[slot] == bulletState::vanishing)
+    else if (state == bulletState::vanishing)
       vanish(slot);
   }
 }

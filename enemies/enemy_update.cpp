@@ -58,8 +58,11 @@ void updateEnemies(int player) {
   enterScheduledEnemy();
   // The capacity is read every pass: slots created above the current one in
   // this frame run in this frame.
+  // A free slot has nothing to run: a behaviour acts on a slot that is set
+  // up, active or dying, and only an active enemy touches the ship.
   for (int slot = 0; slot < enemyPool.slotsInUse(); ++slot) {
-    if (e.state[slot] != objectState::free) e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
+    if (e.state[slot] == objectState::free) continue;
+    e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
     if (Behaviour behaviour = behaviourFor(e.type[slot])) behaviour(slot, player);
     testContact(slot, player);
   }
