@@ -53,9 +53,8 @@ void vanish(int slot) {
 
 void updateEnemyBullets() {
   const int capacity = bullets.pool.slotsInUse();
-  for (int slot = 0; slot < capacity; ++slot) {
+  for (int slot = bulletPool.nextInUse(0, capacity); slot < capacity; slot = bulletPool.nextInUse(slot + 1, capacity)) {
     int state = bullets.state[slot];
-    if (state == bulletState::free) continue;
     if (state == bulletState::waiting) {
       setUpBulletKind(slot);
       if (--bullets.timer[slot] < 0) bullets.state[slot] = bulletState::flying;

@@ -55,7 +55,7 @@ bool hit(int shot, int e) {
 void collectShotTargets(ShotTargets& targets) {
   const int n = enemyPool.slotsInUse();
   int count = 0;
-  for (int e = 0; e < n; ++e)
+  for (int e = enemyPool.nextInUse(0, n); e < n; e = enemyPool.nextInUse(e + 1, n))
     if (enemies.state[e] == objectState::active && enemies.hitClass[e] != hitClass::untouchable)
       targets.slot[count++] = static_cast<int16_t>(e);
   targets.count = count;

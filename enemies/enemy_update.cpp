@@ -60,8 +60,8 @@ void updateEnemies(int player) {
   // this frame run in this frame.
   // A free slot has nothing to run: a behaviour acts on a slot that is set
   // up, active or dying, and only an active enemy touches the ship.
-  for (int slot = 0; slot < enemyPool.slotsInUse(); ++slot) {
-    if (e.state[slot] == objectState::free) continue;
+  for (int slot = enemyPool.nextInUse(0, enemyPool.slotsInUse()); slot < enemyPool.slotsInUse();
+       slot = enemyPool.nextInUse(slot + 1, enemyPool.slotsInUse())) {
     e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
     if (Behaviour behaviour = behaviourFor(e.type[slot])) behaviour(slot, player);
     testContact(slot, player);
