@@ -79,7 +79,7 @@ void sparkLike(int x, int y, bool debris) {
 
 // The piece's frame tick: true when it ran over, which counts one more frame
 // of its life.
-bool tickOver(int i, const ParticleKind& k) {
+[[gnu::always_inline]] inline bool tickOver(int i, const ParticleKind& k) {
   auto& p = particles;
   const int tick = p.frameTick[i] + 1;
   const int tickLength = k.fixedTick ? k.tickExtra : p.startParam[i] + k.tickExtra;
