@@ -53,14 +53,16 @@ void vanish(int slot) {
 
 void updateEnemyBullets() {
   const int capacity = bullets.pool.slotsInUse();
-  for (int slot = 0; slot < capacity; ++slot) {
-    if (bullets.state[slot] == bulletState::waiting) {
+  for (int slot = bulletPool.nextInUse(0, capacity); slot < capacity; slot = bulletPool.nextInUse(slot + 1, capacity)) {
+    int state = bullets.state[slot];
+    if (state == bulletState::waiting) {
       setUpBulletKind(slot);
       if (--bullets.timer[slot] < 0) bullets.state[slot] = bulletState::flying;
+      state = bullets.state[slot];
     }
-    if (bullets.state[slot] == bulletState::flying)
+    if (state == bulletState::flying)
       fly(slot);
-    else if (bullets.state[slot] == bulletState::vanishing)
+    else if (state == bulletState::vanishing)
       vanish(slot);
   }
 }

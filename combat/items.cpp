@@ -243,7 +243,7 @@ void dropItems(int x, int y, int smallCount, int bonus) {
 
 void updateItems() {
   const int capacity = items.pool.slotsInUse();
-  for (int slot = 0; slot < capacity; ++slot) {
+  for (int slot = itemPool.nextInUse(0, capacity); slot < capacity; slot = itemPool.nextInUse(slot + 1, capacity)) {
     if (items.state[slot] == itemState::falling)
       updateFalling(slot);
     else if (items.state[slot] == itemState::collected)

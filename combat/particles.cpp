@@ -2,6 +2,7 @@
 
 #include "combat/colour_cycles.h"
 #include "combat/screen_shake.h"
+#include "platform/platform.h"
 #include "records/save_data.h"
 #include "world/angles.h"
 #include "world/game_state.h"
@@ -78,6 +79,21 @@ void sparkLike(int x, int y, bool debris) {
   setVelocity(i);
 }
 
+// The piece's frame tick: true when it ran over, which counts one more frame
+// of its life.
+[[gnu::always_inline]] inline bool tickOver(int i, const ParticleKind& k) {
+  auto& p = particles;
+  const int tick = p.frameTick[i] + 1;
+  const int tickLength = k.fixedTick ? k.tickExtra : p.startParam[i] + k.tickExtra;
+  if (tick <= tickLength) {
+    p.frameTick[i] = tick;
+    return false;
+  }
+  p.lived[i] += 1;
+  p.frameTick[i] = 0;
+  return true;
+}
+
 // `fadeScale` is the alpha step's factor for the effect setting, read once a
 // frame by the caller.
 void updateLivePiece(int i, int fadeScale) {
@@ -111,30 +127,33 @@ void updateLivePiece(int i, int fadeScale) {
   if (kind == particleKind::blastWave || kind == particleKind::shockRing) p.drawAngle[i] = 0;
   if (k->growth != 0) p.scale[i] = clamp(p.scale[i] + age * k->growth, 0x3FFFC, 0);
   p.alpha[i] = clamp(p.alpha[i] + fadeScale * k->fade, 255, 0);
-  const int tick = p.frameTick[i] + 1;
-  const int tickLength = k->fixedTick ? k->tickExtra : p.startParam[i] + k->tickExtra;
-  if (tick > tickLength) {
-    p.lived[i] += 1;
+  if (tickOver(i, *k)) {
     speed = clamp(speed - 1, 0xFFFF, 1);
-    p.frameTick[i] = 0;
     p.frame[i] = k->frames > 0 ? (p.frame[i] + 1) % k->frames : 0;
-  } else {
-    p.frameTick[i] = tick;
   }
   p.speed[i] = speed;
   if (p.lived[i] > k->life) p.state[i] = particleState::free;
 }
 
-void updatePopup(int i) {
+// What of a live piece's frame decides when it frees its slot, and nothing
+// else: a run that draws nothing keeps its pieces' lives without their looks.
+void ageLivePiece(int i) {
+  const ParticleKind* k = particleKind(particles.type[i]);
+  if (k != nullptr) tickOver(i, *k);
+  if (k == nullptr || particles.lived[i] > k->life) particles.state[i] = particleState::free;
+}
+
+void updatePopup(int i, bool looks) {
   auto& p = particles;
+  p.popupAge[i] += 1;
+  if (p.popupAge[i] > 120) p.state[i] = particleState::free;
+  if (!looks) return;
   p.x[i] += p.vx[i];
   p.vy[i] = 0;
-  p.popupAge[i] += 1;
   if (p.popupAge[i] > 30) {
     p.alpha[i] -= 1;
     p.vx[i] += 128;
   }
-  if (p.popupAge[i] > 120) p.state[i] = particleState::free;
 }
 
 }  // namespace
@@ -240,9 +259,15 @@ void startShake(int frames, int offsetFrom, int speedFrom) {
 void updateParticles() {
   const int n = particlePool.slotsInUse();
   const int fadeScale = saveData.effectSetting != 0 ? 1 : 9;
-  for (int i = 0; i < n; ++i) {
+  // Particles only show, but the slots they hold are what later spawns find
+  // free, and a spawn that finds one draws random numbers: a run that draws
+  // no picture (a verification) still keeps every piece's life to the frame,
+  // and only its looks (place, size, fade, animation) are left out.
+  const bool looks = plat::drawsPictures();
+  for (int i = particlePool.nextInUse(0, n); i < n; i = particlePool.nextInUse(i + 1, n)) {
     auto& p = particles;
-    if (p.state[i] == particleState::waiting) {
+    const int state = p.state[i];
+    if (state == particleState::waiting) {
       p.timer[i] -= 1;
       if (p.type[i] == particleKind::shockRing) p.scale[i] = 40000;
       if (p.timer[i] < 0) {
@@ -250,11 +275,13 @@ void updateParticles() {
         p.popupAge[i] = 0;
         p.timer[i] = 0;
       }
-    } else if (p.state[i] == particleState::moving) {
+    } else if (state == particleState::moving) {
       if (p.type[i] == kPopupKind) {
-        updatePopup(i);
-      } else {
+        updatePopup(i, looks);
+      } else if (looks) {
         updateLivePiece(i, fadeScale);
+      } else {
+        ageLivePiece(i);
       }
     }
   }

@@ -2,6 +2,8 @@
 // test against enemies and what a kill produces.
 #pragma once
 
+#include <cstdint>
+
 #include "world/object_pool.h"
 
 namespace shotField {
@@ -37,7 +39,20 @@ void spawnBlast(int x, int y);
 // Whether shots of this behaviour pass through what they hit.
 constexpr bool piercing(int behaviour) { return behaviour == 5 || behaviour == 6 || behaviour == 8; }
 
-// Tests the shot in `slot` against every enemy and applies the hits.
+// The enemies shots can hit in this frame, in slot order: the active and
+// touchable ones. A hit only ever takes an enemy out of this set (a kill makes
+// it dying) and nothing in the shots' frame brings one in, so the list taken
+// before the shots fly serves every shot of the frame, and each shot tests
+// these few enemies instead of the whole pool.
+struct ShotTargets {
+  int count = 0;
+  int16_t slot[kPoolSlots];
+};
+void collectShotTargets(ShotTargets& targets);
+
+// Tests the shot in `slot` against the enemies of `targets` and applies the hits.
+void hitEnemies(int slot, const ShotTargets& targets);
+// The same against the enemies as they are now (one shot on its own).
 void hitEnemies(int slot);
 
 // First slot with state 0 below the pool's capacity, or -1 when it is full.

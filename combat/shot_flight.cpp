@@ -123,6 +123,10 @@ bool outsideField(int i) {
          shots.y[i] < fieldMinY * kPixel || shots.y[i] > (fieldMaxY + 128) * kPixel;
 }
 
+// Taken at the first hit test of a frame (most frames, no shot flies).
+ShotTargets targets;
+bool targetsTaken = false;
+
 void fly(int i) {
   behave(i);
   shots.pointCount[i] -= 1;
@@ -132,7 +136,11 @@ void fly(int i) {
   const bool left = outsideField(i);
   if (left) shots.state[i] = shotState::free;
   // A shot that has just left the field can still hit in this frame.
-  if (shots.state[i] == shotState::flying || left) hitEnemies(i);
+  if (shots.state[i] == shotState::flying || left) {
+    if (!targetsTaken) collectShotTargets(targets);
+    targetsTaken = true;
+    hitEnemies(i, targets);
+  }
 }
 
 void fade(int i) {
@@ -164,6 +172,7 @@ void fade(int i) {
 
 void updatePlayerShots() {
   const int n = shotPool.slotsInUse();
+  targetsTaken = false;
   for (int i = 0; i < n; ++i) {
     if (shots.state[i] == shotState::flying) {
       fly(i);

@@ -52,10 +52,26 @@ bool hit(int shot, int e) {
 
 }  // namespace
 
-void hitEnemies(int shot) {
+void collectShotTargets(ShotTargets& targets) {
   const int n = enemyPool.slotsInUse();
-  for (int e = 0; e < n; ++e)
+  int count = 0;
+  for (int e = enemyPool.nextInUse(0, n); e < n; e = enemyPool.nextInUse(e + 1, n))
+    if (enemies.state[e] == objectState::active && enemies.hitClass[e] != hitClass::untouchable)
+      targets.slot[count++] = static_cast<int16_t>(e);
+  targets.count = count;
+}
+
+void hitEnemies(int shot, const ShotTargets& targets) {
+  for (int k = 0; k < targets.count; ++k) {
+    const int e = targets.slot[k];
     if (touches(shot, e) && !hit(shot, e)) return;
+  }
+}
+
+void hitEnemies(int shot) {
+  static ShotTargets targets;
+  collectShotTargets(targets);
+  hitEnemies(shot, targets);
 }
 
 void killEnemy(int e) {

@@ -5,7 +5,7 @@
 
 constexpr int kEnemyTypes = 488;  // behaviour types 0..487
 
-// One frame of an enemy in `slot`; `player` is the ship's slot in the player
+// One frame of an enemy in `slot` (never a free one); `player` is the ship's slot in the player
 // pool (behaviours aim at it).
 using Behaviour = void (*)(int slot, int player);
 // Set-up of a child made by spawnChild: `slot` is already reset; the function

@@ -58,8 +58,11 @@ void updateEnemies(int player) {
   enterScheduledEnemy();
   // The capacity is read every pass: slots created above the current one in
   // this frame run in this frame.
-  for (int slot = 0; slot < enemyPool.slotsInUse(); ++slot) {
-    if (e.state[slot] != objectState::free) e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
+  // A free slot has nothing to run: a behaviour acts on a slot that is set
+  // up, active or dying, and only an active enemy touches the ship.
+  for (int slot = enemyPool.nextInUse(0, enemyPool.slotsInUse()); slot < enemyPool.slotsInUse();
+       slot = enemyPool.nextInUse(slot + 1, enemyPool.slotsInUse())) {
+    e.hitFlash[slot] = std::max(e.hitFlash[slot] - 1, 0);
     if (Behaviour behaviour = behaviourFor(e.type[slot])) behaviour(slot, player);
     testContact(slot, player);
   }

@@ -1,8 +1,9 @@
 // The one record type of every pool of moving objects: scroll layers, the
 // player and its options, player shots, enemies, enemy bullets, particles and
 // items. A structure of arrays: 104 fields of 1024 signed 32-bit integers
-// (field k of slot i is field[k][i]), two 128-entry position-history rings per
-// slot and one extra integer per slot.
+// (field k of slot i is field[k][i]; each column is padded by one cache line,
+// see kFieldStride), two 128-entry position-history rings per slot and one
+// extra integer per slot.
 //
 // Code reads fields by name through a view: `enemies.hp[slot] -= damage`.
 // A view is a constant object of references to the pool's field arrays, so an
@@ -19,7 +20,13 @@ constexpr int kImageColumns = 16;
 constexpr int kPartListLength = 32;
 constexpr int kPartListOwners = 512;
 
-using PoolField = int32_t (&)[kPoolSlots];
+// A field's column is 1024 slots and one cache line more: columns of exactly
+// 4 KiB would put slot i of every field in the same cache set, and the pool
+// loops, which read a dozen fields of a slot together, would keep evicting
+// their own lines.
+constexpr int kFieldStride = kPoolSlots + 16;
+
+using PoolField = int32_t (&)[kFieldStride];
 
 // Field numbers shared by every pool (their meaning for enemies in brackets
 // where a pool gives its own).
@@ -38,7 +45,7 @@ constexpr int imageTableFirst = 95, imageTableLast = 102, poolValues = 103;
 }  // namespace field
 
 struct ObjectPool {
-  int32_t field[kPoolFields][kPoolSlots];
+  int32_t field[kPoolFields][kFieldStride];
   int32_t historyX[kPoolSlots][kHistoryLength];
   int32_t historyY[kPoolSlots][kHistoryLength];
   int32_t extra[kPoolSlots];
@@ -59,6 +66,24 @@ struct ObjectPool {
   int32_t& partList(int slot, int index) {
     const unsigned flat = static_cast<unsigned>(slot * kPartListLength + index) % (kPartListOwners * kPartListLength);
     return field[field::partListFirst + flat / kPoolSlots][flat % kPoolSlots];
+  }
+
+  // The first slot from `slot` on, below `end` (at most the capacity clamped),
+  // whose state is not 0 (free), or `end` when there is none. The pool loops
+  // step from one slot in use to the next with it, eight free slots at a
+  // time, and since it reads the states as they are when called, a slot that
+  // an earlier one fills in the same pass is still visited.
+  int nextInUse(int slot, int end) const {
+    const int32_t* state = field[field::state];
+    if (slot < end && state[slot] != 0) return slot;  // a busy pool: the next slot
+    while (slot + 8 <= end) {
+      int32_t any = 0;
+      for (int k = 0; k < 8; ++k) any |= state[slot + k];
+      if (any != 0) break;
+      slot += 8;
+    }
+    while (slot < end && state[slot] == 0) ++slot;
+    return slot;
   }
 
   // Capacity clamped to the arrays, for loops over hostile or unset values.
