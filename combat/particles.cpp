@@ -138,7 +138,7 @@ void updateLivePiece(int i, int fadeScale) {
 // What of a live piece's frame decides when it frees its slot, and nothing
 // else: a run that draws nothing keeps its pieces' lives without their looks.
 void ageLivePiece(int i) {
-  const ParticleKind* k = particleKind(particles.type[i]);
+  const ParticleKind* k = particleAnimation(particles.type[i]);
   if (k != nullptr) tickOver(i, *k);
   if (k == nullptr || particles.lived[i] > k->life) particles.state[i] = particleState::free;
 }
