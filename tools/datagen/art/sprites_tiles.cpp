@@ -2,6 +2,7 @@
 // walls that stand up from the ground (a lit top face and a shaded front
 // face), and transparent overlays. The layout is the same on every stage
 // (assets/tables/cuts.h names the indices); each stage has its own colours.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -801,7 +802,7 @@ void poolEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t marshSeed, std:
 // tiles of its own in rows of the sheet those stages use for nothing else.
 // Stage 4 (the sky corridor): hangar decks (row 0), machinery trenches (row
 // 1), the broken hull open to space (rows 9 and 14) and lit docking rings
-// (row 13). Stage 6 (the last approach): a nebula (rows 0 and 15), a debris
+// (row 13). Stage 6 (the last approach): a nebula (rows 0, 13 and 15), a debris
 // field (row 1), an alien structure (row 9) and the dark approach to the boss
 // (row 14), with bands of transition tiles between them (rows 6, 7 and 8).
 // They keep to the middle of the brightness range, so that bullets read over
@@ -1103,14 +1104,15 @@ void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   }
 }
 
-// The nebula: a web of glowing gas over the dark, laid out of sixteen tiles
-// like a set of dominoes. Each tile is named by which of its four sides a
-// filament crosses (bit 0 north, 1 east, 2 south, 3 west), always at the
-// middle of the side and square to it, inside a soft cloud centred there.
-// The map lays them so that neighbours agree about their shared side, so
-// the filaments run on from tile to tile into long strands and clouds, with
-// a bright knot where strands meet or end. North-south crossings are violet,
-// east-west ones teal, so a shared side looks the same from both tiles.
+// The nebula: clouds of glowing gas over the dark, laid out of sixteen
+// tiles named by which of their corners lie in gas (bit 0 top-left, 1
+// top-right, 2 bottom-right, 3 bottom-left). The gas's density runs
+// smoothly between the corners, so a tile's side depends only on its two
+// corners and the map, which gives neighbours the same shared corners,
+// joins them into clouds of any shape over many tiles. Inside each tile the
+// density is stirred by noise that fades out toward the sides; where a
+// cloud thins out its front lights up in a fine bright filament, and dense
+// gas holds bright knots of young stars.
 constexpr Rgb kNebulaBase = mix(kNight1, kInk, 0.3);
 
 // The faint haze every nebula tile shares, the same on all of them so that
@@ -1134,54 +1136,76 @@ void innerStars(cairo_t* cr, std::uint32_t seed, int n) {
   }
 }
 
-void nebula(cairo_t* cr, int sides, std::uint32_t seed, std::uint32_t gasSeed) {
+// Smooth value noise in about [-1, 1] on a lattice of `cells` per tile.
+double valueNoise(std::uint32_t seed, double u, double v, int cells) {
+  auto at = [&](int i, int j) {
+    std::uint32_t h = seed ^ std::uint32_t(i * 73856093) ^ std::uint32_t(j * 19349663);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFF) / 32767.5 - 1.0;
+  };
+  const double x = u * cells, y = v * cells;
+  const int i = int(std::floor(x)), j = int(std::floor(y));
+  const double fx = x - i, fy = y - j;
+  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const double top = at(i, j) + (at(i + 1, j) - at(i, j)) * sx;
+  const double bottom = at(i, j + 1) + (at(i + 1, j + 1) - at(i, j + 1)) * sx;
+  return top + (bottom - top) * sy;
+}
+
+// `variant` tells apart the spare tiles of the two commonest corner sets
+// (all gas, no gas), so that wide clouds and wide dark do not repeat.
+void nebula(cairo_t* cr, int corners, int variant, std::uint32_t seed, std::uint32_t gasSeed) {
   set(cr, kNebulaBase);
   cairo_paint(cr);
-  nebulaHaze(cr, gasSeed, 0.6);
-  draw::Rng rng(seed ^ 0x5151u);
-  // Where the strands of this tile meet: somewhere near the middle.
-  const double cx = rng.uniform(26, 38), cy = rng.uniform(26, 38);
-  const Pt mid[] = {{32, 0}, {kT, 32}, {32, kT}, {0, 32}};
-  const Pt inward[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-  int count = 0;
-  for (int k = 0; k < 4; ++k) {
-    if (!(sides >> k & 1)) continue;
-    ++count;
-    const Rgb c = k % 2 ? kTeal : kViolet;
-    draw::glow(cr, mid[k].first, mid[k].second, 30, c, 0.16);  // the cloud the strand runs through
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  for (int k = 0; k < 4; ++k) {
-    if (!(sides >> k & 1)) continue;
-    const Rgb c = k % 2 ? kTeal : kViolet;
-    const auto [mx, my] = mid[k];
-    const auto [ix, iy] = inward[k];
-    // Square to the side for its first 14 pixels, then bending into the knot.
-    for (auto [width, alpha, colour] : {std::tuple{16.0, 0.08, c}, {7.0, 0.16, c}, {2.5, 0.35, lighter(c, 0.4)}}) {
-      cairo_move_to(cr, mx, my);
-      cairo_line_to(cr, mx + 6 * ix, my + 6 * iy);
-      cairo_curve_to(cr, mx + 18 * ix, my + 18 * iy, cx - 6 * ix, cy - 6 * iy, cx, cy);
-      set(cr, colour, alpha);
-      cairo_set_line_width(cr, width);
-      cairo_stroke(cr);
+  nebulaHaze(cr, gasSeed, 0.3);
+  const double tl = corners & 1, tr = corners >> 1 & 1, br = corners >> 2 & 1, bl = corners >> 3 & 1;
+  cairo_surface_t* gas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kT), int(kT));
+  cairo_surface_flush(gas);
+  unsigned char* px = cairo_image_surface_get_data(gas);
+  const int stride = cairo_image_surface_get_stride(gas);
+  const Rgb thin = mix(kViolet, kNight2, 0.3), thick = mix(kViolet, kMagenta, 0.6), front = lighter(kViolet, 0.5);
+  for (int y = 0; y < int(kT); ++y)
+    for (int x = 0; x < int(kT); ++x) {
+      const double u = (x + 0.5) / kT, v = (y + 0.5) / kT;
+      const double su = u * u * (3 - 2 * u), sv = v * v * (3 - 2 * v);
+      const double corner = (tl + (tr - tl) * su) * (1 - sv) + (bl + (br - bl) * su) * sv;
+      const double window = std::sin(kPi * u) * std::sin(kPi * v);
+      const double stir = 0.6 * valueNoise(seed, u, v, 3) + 0.4 * valueNoise(seed ^ 0x9E37u, u, v, 7);
+      const double d = std::clamp(corner + 0.6 * stir * window, 0.0, 1.0);
+      // The gas, thickening toward its heart and torn by darker lanes, and
+      // the bright filament of its front.
+      const double lanes = 1 - 0.55 * window * std::max(0.0, valueNoise(seed ^ 0x1A2Bu, u, v, 5));
+      const double body = 0.36 * d * d * (3 - 2 * d) * lanes;
+      // The front is broken: brighter in places, fading in others (the same
+      // strength at every side, so that it runs on into the neighbours).
+      const double broken = 0.55 * (1 - window) + window * std::clamp(0.5 + valueNoise(seed ^ 0x77u, u, v, 4), 0.0, 1.0);
+      const double edge = 0.32 * broken * std::exp(-std::pow((d - 0.38) / 0.035, 2));
+      const double alpha = std::min(1.0, body + edge);
+      // The gas's colour drifts inside a tile and settles at its sides.
+      const double hue = 0.65 + 0.35 * window * valueNoise(seed ^ 0x3C3Cu, u, v, 2);
+      const Rgb gasColour = hue < 0.5 ? mix(kAzure, thin, hue * 2) : mix(thin, thick, (hue - 0.5) * 2);
+      const Rgb c = mix(mix(thin, gasColour, d), front, alpha > 0 ? edge / alpha : 0);
+      unsigned char* p = px + y * stride + 4 * x;  // premultiplied BGRA
+      p[0] = static_cast<unsigned char>(std::lround(255 * c.b * alpha));
+      p[1] = static_cast<unsigned char>(std::lround(255 * c.g * alpha));
+      p[2] = static_cast<unsigned char>(std::lround(255 * c.r * alpha));
+      p[3] = static_cast<unsigned char>(std::lround(255 * alpha));
     }
+  cairo_surface_mark_dirty(gas);
+  cairo_set_source_surface(cr, gas, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(gas);
+  innerStars(cr, seed, 3 + variant % 3);
+  const int dense = int(tl + tr + br + bl);
+  if (dense == 4 && variant % 2 == 1) {  // a knot of young stars in thick gas
+    draw::Rng rng(seed ^ 0x5151u);
+    const double x = rng.uniform(18, 46), y = rng.uniform(18, 46);
+    draw::glow(cr, x, y, 14, kAzure, 0.18);
+    draw::hotGlow(cr, x, y, 5, mix(kCyan, kWhite, 0.3), 0.85);
+    if (dense == 4) draw::hotGlow(cr, x + rng.uniform(-10, 10), y + rng.uniform(-10, 10), 3, kRose, 0.8);
   }
-  if (count == 0) {  // open dark: a lone faint wisp
-    draw::glow(cr, cx, cy, 14, sides % 2 ? kMagenta : kAzure, 0.10);
-  } else if (count != 2) {  // strands end or meet: a bright knot, a young star in it
-    draw::glow(cr, cx, cy, 16, kMagenta, 0.22);
-    draw::hotGlow(cr, cx, cy, 5, kRose, 0.85);
-    set(cr, kWhite, 0.5);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, cx - 8, cy);
-    cairo_line_to(cr, cx + 8, cy);
-    cairo_move_to(cr, cx, cy - 8);
-    cairo_line_to(cr, cx, cy + 8);
-    cairo_stroke(cr);
-  } else {
-    draw::glow(cr, cx, cy, 6, kRose, 0.25);
-  }
-  innerStars(cr, seed, 4 + int(rng.below(3)));
 }
 
 // The debris field: rocks and wreckage tumbling in the dark.
@@ -1305,7 +1329,7 @@ void nebulaToDebris(cairo_t* cr, const Theme& th, int v, std::uint32_t seed, std
       [&] {
         set(cr, kNebulaBase);
         cairo_paint(cr);
-        nebulaHaze(cr, gasSeed, 0.6);
+        nebulaHaze(cr, gasSeed, 0.3);
         draw::Rng rng(seed);
         draw::glow(cr, rng.uniform(22, 42), rng.uniform(24, 40), 16, v % 2 ? kViolet : kTeal, 0.14);
         innerStars(cr, seed ^ 0x33u, 3);
@@ -1702,8 +1726,9 @@ bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   if (stageId == 6) {
     const std::uint32_t gasSeed = tileSeed(stageId, 0), shellSeed = tileSeed(stageId, cuts::tile::kMetal);
     switch (row) {
-      case 0: nebula(cr, v, seed, gasSeed); return true;
-      case 15: nebula(cr, v + 8, seed, gasSeed); return true;
+      case 0: nebula(cr, v, 0, seed, gasSeed); return true;
+      case 15: nebula(cr, v + 8, 0, seed, gasSeed); return true;
+      case 13: nebula(cr, v < 4 ? 15 : 0, 1 + v % 4, seed, gasSeed); return true;  // spare all-gas and open tiles
       case 1: debrisField(cr, th, v, seed); return true;
       case 6: nebulaToDebris(cr, th, v, seed, gasSeed); return true;
       case 7: debrisToAlien(cr, th, v, seed, shellSeed); return true;
