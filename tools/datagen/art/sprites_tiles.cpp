@@ -1391,10 +1391,10 @@ void blockPart(cairo_t* cr, int i, int j, Cell cell, Picture picture) {
 // a deep pit with a lit lip; with `lava`, a fissure glowing from below.
 void greatCrater(cairo_t* cr, const Theme& th, Rgb soil, bool lava, std::uint32_t seed) {
   const double cx = 64, cy = 64;
-  draw::glow(cr, cx, cy, 62, darker(soil, 0.65), 0.75);  // the scorch
+  draw::glow(cr, cx, cy, 63, darker(soil, 0.7), 0.9);  // the scorch
   draw::Rng rng(seed);
   for (int i = 0; i < 22; ++i) {  // clods thrown out by the blast
-    const double a = rng.uniform(0, 2 * kPi), d = rng.uniform(38, 54), r = rng.uniform(2, 4.5);
+    const double a = rng.uniform(0, 2 * kPi), d = rng.uniform(47, 57), r = rng.uniform(2, 4.5);
     const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
     draw::polygon(cr, {Pt{x - r, y}, {x - r * 0.2, y - r}, {x + r, y - r * 0.3}, {x + r * 0.4, y + r}});
     draw::hull(cr, mix(soil, th.wallTop, 0.35), y - r, y + r, 0.8);
@@ -1402,7 +1402,7 @@ void greatCrater(cairo_t* cr, const Theme& th, Rgb soil, bool lava, std::uint32_
   // The pit: an uneven ring of points.
   std::vector<Pt> edge;
   for (int k = 0; k < 18; ++k) {
-    const double a = k * 2 * kPi / 18, r = 34 + rng.uniform(-4, 4);
+    const double a = k * 2 * kPi / 18, r = 42 + rng.uniform(-4, 4);
     edge.push_back({cx + r * std::cos(a), cy + r * 0.9 * std::sin(a)});
   }
   auto pitPath = [&](double scale, double dx, double dy) {
@@ -1426,20 +1426,20 @@ void greatCrater(cairo_t* cr, const Theme& th, Rgb soil, bool lava, std::uint32_
   set(cr, lava ? mix(kCrimson, kInk, 0.35) : darker(soil, 0.45));
   cairo_fill(cr);
   if (lava) {
-    draw::glow(cr, cx + 5, cy + 7, 16, kAmber, 0.45);
+    draw::glow(cr, cx + 5, cy + 7, 20, kAmber, 0.45);
     draw::Rng crack(seed ^ 0x1A7Au);
     for (int i = 0; i < 5; ++i) {
       double x = cx + 5, y = cy + 7;
       cairo_move_to(cr, x, y);
       const double a = i * 2 * kPi / 5 + crack.uniform(-0.3, 0.3);
       for (int k = 1; k <= 4; ++k)
-        cairo_line_to(cr, x += 7 * std::cos(a) + crack.uniform(-3, 3), y += 7 * std::sin(a) + crack.uniform(-3, 3));
+        cairo_line_to(cr, x += 8 * std::cos(a) + crack.uniform(-3, 3), y += 8 * std::sin(a) + crack.uniform(-3, 3));
       set(cr, kAmber, 0.85);
       cairo_set_line_width(cr, 1.6);
       cairo_stroke(cr);
     }
   } else {
-    draw::glow(cr, cx + 6, cy + 8, 9, mix(th.water, kInk, 0.5), 0.6);  // rain gathered at the bottom
+    draw::glow(cr, cx + 6, cy + 8, 12, mix(th.water, kInk, 0.5), 0.6);  // rain gathered at the bottom
   }
   pitPath(1.0, 0, 0);  // the lit lip on the near side
   set(cr, lighter(soil, 0.35), 0.7);
@@ -1556,8 +1556,8 @@ void crates(cairo_t* cr, const Theme& th) {
 // middle, ripples round every stone.
 void shrine(cairo_t* cr, const Theme& th, std::uint32_t seed) {
   const double c = 64;
-  cairo_arc(cr, c, c, 50, 0, 2 * kPi);
-  set(cr, mix(th.water, th.wallTop, 0.45), 0.55);
+  cairo_arc(cr, c, c, 56, 0, 2 * kPi);
+  set(cr, mix(th.water, th.wallTop, 0.5), 0.6);
   cairo_fill(cr);
   set(cr, darker(th.water, 0.2), 0.5);  // the floor's slabs, blurred by the water
   cairo_set_line_width(cr, 1.5);
@@ -1568,13 +1568,13 @@ void shrine(cairo_t* cr, const Theme& th, std::uint32_t seed) {
   for (int k = 0; k < 8; ++k) {
     const double a = k * kPi / 4;
     cairo_move_to(cr, c + 22 * std::cos(a), c + 22 * std::sin(a));
-    cairo_line_to(cr, c + 50 * std::cos(a), c + 50 * std::sin(a));
+    cairo_line_to(cr, c + 56 * std::cos(a), c + 56 * std::sin(a));
   }
   cairo_stroke(cr);
   draw::Rng rng(seed);
   for (int k = 0; k < 8; ++k) {
-    const double a = k * kPi / 4 + kPi / 8, x = c + 43 * std::cos(a), y = c + 43 * std::sin(a);
-    const double r = k % 3 == 1 ? 4.0 : 6.5;  // some have broken off at the water line
+    const double a = k * kPi / 4 + kPi / 8, x = c + 46 * std::cos(a), y = c + 46 * std::sin(a);
+    const double r = k % 3 == 1 ? 5.0 : 8.0;  // some have broken off at the water line
     cairo_arc(cr, x, y, r + 4, 0, 2 * kPi);
     set(cr, lighter(th.water, 0.45), 0.35);
     cairo_set_line_width(cr, 1.5);
@@ -1582,19 +1582,19 @@ void shrine(cairo_t* cr, const Theme& th, std::uint32_t seed) {
     draw::ball(cr, x, y, r, th.wallTop, 1.2);
     draw::disc(cr, x + rng.uniform(-1.5, 1.5), y + rng.uniform(-1.5, 1.5), r * 0.35, darker(th.wallTop, 0.3), 0.7);
   }
-  draw::roundRect(cr, c - 10, c - 10, 20, 20, 2);
-  draw::hull(cr, th.wallTop, c - 10, c + 10, 1.3);
+  draw::roundRect(cr, c - 13, c - 13, 26, 26, 2);
+  draw::hull(cr, th.wallTop, c - 13, c + 13, 1.3);
   draw::hotGlow(cr, c, c, 6, th.light, 0.7);
 }
 
 // A sunken ship over 1 x 3 cells of water: the hull dark under the surface,
 // its ribs, the broken mast, bubbles rising.
 void sunkenShip(cairo_t* cr, const Theme& th) {
-  const Rgb wood = mix(kEarth0, th.water, 0.45);
+  const Rgb wood = mix(kEarth1, th.water, 0.5);
   draw::mirrored(cr, 32, {Pt{0, 10}, {10, 30}, {18, 70}, {18, 150}, {12, 176}, {0, 182}});
-  set(cr, wood, 0.7);
+  set(cr, wood, 0.85);
   cairo_fill(cr);
-  set(cr, darker(wood, 0.4), 0.7);
+  set(cr, darker(wood, 0.4), 0.8);
   cairo_set_line_width(cr, 2);
   for (double y = 40; y < 170; y += 14) {
     cairo_move_to(cr, 17, y);
