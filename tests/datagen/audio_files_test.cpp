@@ -188,7 +188,13 @@ std::vector<const char*> musicFiles() {
   return files;
 }
 
-TEST(AudioMusic, EveryMusicEntryIsAVorbisStreamOfAtLeastThirtySeconds) {
+// The short scenes (the stage clear tally, the continue countdown, the
+// game-over summary) have short cues; everything else loops for a while.
+bool isCue(const std::string& file) {
+  return file == "ogg_clear.ogg" || file == "ogg_continue.ogg" || file == "ogg_gameover.ogg";
+}
+
+TEST(AudioMusic, EveryMusicEntryIsAVorbisStreamOfItsLength) {
   const auto files = musicFiles();
   ASSERT_EQ(files.size(), 16u);  // entries 0..8 and 16..22
   for (const char* file : files) {
@@ -197,7 +203,13 @@ TEST(AudioMusic, EveryMusicEntryIsAVorbisStreamOfAtLeastThirtySeconds) {
     ASSERT_TRUE(info) << "missing or not a well-formed Ogg Vorbis stream";
     EXPECT_TRUE(info->channels == 1 || info->channels == 2);
     EXPECT_GE(info->rate, 22050);
-    EXPECT_GE(static_cast<double>(info->samples) / info->rate, 30.0);
+    const double seconds = static_cast<double>(info->samples) / info->rate;
+    if (isCue(file)) {
+      EXPECT_GE(seconds, 3.0);
+      EXPECT_LE(seconds, 16.0);
+    } else {
+      EXPECT_GE(seconds, 30.0);
+    }
   }
 }
 
@@ -224,7 +236,7 @@ TEST(AudioMusic, TheMixerDecodesEveryPieceIntoASeamlessLoop) {
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
     const size_t frames = chunk->alen / 4;
-    EXPECT_GE(frames, 30u * 32000u);
+    EXPECT_GE(frames, (isCue(file) ? 3u : 30u) * 32000u);
     int peak = 0;
     int64_t typicalStep = 0;  // mean absolute sample-to-sample change
     for (size_t i = 0; i + 1 < frames; ++i) {
@@ -236,6 +248,14 @@ TEST(AudioMusic, TheMixerDecodesEveryPieceIntoASeamlessLoop) {
     for (int ch = 0; ch < 2 && frames > 0; ++ch) {
       const int seam = std::abs(s[ch] - s[2 * (frames - 1) + ch]);
       EXPECT_LT(seam, 4 * typicalStep + 200) << "jump at the loop point, channel " << ch;
+    }
+    if (isCue(file) && frames > 32000) {
+      // A cue has died away by its end (its last tenth of a second is near
+      // silence), so one play ends cleanly and a repeat starts from quiet.
+      int tail = 0;
+      for (size_t i = frames - 3200; i < frames; ++i)
+        tail = std::max({tail, std::abs(static_cast<int>(s[2 * i])), std::abs(static_cast<int>(s[2 * i + 1]))});
+      EXPECT_LT(tail, peak / 30) << "the cue still sounds at its end";
     }
     Mix_FreeChunk(chunk);
   }

@@ -129,4 +129,24 @@ TEST(AudioSong, StageAndBossPiecesRunTwoMinutesAndEndExactlyOnTheirLoop) {
   }
 }
 
+// The cues of the short scenes are one phrase of a few seconds (the clear
+// cue fits the 7-second tally, the continue cue the 10-second countdown),
+// held to the sample as well.
+TEST(AudioSong, CuesAreShortPhrasesThatEndExactlyOnTheirLoop) {
+  const std::filesystem::path sources = std::filesystem::path(VELKARO_TEST_DATA) / "../../tools/datagen/sources/music";
+  const std::filesystem::path sound = std::filesystem::path(VELKARO_GAME_DIR) / "sound";
+  const struct {
+    const char* name;
+    double atMost;
+  } cues[] = {{"clear", 7.5}, {"continue", 10.0}, {"gameover", 16.0}};
+  for (const auto& cue : cues) {
+    SCOPED_TRACE(cue.name);
+    const gen::audio::Song song = gen::audio::loadSong(sources / (std::string(cue.name) + ".txt"));
+    EXPECT_GE(song.seconds(), 3.0);
+    EXPECT_LE(song.seconds(), cue.atMost);
+    const int64_t loop = std::lround(song.totalSteps * song.secondsPerStep() * 32000);
+    EXPECT_EQ(lastGranule(sound / ("ogg_" + std::string(cue.name) + ".ogg")), loop);
+  }
+}
+
 }  // namespace

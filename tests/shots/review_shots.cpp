@@ -1,8 +1,8 @@
 // Pictures for a reviewer of the game's look, in <build>/shots/review/:
-// - stageN_sheet.bmp: twelve frames spread over each stage, from the start
-//   to the boss's explosion, four across and three down at half size (the
-//   frames are listed in stageN_sheet.txt), from a score-attack replay of
-//   rapid fire under no-hit;
+// - stageN_sheet.bmp: twelve frames of each stage, four across and three
+//   down at half size (the frames are listed in stageN_sheet.txt), from a
+//   score-attack replay of rapid fire under no-hit: nine spread from the
+//   start to the boss's arrival, three over the boss to its explosion;
 // - stageN_boss_cards.bmp: the cards of each of the stage's foes (its name
 //   plate over its picture, as the boss message sheet holds them) on the
 //   playfield's dark;
@@ -208,10 +208,14 @@ TEST_P(ReviewStage, TwelveFramesOverTheStageAndTheBossCards) {
   const Played first = play(g, {});
   ASSERT_GE(first.stageStart, 0);
   ASSERT_GT(first.bossMusic, first.stageStart);
-  // After the stage banner, up to the last frame of the explosion.
-  const int from = first.stageStart + 90, to = first.stageEnd - 2;
+  // Nine frames from after the stage banner to the boss's arrival, so that
+  // every section of the ground shows even where the boss takes most of the
+  // stage's time, then three over the boss up to the last frame of its
+  // explosion.
+  const int from = first.stageStart + 90, boss = first.bossMusic, to = first.stageEnd - 2;
   std::vector<int> frames;
-  for (int i = 0; i < 12; ++i) frames.push_back(from + (to - from) * i / 11);
+  for (int i = 0; i < 9; ++i) frames.push_back(from + (boss - from) * i / 8);
+  for (int i = 1; i <= 3; ++i) frames.push_back(boss + (to - boss) * i / 3);
   const Played second = play(g, frames);
   EXPECT_EQ(second.stageEnd, first.stageEnd) << "the replay plays the same both times";
   const std::string prefix = "stage" + std::to_string(stage);

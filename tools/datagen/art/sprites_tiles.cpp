@@ -2,6 +2,7 @@
 // walls that stand up from the ground (a lit top face and a shaded front
 // face), and transparent overlays. The layout is the same on every stage
 // (assets/tables/cuts.h names the indices); each stage has its own colours.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -616,24 +617,42 @@ void shorePath(cairo_t* cr, int v, bool closed, double wave = kShoreWave) {
   cairo_restore(cr);
 }
 
+// How a picture cut along an edge line meets what lies outside it: a dark
+// rim on the outer side and a crust of light along the line itself.
+struct EdgeRim {
+  double shadowAlpha, shadowWidth;
+  Rgb crust;
+  double crustAlpha, crustWidth;
+};
+
+// Paints `inside` (a function drawing a whole tile) over the tile, cut along
+// the line `path(closed)` appends: the rim's shadow, the picture inside the
+// closed line, then the crust along the line. Island shores, the causeway's
+// rim and the broken hull all meet their ground this way.
+template <class Paint, class Path>
+void cutAlongEdge(cairo_t* cr, Paint inside, Path path, const EdgeRim& rim) {
+  cairo_push_group(cr);
+  inside();
+  cairo_pattern_t* picture = cairo_pop_group(cr);
+  path(false);
+  set(cr, kInk, rim.shadowAlpha);
+  cairo_set_line_width(cr, rim.shadowWidth);
+  cairo_stroke(cr);
+  path(true);
+  cairo_set_source(cr, picture);
+  cairo_fill(cr);
+  cairo_pattern_destroy(picture);
+  path(false);
+  set(cr, rim.crust, rim.crustAlpha);
+  cairo_set_line_width(cr, rim.crustWidth);
+  cairo_stroke(cr);
+}
+
 // An island's edge over the water layer: the island's own ground, cut along
 // a wavy shore, with a bright crust on the shore and a shadow on the water.
 void shore(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
-  cairo_push_group(cr);
-  groundA(cr, th, seed);
-  cairo_pattern_t* ground = cairo_pop_group(cr);
-  shorePath(cr, v, false);
-  set(cr, kInk, 0.3);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
-  shorePath(cr, v, true);
-  cairo_set_source(cr, ground);
-  cairo_fill(cr);
-  cairo_pattern_destroy(ground);
-  shorePath(cr, v, false);
-  set(cr, lighter(th.groundA, 0.55), 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  cutAlongEdge(cr, [&] { groundA(cr, th, seed); }, [&](bool closed) { shorePath(cr, v, closed); },
+               {0.3, 7, lighter(th.groundA, 0.55), 0.9, 2});
 }
 
 // The edge of a patch of bare earth in the grass: the earth of piece `v`
@@ -752,21 +771,8 @@ void deck(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
 // at a corner), a bright lip along it and its shadow on the air below.
 void deckEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t skySeed, std::uint32_t deckSeed) {
   sky(cr, th, 0, skySeed);
-  cairo_push_group(cr);
-  deck(cr, th, 0, deckSeed);
-  cairo_pattern_t* plates = cairo_pop_group(cr);
-  shorePath(cr, v, false, 0);
-  set(cr, kInk, 0.5);
-  cairo_set_line_width(cr, 12);
-  cairo_stroke(cr);
-  shorePath(cr, v, true, 0);
-  cairo_set_source(cr, plates);
-  cairo_fill(cr);
-  cairo_pattern_destroy(plates);
-  shorePath(cr, v, false, 0);
-  set(cr, lighter(th.metal, 0.5));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  cutAlongEdge(cr, [&] { deck(cr, th, 0, deckSeed); }, [&](bool closed) { shorePath(cr, v, closed, 0); },
+               {0.5, 12, lighter(th.metal, 0.5), 1.0, 2.5});
 }
 
 // The edge of a pool in the marsh: the marsh reaches over the water along the
@@ -796,10 +802,11 @@ void poolEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t marshSeed, std:
 // tiles of its own in rows of the sheet those stages use for nothing else.
 // Stage 4 (the sky corridor): hangar decks (row 0), machinery trenches (row
 // 1), the broken hull open to space (rows 9 and 14) and lit docking rings
-// (row 13). Stage 6 (the last approach): a nebula (row 0), a debris field
-// (row 1), an alien structure (row 9) and the dark approach to the boss (row
-// 14). They keep to the middle of the brightness range, so that bullets read
-// over them.
+// (row 13). Stage 6 (the last approach): a nebula (rows 0, 13 and 15), a debris
+// field (row 1), an alien structure (row 9) and the dark approach to the boss
+// (row 14), with bands of transition tiles between them (rows 6, 7 and 8).
+// They keep to the middle of the brightness range, so that bullets read over
+// them.
 
 // A jagged torn line instead of the shore's wave: the same at both tile
 // borders, so neighbouring pieces join.
@@ -994,21 +1001,8 @@ void trench(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
 // causeway's, with a jagged line and glowing torn metal).
 void tornHull(cairo_t* cr, const Theme& th, int v, std::uint32_t spaceSeed, std::uint32_t deckSeed) {
   space(cr, mix(kNight0, kInk, 0.4), spaceSeed, 6);
-  cairo_push_group(cr);
-  deck(cr, th, 3, deckSeed);
-  cairo_pattern_t* plates = cairo_pop_group(cr);
-  tornPath(cr, v, false);
-  set(cr, kInk, 0.6);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke(cr);
-  tornPath(cr, v, true);
-  cairo_set_source(cr, plates);
-  cairo_fill(cr);
-  cairo_pattern_destroy(plates);
-  tornPath(cr, v, false);
-  set(cr, kAmber, 0.75);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  cutAlongEdge(cr, [&] { deck(cr, th, 3, deckSeed); }, [&](bool closed) { tornPath(cr, v, closed); },
+               {0.6, 10, kAmber, 0.75, 2});
 }
 
 // Space beyond the broken hull: stars, girders of the lost hull, drifting
@@ -1110,22 +1104,108 @@ void dock(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   }
 }
 
-// The nebula: soft clouds of violet and teal gas over the dark, seamless.
-// Every tile carries the same gas at the same strength, so that no tile
-// stands out as a square; the variants differ in their stars and in one
-// faint wisp of their own.
-void nebula(cairo_t* cr, int v, std::uint32_t seed, std::uint32_t gasSeed) {
-  space(cr, mix(kNight1, kInk, 0.3), seed, 5);
+// The nebula: clouds of glowing gas over the dark, laid out of sixteen
+// tiles named by which of their corners lie in gas (bit 0 top-left, 1
+// top-right, 2 bottom-right, 3 bottom-left). The gas's density runs
+// smoothly between the corners, so a tile's side depends only on its two
+// corners and the map, which gives neighbours the same shared corners,
+// joins them into clouds of any shape over many tiles. Inside each tile the
+// density is stirred by noise that fades out toward the sides; where a
+// cloud thins out its front lights up in a fine bright filament, and dense
+// gas holds bright knots of young stars.
+constexpr Rgb kNebulaBase = mix(kNight1, kInk, 0.3);
+
+// The faint haze every nebula tile shares, the same on all of them so that
+// it never shows a tile's square.
+void nebulaHaze(cairo_t* cr, std::uint32_t gasSeed, double strength) {
   draw::Rng rng(gasSeed);
   const Rgb gas[] = {kViolet, kTeal, kMagenta, kAzure};
   for (int i = 0; i < 6; ++i) {
     const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), r = rng.uniform(30, 44);
     const Rgb c = gas[i % 4];
-    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.09); });
+    wrapped(cr, [&] { draw::glow(cr, x, y, r, c, 0.09 * strength); });
   }
-  draw::Rng own(seed ^ 0x5151u);
-  const double x = own.uniform(0, kT), y = own.uniform(0, kT);
-  wrapped(cr, [&] { draw::glow(cr, x, y, 22, gas[v % 4], 0.12); });
+}
+
+// A few stars kept clear of the sides, so that no star is cut by a seam.
+void innerStars(cairo_t* cr, std::uint32_t seed, int n) {
+  draw::Rng rng(seed);
+  for (int i = 0; i < n; ++i) {
+    const double x = rng.uniform(5, kT - 5), y = rng.uniform(5, kT - 5), a = rng.uniform(0.3, 0.7);
+    draw::glow(cr, x, y, rng.uniform(1.2, 2.2), rng.below(3) ? kSteel3 : kCyan, a);
+  }
+}
+
+// Smooth value noise in about [-1, 1] on a lattice of `cells` per tile.
+double valueNoise(std::uint32_t seed, double u, double v, int cells) {
+  auto at = [&](int i, int j) {
+    std::uint32_t h = seed ^ std::uint32_t(i * 73856093) ^ std::uint32_t(j * 19349663);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFF) / 32767.5 - 1.0;
+  };
+  const double x = u * cells, y = v * cells;
+  const int i = int(std::floor(x)), j = int(std::floor(y));
+  const double fx = x - i, fy = y - j;
+  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const double top = at(i, j) + (at(i + 1, j) - at(i, j)) * sx;
+  const double bottom = at(i, j + 1) + (at(i + 1, j + 1) - at(i, j + 1)) * sx;
+  return top + (bottom - top) * sy;
+}
+
+// `variant` tells apart the spare tiles of the two commonest corner sets
+// (all gas, no gas), so that wide clouds and wide dark do not repeat.
+void nebula(cairo_t* cr, int corners, int variant, std::uint32_t seed, std::uint32_t gasSeed) {
+  set(cr, kNebulaBase);
+  cairo_paint(cr);
+  nebulaHaze(cr, gasSeed, 0.3);
+  const double tl = corners & 1, tr = corners >> 1 & 1, br = corners >> 2 & 1, bl = corners >> 3 & 1;
+  cairo_surface_t* gas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kT), int(kT));
+  cairo_surface_flush(gas);
+  unsigned char* px = cairo_image_surface_get_data(gas);
+  const int stride = cairo_image_surface_get_stride(gas);
+  const Rgb thin = mix(kViolet, kNight2, 0.3), thick = mix(kViolet, kMagenta, 0.6), front = lighter(kViolet, 0.5);
+  for (int y = 0; y < int(kT); ++y)
+    for (int x = 0; x < int(kT); ++x) {
+      const double u = (x + 0.5) / kT, v = (y + 0.5) / kT;
+      const double su = u * u * (3 - 2 * u), sv = v * v * (3 - 2 * v);
+      const double corner = (tl + (tr - tl) * su) * (1 - sv) + (bl + (br - bl) * su) * sv;
+      const double window = std::sin(kPi * u) * std::sin(kPi * v);
+      const double stir = 0.6 * valueNoise(seed, u, v, 3) + 0.4 * valueNoise(seed ^ 0x9E37u, u, v, 7);
+      const double d = std::clamp(corner + 0.6 * stir * window, 0.0, 1.0);
+      // The gas, thickening toward its heart and torn by darker lanes, and
+      // the bright filament of its front.
+      const double lanes = 1 - 0.55 * window * std::max(0.0, valueNoise(seed ^ 0x1A2Bu, u, v, 5));
+      const double body = 0.36 * d * d * (3 - 2 * d) * lanes;
+      // The front is broken: brighter in places, fading in others (the same
+      // strength at every side, so that it runs on into the neighbours).
+      const double broken = 0.55 * (1 - window) + window * std::clamp(0.5 + valueNoise(seed ^ 0x77u, u, v, 4), 0.0, 1.0);
+      const double edge = 0.32 * broken * std::exp(-std::pow((d - 0.38) / 0.035, 2));
+      const double alpha = std::min(1.0, body + edge);
+      // The gas's colour drifts inside a tile and settles at its sides.
+      const double hue = 0.65 + 0.35 * window * valueNoise(seed ^ 0x3C3Cu, u, v, 2);
+      const Rgb gasColour = hue < 0.5 ? mix(kAzure, thin, hue * 2) : mix(thin, thick, (hue - 0.5) * 2);
+      const Rgb c = mix(mix(thin, gasColour, d), front, alpha > 0 ? edge / alpha : 0);
+      unsigned char* p = px + y * stride + 4 * x;  // premultiplied BGRA
+      p[0] = static_cast<unsigned char>(std::lround(255 * c.b * alpha));
+      p[1] = static_cast<unsigned char>(std::lround(255 * c.g * alpha));
+      p[2] = static_cast<unsigned char>(std::lround(255 * c.r * alpha));
+      p[3] = static_cast<unsigned char>(std::lround(255 * alpha));
+    }
+  cairo_surface_mark_dirty(gas);
+  cairo_set_source_surface(cr, gas, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(gas);
+  innerStars(cr, seed, 3 + variant % 3);
+  const int dense = int(tl + tr + br + bl);
+  if (dense == 4 && variant % 2 == 1) {  // a knot of young stars in thick gas
+    draw::Rng rng(seed ^ 0x5151u);
+    const double x = rng.uniform(18, 46), y = rng.uniform(18, 46);
+    draw::glow(cr, x, y, 14, kAzure, 0.18);
+    draw::hotGlow(cr, x, y, 5, mix(kCyan, kWhite, 0.3), 0.85);
+    if (dense == 4) draw::hotGlow(cr, x + rng.uniform(-10, 10), y + rng.uniform(-10, 10), 3, kRose, 0.8);
+  }
 }
 
 // The debris field: rocks and wreckage tumbling in the dark.
@@ -1201,6 +1281,434 @@ void approach(cairo_t* cr, int v, std::uint32_t seed) {
   }
 }
 
+// ---- the last approach's transitions ------------------------------------------
+//
+// Between two sections of stage 6 the map lays a band of two tile rows: the
+// lower row still mostly the section below, the upper one mostly the next,
+// so that the change reads as the ground turning into something else rather
+// than as a border of squares.
+
+// Paints `upper`, then `lower` over it through a mask: lower's share runs
+// from `bottomShare` at the tile's bottom to `topShare` at its top, and soft
+// tongues inside the tile push it up or pull it back, so the fade has a
+// ragged front. The tongues keep clear of the sides, so tiles of one band
+// join each other and the bands above and below.
+template <class Lower, class Upper>
+void gradedBlend(cairo_t* cr, Lower lower, Upper upper, double bottomShare, double topShare, std::uint32_t seed) {
+  upper();
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, kT, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, bottomShare);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, topShare);
+  cairo_set_source(cr, fade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(fade);
+  draw::Rng rng(seed ^ 0x70E6u);
+  for (int k = 0; k < 4; ++k) {
+    const double x = rng.uniform(20, 44), y = rng.uniform(22, 42), r = rng.uniform(12, 18);
+    cairo_set_operator(cr, k % 2 ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+    draw::glow(cr, x, y, r, kInk, 0.45);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pattern_t* mask = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  lower();
+  cairo_pattern_t* below = cairo_pop_group(cr);
+  cairo_set_source(cr, below);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(below);
+  cairo_pattern_destroy(mask);
+}
+
+// The nebula thinning out into the debris field: the gas fades and the
+// first rocks drift in (variants 0..3 the lower row, 4..7 the upper).
+void nebulaToDebris(cairo_t* cr, const Theme& th, int v, std::uint32_t seed, std::uint32_t gasSeed) {
+  const bool upperRow = v >= 4;
+  gradedBlend(
+      cr,
+      [&] {
+        set(cr, kNebulaBase);
+        cairo_paint(cr);
+        nebulaHaze(cr, gasSeed, 0.3);
+        draw::Rng rng(seed);
+        draw::glow(cr, rng.uniform(22, 42), rng.uniform(24, 40), 16, v % 2 ? kViolet : kTeal, 0.14);
+        innerStars(cr, seed ^ 0x33u, 3);
+      },
+      [&] { debrisField(cr, th, v, seed); }, upperRow ? 0.5 : 1.0, upperRow ? 0.0 : 0.5, seed);
+}
+
+// The debris field meeting the alien structure: below, shards of its shell
+// and glowing spores among the rocks; above, the shell itself begins along a
+// ragged line with a dark rim and a teal crust.
+void debrisToAlien(cairo_t* cr, const Theme& th, int v, std::uint32_t seed, std::uint32_t shellSeed) {
+  const Rgb shell = mix(kMoss0, kNight2, 0.5);
+  if (v < 4) {
+    debrisField(cr, th, v + 4, seed);
+    draw::Rng rng(seed ^ 0x5B0Eu);
+    for (int i = 0; i < 3; ++i) {
+      const double x = rng.uniform(10, 54), y = rng.uniform(10, 54), r = rng.uniform(3, 6);
+      draw::polygon(cr, {Pt{x - r, y}, {x, y - r * 0.8}, {x + r, y + r * 0.2}, {x - r * 0.2, y + r}});
+      draw::hull(cr, shell, y - r, y + r, 1.0);
+      draw::glow(cr, rng.uniform(8, 56), rng.uniform(8, 56), 4, kTeal, 0.6);
+    }
+    return;
+  }
+  space(cr, mix(kSteel0, kInk, 0.5), seed, 4);
+  cutAlongEdge(cr, [&] { alien(cr, v - 4, shellSeed); }, [&](bool closed) { shorePath(cr, 2, closed, 4); },
+               {0.6, 10, kTeal, 0.7, 2});
+}
+
+// The alien structure sinking into the dark of the approach: its shell dims
+// and the red guide lights take over.
+void alienToApproach(cairo_t* cr, int v, std::uint32_t seed, std::uint32_t shellSeed) {
+  const bool upperRow = v >= 4;
+  gradedBlend(
+      cr, [&] { alien(cr, v % 4, shellSeed); }, [&] { approach(cr, v % 4, seed); }, upperRow ? 0.5 : 1.0,
+      upperRow ? 0.0 : 0.5, seed);
+}
+
+// ---- set pieces ------------------------------------------------------------
+//
+// The set pieces of stages 1, 2, 3 and 5 are pictures larger than a tile,
+// cut over a block of cells in rows those stages leave empty. Each cell
+// first gets the ground the piece lies on (the same tile the map lays
+// around it, so the piece's border joins its surroundings), then its share
+// of the picture, drawn in the block's own coordinates and kept clear of the
+// block's outer sides.
+
+// Paints cell (i, j) of a block: `cell` paints the ground, `picture` the
+// whole piece in block coordinates (the cell at the origin is (0, 0)).
+template <class Cell, class Picture>
+void blockPart(cairo_t* cr, int i, int j, Cell cell, Picture picture) {
+  cell();
+  cairo_save(cr);
+  cairo_translate(cr, -kT * i, -kT * j);
+  picture();
+  cairo_restore(cr);
+}
+
+// A great shell crater over 2 x 2 cells: a scorched ring, thrown-up clods and
+// a deep pit with a lit lip; with `lava`, a fissure glowing from below.
+void greatCrater(cairo_t* cr, const Theme& th, Rgb soil, bool lava, std::uint32_t seed) {
+  const double cx = 64, cy = 64;
+  draw::glow(cr, cx, cy, 63, darker(soil, 0.7), 0.9);  // the scorch
+  draw::Rng rng(seed);
+  for (int i = 0; i < 22; ++i) {  // clods thrown out by the blast
+    const double a = rng.uniform(0, 2 * kPi), d = rng.uniform(47, 57), r = rng.uniform(2, 4.5);
+    const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+    draw::polygon(cr, {Pt{x - r, y}, {x - r * 0.2, y - r}, {x + r, y - r * 0.3}, {x + r * 0.4, y + r}});
+    draw::hull(cr, mix(soil, th.wallTop, 0.35), y - r, y + r, 0.8);
+  }
+  // The pit: an uneven ring of points.
+  std::vector<Pt> edge;
+  for (int k = 0; k < 18; ++k) {
+    const double a = k * 2 * kPi / 18, r = 42 + rng.uniform(-4, 4);
+    edge.push_back({cx + r * std::cos(a), cy + r * 0.9 * std::sin(a)});
+  }
+  auto pitPath = [&](double scale, double dx, double dy) {
+    for (size_t k = 0; k < edge.size(); ++k) {
+      const double x = cx + (edge[k].first - cx) * scale + dx, y = cy + (edge[k].second - cy) * scale + dy;
+      if (k == 0) cairo_move_to(cr, x, y);
+      else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+  };
+  pitPath(1.08, 0, 0);  // the raised lip
+  set(cr, mix(soil, th.wallTop, 0.25));
+  cairo_fill(cr);
+  pitPath(1.0, 0, 0);
+  set(cr, darker(soil, 0.55));
+  cairo_fill(cr);
+  pitPath(0.78, 3, 4);  // the far slope in shadow, the floor lower right
+  set(cr, darker(soil, 0.35));
+  cairo_fill(cr);
+  pitPath(0.45, 5, 7);
+  set(cr, lava ? mix(kCrimson, kInk, 0.35) : darker(soil, 0.45));
+  cairo_fill(cr);
+  if (lava) {
+    draw::glow(cr, cx + 5, cy + 7, 20, kAmber, 0.45);
+    draw::Rng crack(seed ^ 0x1A7Au);
+    for (int i = 0; i < 5; ++i) {
+      double x = cx + 5, y = cy + 7;
+      cairo_move_to(cr, x, y);
+      const double a = i * 2 * kPi / 5 + crack.uniform(-0.3, 0.3);
+      for (int k = 1; k <= 4; ++k)
+        cairo_line_to(cr, x += 8 * std::cos(a) + crack.uniform(-3, 3), y += 8 * std::sin(a) + crack.uniform(-3, 3));
+      set(cr, kAmber, 0.85);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+    }
+  } else {
+    draw::glow(cr, cx + 6, cy + 8, 12, mix(th.water, kInk, 0.5), 0.6);  // rain gathered at the bottom
+  }
+  pitPath(1.0, 0, 0);  // the lit lip on the near side
+  set(cr, lighter(soil, 0.35), 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// A burnt-out war machine over 2 x 1 cells, lying askew: hull, tracks,
+// the turret knocked aside and its barrel broken.
+void wreck(cairo_t* cr, const Theme& th) {
+  draw::glow(cr, 64, 34, 50, kInk, 0.45);  // soot around it
+  cairo_save(cr);
+  cairo_translate(cr, 62, 33);
+  cairo_rotate(cr, -0.22);
+  const Rgb burnt = mix(th.metal, kEarth0, 0.45);
+  for (double y : {-19.0, 13.0}) {  // the tracks
+    draw::roundRect(cr, -40, y, 80, 7, 2);
+    draw::hull(cr, darker(burnt, 0.4), y, y + 7, 1.0);
+    set(cr, kInk, 0.5);
+    cairo_set_line_width(cr, 1);
+    for (double x = -37; x < 40; x += 5) {
+      cairo_move_to(cr, x, y + 1);
+      cairo_line_to(cr, x, y + 6);
+    }
+    cairo_stroke(cr);
+  }
+  draw::roundRect(cr, -36, -14, 72, 28, 4);
+  draw::hull(cr, burnt, -14, 14, 1.4);
+  draw::glow(cr, -14, 2, 10, kInk, 0.6);  // a hole burnt through the deck
+  draw::glow(cr, 18, -6, 6, kEarth1, 0.7);  // rust
+  cairo_restore(cr);
+  // The turret, thrown off to one side, and its broken barrel.
+  draw::ball(cr, 98, 20, 11, mix(burnt, th.metal, 0.3), 1.3);
+  draw::line(cr, 104, 26, 118, 44, darker(burnt, 0.3), 4);
+  draw::line(cr, 104, 26, 118, 44, lighter(burnt, 0.2), 1, 0.6);
+  for (const Pt& p : {Pt{30, 52}, Pt{44, 12}, Pt{86, 50}}) draw::disc(cr, p.first, p.second, 2.5, darker(burnt, 0.3));
+}
+
+// A landing circle over 2 x 2 cells of plating: a painted ring with lamps,
+// a dark pad and a bold cross of lane marks.
+void landingCircle(cairo_t* cr, const Theme& th) {
+  const double c = 64;
+  cairo_arc(cr, c, c, 56, 0, 2 * kPi);
+  set(cr, darker(th.metal, 0.45), 0.8);
+  cairo_fill(cr);
+  // Hazard dashes round the rim.
+  cairo_set_line_width(cr, 6);
+  for (int k = 0; k < 24; ++k) {
+    cairo_arc(cr, c, c, 52, k * kPi / 12, k * kPi / 12 + kPi / 24);
+    set(cr, k % 2 ? kInk : th.light, k % 2 ? 0.6 : 0.75);
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, c, c, 44, 0, 2 * kPi);
+  set(cr, mix(th.metal, kStone0, 0.4));
+  cairo_fill(cr);
+  cairo_arc(cr, c, c, 36, 0, 2 * kPi);
+  set(cr, th.light, 0.7);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // The cross of lane marks.
+  set(cr, th.light, 0.75);
+  cairo_rectangle(cr, c - 4, c - 24, 8, 48);
+  cairo_rectangle(cr, c - 24, c - 4, 48, 8);
+  cairo_fill(cr);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4 + kPi / 8;
+    draw::ball(cr, c + 44 * std::cos(a), c + 44 * std::sin(a), 2.5, darker(th.metal, 0.2), 0.8);
+    draw::hotGlow(cr, c + 44 * std::cos(a), c + 44 * std::sin(a), 5, th.light, 0.8);
+  }
+}
+
+// A glider parked over 2 x 1 cells of plating, nose up, with its shadow.
+void glider(cairo_t* cr, const Theme& th) {
+  auto shape = [&](double dx, double dy) {
+    draw::mirrored(cr, 64 + dx, {Pt{0, 6 + dy}, {5, 14 + dy}, {6, 26 + dy}, {56, 34 + dy}, {56, 40 + dy}, {7, 38 + dy},
+                                 {5, 50 + dy}, {16, 55 + dy}, {16, 59 + dy}, {0, 58 + dy}});
+  };
+  shape(4, 3);
+  set(cr, kInk, 0.35);
+  cairo_fill(cr);
+  shape(0, 0);
+  draw::hull(cr, mix(th.wallTop, kSteel2, 0.5), 6, 59, 1.3);
+  draw::ellipse(cr, 64, 20, 3.5, 7);
+  set(cr, mix(kCyan, kNight2, 0.4));
+  cairo_fill(cr);
+  for (double x : {30.0, 98.0}) {  // roundels on the wings
+    cairo_arc(cr, x, 36, 4, 0, 2 * kPi);
+    set(cr, th.light, 0.8);
+    cairo_fill(cr);
+  }
+}
+
+// Cargo over 2 x 1 cells: a stack of strapped crates and a few drums.
+void crates(cairo_t* cr, const Theme& th) {
+  draw::glow(cr, 60, 34, 46, kInk, 0.3);
+  const double boxes[][4] = {{12, 10, 26, 22}, {40, 8, 22, 22}, {14, 34, 24, 22}, {40, 32, 26, 24}, {68, 18, 22, 22}};
+  for (const auto& b : boxes) {
+    draw::roundRect(cr, b[0], b[1], b[2], b[3], 1.5);
+    draw::hull(cr, mix(kEarth1, th.groundB, 0.3), b[1], b[1] + b[3], 1.2);
+    draw::line(cr, b[0] + 2, b[1] + b[3] / 2, b[0] + b[2] - 2, b[1] + b[3] / 2, darker(kEarth1, 0.4), 2, 0.8);
+    draw::line(cr, b[0] + b[2] / 2, b[1] + 2, b[0] + b[2] / 2, b[1] + b[3] - 2, darker(kEarth1, 0.4), 2, 0.8);
+  }
+  for (const Pt& p : {Pt{102, 20}, Pt{114, 30}, Pt{100, 42}}) {
+    draw::ball(cr, p.first, p.second, 7, mix(th.metal, kCrimson, 0.35), 1.1);
+    cairo_arc(cr, p.first, p.second, 4, 0, 2 * kPi);
+    set(cr, kInk, 0.4);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
+// A drowned shrine over 2 x 2 cells of water: its floor shows pale under
+// the surface, a ring of broken pillars stands out of it, an altar in the
+// middle, ripples round every stone.
+void shrine(cairo_t* cr, const Theme& th, std::uint32_t seed) {
+  const double c = 64;
+  cairo_arc(cr, c, c, 56, 0, 2 * kPi);
+  set(cr, mix(th.water, th.wallTop, 0.5), 0.6);
+  cairo_fill(cr);
+  set(cr, darker(th.water, 0.2), 0.5);  // the floor's slabs, blurred by the water
+  cairo_set_line_width(cr, 1.5);
+  for (double r : {22.0, 36.0}) {
+    cairo_arc(cr, c, c, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4;
+    cairo_move_to(cr, c + 22 * std::cos(a), c + 22 * std::sin(a));
+    cairo_line_to(cr, c + 56 * std::cos(a), c + 56 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  draw::Rng rng(seed);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4 + kPi / 8, x = c + 46 * std::cos(a), y = c + 46 * std::sin(a);
+    const double r = k % 3 == 1 ? 5.0 : 8.0;  // some have broken off at the water line
+    cairo_arc(cr, x, y, r + 4, 0, 2 * kPi);
+    set(cr, lighter(th.water, 0.45), 0.35);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    draw::ball(cr, x, y, r, th.wallTop, 1.2);
+    draw::disc(cr, x + rng.uniform(-1.5, 1.5), y + rng.uniform(-1.5, 1.5), r * 0.35, darker(th.wallTop, 0.3), 0.7);
+  }
+  draw::roundRect(cr, c - 13, c - 13, 26, 26, 2);
+  draw::hull(cr, th.wallTop, c - 13, c + 13, 1.3);
+  draw::hotGlow(cr, c, c, 6, th.light, 0.7);
+}
+
+// A sunken ship over 1 x 3 cells of water: the hull dark under the surface,
+// its ribs, the broken mast, bubbles rising.
+void sunkenShip(cairo_t* cr, const Theme& th) {
+  const Rgb wood = mix(kEarth1, th.water, 0.5);
+  draw::mirrored(cr, 32, {Pt{0, 10}, {10, 30}, {18, 70}, {18, 150}, {12, 176}, {0, 182}});
+  set(cr, wood, 0.85);
+  cairo_fill(cr);
+  set(cr, darker(wood, 0.4), 0.8);
+  cairo_set_line_width(cr, 2);
+  for (double y = 40; y < 170; y += 14) {
+    cairo_move_to(cr, 17, y);
+    cairo_line_to(cr, 47, y);
+  }
+  cairo_move_to(cr, 32, 20);
+  cairo_line_to(cr, 32, 176);
+  cairo_stroke(cr);
+  draw::line(cr, 32, 96, 54, 60, mix(wood, kInk, 0.3), 3, 0.8);  // the mast, fallen across
+  for (const Pt& p : {Pt{26, 70}, Pt{38, 120}, Pt{30, 150}}) {
+    cairo_arc(cr, p.first, p.second, 2, 0, 2 * kPi);
+    set(cr, lighter(th.water, 0.5), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
+// A sigil over 2 x 2 cells of plating: two rings with marks between them, a
+// six-pointed star and a lit heart, inlaid in the court's stone.
+void sigil(cairo_t* cr, const Theme& th) {
+  const double c = 64;
+  draw::glow(cr, c, c, 60, th.light, 0.12);
+  cairo_set_line_width(cr, 2);
+  set(cr, th.light, 0.7);
+  for (double r : {54.0, 46.0, 16.0}) {
+    cairo_arc(cr, c, c, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  for (int k = 0; k < 24; ++k) {  // marks between the outer rings
+    const double a = k * kPi / 12;
+    cairo_move_to(cr, c + 47 * std::cos(a), c + 47 * std::sin(a));
+    cairo_line_to(cr, c + (k % 2 ? 53 : 50) * std::cos(a), c + (k % 2 ? 53 : 50) * std::sin(a));
+  }
+  cairo_stroke(cr);
+  for (int t = 0; t < 2; ++t) {
+    for (int k = 0; k <= 3; ++k) {
+      const double a = -kPi / 2 + t * kPi + k * 2 * kPi / 3;
+      if (k == 0) cairo_move_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
+      else cairo_line_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
+    }
+    cairo_stroke(cr);
+  }
+  draw::hotGlow(cr, c, c, 10, th.light, 0.8);
+}
+
+// A toppled statue over 2 x 1 cells: its plinth, the figure lying broken
+// beside it, the head rolled away.
+void statue(cairo_t* cr, const Theme& th) {
+  const Rgb stone = mix(th.wallTop, kStone2, 0.4);
+  draw::glow(cr, 60, 34, 48, kInk, 0.35);
+  draw::roundRect(cr, 8, 14, 26, 36, 2);
+  draw::hull(cr, darker(stone, 0.2), 14, 50, 1.3);
+  cairo_save(cr);
+  cairo_translate(cr, 72, 34);
+  cairo_rotate(cr, 0.12);
+  draw::roundRect(cr, -30, -9, 44, 18, 7);  // the body
+  draw::hull(cr, stone, -9, 9, 1.3);
+  draw::roundRect(cr, -24, 9, 30, 7, 3);  // an arm broken off
+  draw::hull(cr, stone, 9, 16, 1.0);
+  cairo_restore(cr);
+  draw::ball(cr, 108, 26, 9, stone, 1.3);  // the head
+  draw::line(cr, 40, 30, 54, 38, darker(stone, 0.5), 1.2, 0.8);  // a crack through the break
+}
+
+// The set-piece cells: which stage lays which piece in which sheet row;
+// false for any other tile.
+bool paintSetPieceTile(cairo_t* cr, int t, const Theme& th, int stageId) {
+  const int row = t / 16, v = t % 16;
+  const std::uint32_t pieceSeed = tileSeed(stageId, t & ~7);
+  // The grounds the pieces lie on, each the very tile the map lays around them.
+  auto grass = [&] { groundA(cr, th, tileSeed(stageId, cuts::tile::kGround)); };
+  auto earth = [&] { ground(cr, th.groundB, lighter(th.groundB, 0.3), tileSeed(stageId, cuts::tile::kGroundB)); };
+  auto plates = [&] { metalFloor(cr, th, 0, tileSeed(stageId, cuts::tile::kMetal)); };
+  auto lake = [&] { water(cr, th, 0, tileSeed(stageId, cuts::tile::kWater)); };
+  // A 2 x 2 piece in cells 0..3 of the row, a 2 x 1 piece in cells 4 and 5.
+  auto square = [&](auto cell, auto picture) { blockPart(cr, v % 2, v / 2, cell, picture); };
+  auto wide = [&](auto cell, auto picture) { blockPart(cr, v - 4, 0, cell, picture); };
+  switch (stageId * 16 + row) {
+    case 1 * 16 + 7:  // stage 1, the shelled field
+    case 2 * 16 + 11:  // stage 2, the shelled field, on its dark earth
+      if (v >= 6) return false;
+      if (stageId == 1) {
+        if (v < 4) square(grass, [&] { greatCrater(cr, th, th.groundA, false, pieceSeed); });
+        else wide(grass, [&] { wreck(cr, th); });
+      } else {
+        if (v < 4) square(earth, [&] { greatCrater(cr, th, th.groundB, false, pieceSeed); });
+        else wide(earth, [&] { wreck(cr, th); });
+      }
+      return true;
+    case 1 * 16 + 10:  // stage 1, the landing field
+    case 2 * 16 + 14:  // stage 2, the works yard
+      if (v >= 6) return false;
+      if (v < 4) square(plates, [&] { landingCircle(cr, th); });
+      else if (stageId == 1) wide(plates, [&] { glider(cr, th); });
+      else wide(plates, [&] { crates(cr, th); });
+      return true;
+    case 3 * 16 + 9:  // stage 3, the drowned shrine and the sunken ship
+      if (v >= 7) return false;
+      if (v < 4) square(lake, [&] { shrine(cr, th, pieceSeed); });
+      else blockPart(cr, 0, v - 4, lake, [&] { sunkenShip(cr, th); });
+      return true;
+    case 5 * 16 + 6:  // stage 5, the sigil court
+      if (v >= 4) return false;
+      square(plates, [&] { sigil(cr, th); });
+      return true;
+    case 5 * 16 + 7:  // stage 5, the broken court
+      if (v >= 6) return false;
+      if (v < 4) square(grass, [&] { greatCrater(cr, th, th.groundA, true, pieceSeed); });
+      else wide(grass, [&] { statue(cr, th); });
+      return true;
+    default: return false;
+  }
+}
+
 // The section tiles of stages 4 and 6; false for any other tile.
 bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   const std::uint32_t seed = tileSeed(stageId, t);
@@ -1216,9 +1724,15 @@ bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
     }
   }
   if (stageId == 6) {
+    const std::uint32_t gasSeed = tileSeed(stageId, 0), shellSeed = tileSeed(stageId, cuts::tile::kMetal);
     switch (row) {
-      case 0: nebula(cr, v, seed, tileSeed(stageId, 0)); return true;
+      case 0: nebula(cr, v, 0, seed, gasSeed); return true;
+      case 15: nebula(cr, v + 8, 0, seed, gasSeed); return true;
+      case 13: nebula(cr, v < 4 ? 15 : 0, 1 + v % 4, seed, gasSeed); return true;  // spare all-gas and open tiles
       case 1: debrisField(cr, th, v, seed); return true;
+      case 6: nebulaToDebris(cr, th, v, seed, gasSeed); return true;
+      case 7: debrisToAlien(cr, th, v, seed, shellSeed); return true;
+      case 8: alienToApproach(cr, v, seed, shellSeed); return true;
       case 9: alien(cr, v, seed); return true;
       case 14: approach(cr, v, seed); return true;
       default: return false;
@@ -1228,7 +1742,7 @@ bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
 }
 
 void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
-  if (paintSectionTile(cr, t, th, stageId)) return;
+  if (paintSectionTile(cr, t, th, stageId) || paintSetPieceTile(cr, t, th, stageId)) return;
   const std::uint32_t seed = tileSeed(stageId, t);
   const int row = t / 16, v = t % 16;
   switch (row) {

@@ -17,9 +17,9 @@ namespace gen {
 namespace {
 
 constexpr audio::Piece kMusic[] = {
-    {"title.txt", "ogg_title.ogg"},       {"clear.txt", "ogg_clear.ogg"},
-    {"continue.txt", "ogg_continue.ogg"}, {"sentaku.txt", "ogg_sentaku.ogg"},
-    {"gameover.txt", "ogg_gameover.ogg"}, {"story.txt", "ogg_story.ogg"},
+    {"title.txt", "ogg_title.ogg"},       {"clear.txt", "ogg_clear.ogg", true},
+    {"continue.txt", "ogg_continue.ogg", true}, {"sentaku.txt", "ogg_sentaku.ogg"},
+    {"gameover.txt", "ogg_gameover.ogg", true}, {"story.txt", "ogg_story.ogg"},
     {"end.txt", "ogg_end.ogg"},           {"staff.txt", "ogg_staff.ogg"},
     {"boss.txt", "ogg_boss.ogg"},         {"stage_01.txt", "ogg_stage_01.ogg"},
     {"stage_02.txt", "ogg_stage_02.ogg"}, {"stage_03.txt", "ogg_stage_03.ogg"},
@@ -29,8 +29,11 @@ constexpr audio::Piece kMusic[] = {
 
 void writePiece(const Context& ctx, const audio::Piece& piece, int serial) {
   const audio::Song song = audio::loadSong(ctx.sources / "music" / piece.source);
-  if (song.seconds() < audio::kMinimumLoopSeconds)
-    throw std::runtime_error(std::string(piece.source) + ": loop is only " + std::to_string(song.seconds()) + " s");
+  const double seconds = song.seconds();
+  if (piece.cue && (seconds < audio::kMinimumCueSeconds || seconds > audio::kMaximumCueSeconds))
+    throw std::runtime_error(std::string(piece.source) + ": a cue of " + std::to_string(seconds) + " s");
+  if (!piece.cue && seconds < audio::kMinimumLoopSeconds)
+    throw std::runtime_error(std::string(piece.source) + ": loop is only " + std::to_string(seconds) + " s");
   const audio::Stereo s = audio::renderSong(song, audio::kMusicRate);
   audio::writeFile(ctx.root / "sound" / piece.file,
                    audio::encodeVorbis(s.left, s.right, audio::kMusicRate, audio::kMusicQuality, serial));
