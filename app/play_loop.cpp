@@ -206,8 +206,8 @@ void playLoop() {
       fastForwardPhase = 0;
     }
     if (pauseCooldown > 0) pauseCooldown -= 1;
-    if (pauseCooldown == 0 && (plat::keyHeld(plat::key::kEscape) || plat::keyHeld(plat::key::kReturn) ||
-                               (actionFlags & kPauseAction))) {
+    if (pauseCooldown == 0 &&
+        (plat::keyHeld(plat::key::kEscape) || plat::keyHeld(plat::key::kReturn) || (actionFlags & kPauseAction))) {
       const int result = runPauseMenu();
       pauseCooldown = 30;
       if (result == kPauseBackToTitle) quitStage();

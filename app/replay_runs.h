@@ -18,8 +18,8 @@ bool readPlayableReplay(const std::string& sjisPath, ReplayRecord& record, std::
 
 struct ReplayVerdict {
   int32_t recorded = 0, replayed = 0;
-  int32_t frames = 0;     // world frames the replay played
-  int32_t stageId = 0;    // when they differ: the first stage whose end differs
+  int32_t frames = 0;   // world frames the replay played
+  int32_t stageId = 0;  // when they differ: the first stage whose end differs
 };
 // Plays a replay's run through (the host started, nothing drawn when it has
 // no picture) and compares the scores.

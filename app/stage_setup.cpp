@@ -29,7 +29,6 @@
 #include "world/scroll_layers.h"
 #include "world/stage_map.h"
 
-
 namespace {
 
 // Sheet handles of the stage now set up, released after its play loop.

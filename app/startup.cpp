@@ -243,9 +243,7 @@ bool setUpNewGame() {
         character = runSelectChara();
         step = character == kBackOut ? Step::kMode : Step::kStage;
         break;
-      case Step::kStage:
-        step = chooseStartStage() ? Step::kDone : Step::kCharacter;
-        break;
+      case Step::kStage: step = chooseStartStage() ? Step::kDone : Step::kCharacter; break;
       case Step::kDone: break;
     }
   }

@@ -48,25 +48,20 @@ int* cellOf(const cuts::Run& run, int col, int* tiles) {
 int* uiCellOf(uicuts::Id id, int slot, int index) {
   auto in = [](int v, int n) { return v >= 0 && v < n; };
   switch (id) {
-    case uicuts::Id::Hud:
-      return in(slot, kHudLists) && in(index, kHudListLength) ? &hudImages[slot][index] : nullptr;
-    case uicuts::Id::Window:
-      return in(slot, 4) && in(index, 4) ? &windowImages[slot][index] : nullptr;
-    case uicuts::Id::SidePanels:
-      return slot == 0 && in(index, 4) ? &sidePanels[index] : nullptr;
+    case uicuts::Id::Hud: return in(slot, kHudLists) && in(index, kHudListLength) ? &hudImages[slot][index] : nullptr;
+    case uicuts::Id::Window: return in(slot, 4) && in(index, 4) ? &windowImages[slot][index] : nullptr;
+    case uicuts::Id::SidePanels: return slot == 0 && in(index, 4) ? &sidePanels[index] : nullptr;
     case uicuts::Id::Message:
       return in(slot, kImageRows) && in(index, kImageColumns) ? &particlePool.image(slot, index) : nullptr;
     case uicuts::Id::BossMessage:
-      return in(slot, kBossMessageRows) && in(index, kBossMessageColumns) ? &bossMessageImages[slot][index]
-                                                                        : nullptr;
+      return in(slot, kBossMessageRows) && in(index, kBossMessageColumns) ? &bossMessageImages[slot][index] : nullptr;
     case uicuts::Id::Face01:
     case uicuts::Id::Face02: {
       const int set = id == uicuts::Id::Face01 ? 0 : 1;
       const int k = 8 * slot + index;
       return in(slot, 5) && in(index, 8) && in(k, kFaceSetLength) ? &faceImages[set][k] : nullptr;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

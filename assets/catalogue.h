@@ -13,9 +13,9 @@
 
 // Whole-sheet handles, kept while their cells are in use.
 namespace sheet {
-constexpr int kPlayer = 0, kItems = 1, kCommonEnemies = 2, kMessage = 3, kBossMessage = 4, kTitle = 5,
-              kPlayerShots = 6, kEnemyBullets = 7, kExplosion = 8, kHud = 9, kOptions = 10, kFace01 = 11,
-              kFace02 = 12, kWindow = 13, kSidePanels = 14, kCount = 15;
+constexpr int kPlayer = 0, kItems = 1, kCommonEnemies = 2, kMessage = 3, kBossMessage = 4, kTitle = 5, kPlayerShots = 6,
+              kEnemyBullets = 7, kExplosion = 8, kHud = 9, kOptions = 10, kFace01 = 11, kFace02 = 12, kWindow = 13,
+              kSidePanels = 14, kCount = 15;
 }
 extern int sheetImages[sheet::kCount];
 
@@ -73,8 +73,7 @@ void releaseCutCells(const cuts::Sheet& sheet, int* tiles = nullptr);
 namespace se {
 constexpr int kHit = 1, kGet1 = 3, kPowerUp = 4, kMid03 = 5, kMid04 = 6, kOtoSave = 7, kExtend = 8;
 constexpr int kBom1 = 11, kBom2 = 12, kBom3 = 13, kBom4 = 14, kBom5 = 15, kGetCoin = 16, kBom6 = 17;
-constexpr int kBomJiki = 19, kGraze = 20, kMt1 = 21, kMt2 = 22, kMt3 = 23, kBomber = 24, kMt4 = 25,
-              kJisin = 26;
+constexpr int kBomJiki = 19, kGraze = 20, kMt1 = 21, kMt2 = 22, kMt3 = 23, kBomber = 24, kMt4 = 25, kJisin = 26;
 constexpr int kShot1 = 27;  // kShot1 + k - 1 is "wav_shot_0k.wav", k = 1..6
 constexpr int kCount = 33;
 constexpr int shot(int k) { return kShot1 + k - 1; }

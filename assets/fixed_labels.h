@@ -15,23 +15,21 @@
 
 namespace labels {
 // The title menu, in item-id order.
-inline constexpr const char* kTitle[] = {"ｽﾀｰﾄ", "ｼｮｯﾌﾟ", "ﾘﾌﾟﾚｲ", "ｺﾝﾌｨｸﾞ", "ｹﾞｰﾑﾃﾞｰﾀ", "ﾗﾝｷﾝｸﾞ", "ﾗﾝｷﾝｸﾞ",
-                                         "ﾏﾆｭｱﾙ", "ｵｼﾏｲ",  "Story",  "Secret",   "Credit", "ETC 04"};
+inline constexpr const char* kTitle[] = {"ｽﾀｰﾄ",  "ｼｮｯﾌﾟ", "ﾘﾌﾟﾚｲ", "ｺﾝﾌｨｸﾞ", "ｹﾞｰﾑﾃﾞｰﾀ", "ﾗﾝｷﾝｸﾞ", "ﾗﾝｷﾝｸﾞ",
+                                         "ﾏﾆｭｱﾙ", "ｵｼﾏｲ",  "Story", "Secret", "Credit",   "ETC 04"};
 // The game modes, in mode order.
 inline constexpr const char* kGameModes[] = {"ｶﾝﾀﾝ", "ﾌﾂｳ", "ﾑｽﾞｶｼｲ", "ｽｺｱｱﾀｯｸ"};
 // The characters, in character-number order.
 inline constexpr const char* kCharacters[] = {"ﾉｰｸﾝﾃﾞｨ", "ﾂｸﾕ", "ｺﾛｽｹ", "ﾏﾘﾃﾞｨ", "ﾘｸﾞﾘｸﾞ", "ﾏﾋﾅ"};
 // The local ranking's boards.
 inline constexpr const char* kRankingBoards[] = {
-    "ｶﾝﾀﾝ",         "ﾌﾂｳ",          "ﾑｽﾞｶｼｲ",       "ｽｺｱｱﾀｯｸ 1ﾒﾝ", "ｽｺｱｱﾀｯｸ 2ﾒﾝ",
-    "ｽｺｱｱﾀｯｸ 3ﾒﾝ", "ｽｺｱｱﾀｯｸ 4ﾒﾝ", "ｽｺｱｱﾀｯｸ 5ﾒﾝ", "ｽｺｱｱﾀｯｸ 6ﾒﾝ"};
+    "ｶﾝﾀﾝ", "ﾌﾂｳ", "ﾑｽﾞｶｼｲ", "ｽｺｱｱﾀｯｸ 1ﾒﾝ", "ｽｺｱｱﾀｯｸ 2ﾒﾝ", "ｽｺｱｱﾀｯｸ 3ﾒﾝ", "ｽｺｱｱﾀｯｸ 4ﾒﾝ", "ｽｺｱｱﾀｯｸ 5ﾒﾝ", "ｽｺｱｱﾀｯｸ 6ﾒﾝ"};
 // The game data menu's rows.
 inline constexpr const char* kGameData[] = {"ｼｰｸﾚｯﾄ", "CGｶｲﾄｳﾊﾟｽﾜｰﾄﾞ", "ｻｳﾝﾄﾞﾓｰﾄﾞ", "ｹﾞｰﾑﾃﾞｰﾀﾘｾｯﾄ", "ﾓﾄﾞﾙ"};
 // The configuration menu's rows, in row order.
 inline constexpr const char* kConfig[] = {
-    "ｽﾄｰﾘｰ",      "ｾﾞﾝﾈﾝﾚｲ ﾓｰﾄﾞ", "ｺｳｶｵﾝﾉﾎﾞﾘｭｰﾑ", "BGMﾉﾎﾞﾘｭｰﾑ",  "ｴﾌｪｸﾄ",       "ﾃｷﾉﾄｸﾃﾝ",
-    "ﾃｷﾉﾀｲﾘｮｸｹﾞｰｼﾞ", "ｽｸﾘｰﾝｼｮｯﾄ", "ﾄｸﾃﾝﾋｮｳ",      "ｽﾃｰｼﾞｾﾚｸﾄ",   "ｳｨﾝﾄﾞｳｻｲｽﾞ", "ｷｰｺﾝﾌｨｸﾞ",
-    "ｳｨﾝﾄﾞｳ ﾓｰﾄﾞ", "ﾌﾙｽｸﾘｰﾝﾓｰﾄﾞ",  "ｺﾝﾌｨｸﾞｼｮｷｾｯﾃｲ", "ﾓﾄﾞﾙ"};
+    "ｽﾄｰﾘｰ",   "ｾﾞﾝﾈﾝﾚｲ ﾓｰﾄﾞ", "ｺｳｶｵﾝﾉﾎﾞﾘｭｰﾑ", "BGMﾉﾎﾞﾘｭｰﾑ", "ｴﾌｪｸﾄ",       "ﾃｷﾉﾄｸﾃﾝ",     "ﾃｷﾉﾀｲﾘｮｸｹﾞｰｼﾞ", "ｽｸﾘｰﾝｼｮｯﾄ",
+    "ﾄｸﾃﾝﾋｮｳ", "ｽﾃｰｼﾞｾﾚｸﾄ",    "ｳｨﾝﾄﾞｳｻｲｽﾞ",   "ｷｰｺﾝﾌｨｸﾞ",   "ｳｨﾝﾄﾞｳ ﾓｰﾄﾞ", "ﾌﾙｽｸﾘｰﾝﾓｰﾄﾞ", "ｺﾝﾌｨｸﾞｼｮｷｾｯﾃｲ", "ﾓﾄﾞﾙ"};
 // Screen headings and notices.
 inline constexpr const char* kSoundMode = "ｻｳﾝﾄﾞﾓｰﾄﾞ";
 inline constexpr const char* kHighScores = "ﾊｲｽｺｱ ﾗﾝｷﾝｸﾞ";
@@ -45,9 +43,9 @@ inline constexpr const char* kDamaged = "ﾃﾞｰﾀｶﾞｺﾜﾚﾃｲﾏｽ
 inline constexpr const char* kCreatingNew = "ｼﾝｷｻｸｾｲｼﾏｽ";
 // The heading of the question before the ranking's scores are reset.
 inline constexpr const char* kScoreReset = "ｽｺｱﾃﾞｰﾀｼｮｷｶ";
-inline constexpr const char* kHeadings[] = {kSoundMode, kHighScores, kNameEntry,  kKeyConfig,  kGameDataReset,
-                                            kGameOver,  kAllClear,   kCannotOpen, kDamaged,    kCreatingNew,
-                                            kScoreReset};
+inline constexpr const char* kHeadings[] = {kSoundMode,     kHighScores,  kNameEntry, kKeyConfig,
+                                            kGameDataReset, kGameOver,    kAllClear,  kCannotOpen,
+                                            kDamaged,       kCreatingNew, kScoreReset};
 // The ranking menu's notices on a black screen: the score server's (the
 // records of the score upload name them) and what the score reset did.
 inline constexpr const char* kConnecting = "ｾﾂｿﾞｸﾁｭｳ...";
@@ -56,8 +54,8 @@ inline constexpr const char* kOpenFailed = "ﾌｧｲﾙｵｰﾌﾟﾝｼｯﾊ
 inline constexpr const char* kUploadDone = "ｱｯﾌﾟﾛｰﾄﾞｶﾝﾘｮｳ!!";
 inline constexpr const char* kScoresErased = "ｽｺｱｦｼｮｷｶｼﾏｼﾀ";
 inline constexpr const char* kScoresNotWritten = "ｽｺｱｦｶｷｺﾒﾏｾﾝ";
-inline constexpr const char* kRankingNotices[] = {kConnecting,   kConnectFailed, kOpenFailed,
-                                                  kUploadDone,   kScoresErased,  kScoresNotWritten};
+inline constexpr const char* kRankingNotices[] = {kConnecting, kConnectFailed, kOpenFailed,
+                                                  kUploadDone, kScoresErased,  kScoresNotWritten};
 // The window's title (the trial edition's line).
 inline constexpr const char* kWindowTitle = "Velkaro４ 体験版 ver 1.21t";
 
@@ -74,8 +72,8 @@ inline constexpr const char* kMessageCaptions[] = {kCannotRead, kFileReadError};
 
 // Every table above, for the label file's check.
 inline constexpr std::span<const char* const> kAll[] = {
-    kTitle, kGameModes, kCharacters, kRankingBoards, kGameData, kConfig, kHeadings, kRankingNotices, kSummaryNotices,
-    kMessageCaptions, {&kWindowTitle, 1}};
+    kTitle,    kGameModes,      kCharacters,     kRankingBoards,   kGameData,         kConfig,
+    kHeadings, kRankingNotices, kSummaryNotices, kMessageCaptions, {&kWindowTitle, 1}};
 
 // Where a screen draws a table of labels: the font, the smaller font the
 // screen takes for the whole table when one of its labels is wider than its
@@ -124,13 +122,13 @@ inline constexpr Place kSummaryNoticePlace{kSummaryNotices, font::kSmall, -1, 52
 
 // Every place a label is drawn, for the check that each fits.
 inline constexpr Place kPlaces[] = {
-    kTitlePlace,     kGameModePlace,      kCharacterPlace,     kRankingCharacterPlace, kRankingBoardPlace,
-    kHighScoresPlace, kDebugFlagPlace,    kGameDataPlace,      kConfigPlace,           kSoundModePlace,
-    kNameEntryPlace, kKeyConfigPlace,     kGameDataResetPlace, kGameOverPlace,         kAllClearPlace,
-    kNoticePlace,    kScoreResetPlace,    kRankingNoticePlace, kSummaryNoticePlace};
+    kTitlePlace,      kGameModePlace,   kCharacterPlace,     kRankingCharacterPlace, kRankingBoardPlace,
+    kHighScoresPlace, kDebugFlagPlace,  kGameDataPlace,      kConfigPlace,           kSoundModePlace,
+    kNameEntryPlace,  kKeyConfigPlace,  kGameDataResetPlace, kGameOverPlace,         kAllClearPlace,
+    kNoticePlace,     kScoreResetPlace, kRankingNoticePlace, kSummaryNoticePlace};
 }  // namespace labels
 
-constexpr int kMaxLabelBytes = 63;     // a longer line side is not a label
+constexpr int kMaxLabelBytes = 63;  // a longer line side is not a label
 constexpr int kMaxLabelFileBytes = 64 * 1024;
 
 // Reads a label file: CP932 lines "built-in|translation" (CR LF or LF);

@@ -4,6 +4,4 @@
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
-void missingImage(const char* sjisPath) {
-  plat::failGame(fixedLabel(labels::kFileReadError).c_str(), sjisPath);
-}
+void missingImage(const char* sjisPath) { plat::failGame(fixedLabel(labels::kFileReadError).c_str(), sjisPath); }

@@ -13,12 +13,12 @@ constexpr int kTalkRecords = 64;  // lines per character
 constexpr int kTalkTables = 2;    // characters 0 and 1 have talk lines
 
 struct TalkRecord {
-  int32_t talk_id = 0;         // the number a behaviour asks for
-  int32_t speaker_row = 0;     // speaker picture: bossMessageImages[row][column]
+  int32_t talk_id = 0;      // the number a behaviour asks for
+  int32_t speaker_row = 0;  // speaker picture: bossMessageImages[row][column]
   int32_t speaker_column = 0;
-  int32_t speaker_shift = 0;   // moves the picture 128 pixels left and 120 down per unit
-  int32_t side = 0;            // 1 from above, otherwise from below
-  std::string talk_text;       // CP932, "#r" breaks
+  int32_t speaker_shift = 0;  // moves the picture 128 pixels left and 120 down per unit
+  int32_t side = 0;           // 1 from above, otherwise from below
+  std::string talk_text;      // CP932, "#r" breaks
 };
 
 // At most kTalkRecords each; table k is character type k's.

@@ -8,8 +8,7 @@
 namespace text {
 namespace {
 // "。" "、" "」" "）" "】" as CP932 byte pairs.
-constexpr unsigned char kClosingMarks[][2] = {
-    {0x81, 0x42}, {0x81, 0x41}, {0x81, 0x76}, {0x81, 0x6A}, {0x81, 0x7A}};
+constexpr unsigned char kClosingMarks[][2] = {{0x81, 0x42}, {0x81, 0x41}, {0x81, 0x76}, {0x81, 0x6A}, {0x81, 0x7A}};
 
 bool isLineBreakCode(std::string_view text, size_t pos) {
   return text[pos] == '#' && pos + 1 < text.size() && text[pos + 1] == 'r';

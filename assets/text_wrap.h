@@ -9,11 +9,11 @@
 #include <vector>
 
 namespace text {
-constexpr int kLineBuffer = 1024;          // bytes per text line, terminator included
+constexpr int kLineBuffer = 1024;  // bytes per text line, terminator included
 constexpr int kMaxTextBytes = kLineBuffer - 1;
-constexpr int kMaxWrappedLines = 64;       // lines the window wrapper keeps
-constexpr int kScriptWrapBytes = 50;       // width of a story display line
-constexpr int kMaxDisplayLines = 256;      // display lines of one story script
+constexpr int kMaxWrappedLines = 64;   // lines the window wrapper keeps
+constexpr int kScriptWrapBytes = 50;   // width of a story display line
+constexpr int kMaxDisplayLines = 256;  // display lines of one story script
 
 // Bytes taken by the character starting at text[pos]: 2 for a two-byte
 // character (the second byte whatever its value), otherwise 1. A lead byte at

@@ -26,8 +26,16 @@ void fillPools() {
     bullets.alpha[slot] = 255;
   }
   for (int slot = 0; slot < kItemCapacity; ++slot)
-    placeItem(slot, ItemStart{.kind = slot % 4, .x = ((slot % 16) * 40 - 320) * 1024, .y = (slot / 16) * 28 * 1024,
-                              .vx = 0, .vy = 0, .scale = 0x10000, .timer = 0, .frame = 0, .score = 0, .drawAngle = 0});
+    placeItem(slot, ItemStart{.kind = slot % 4,
+                              .x = ((slot % 16) * 40 - 320) * 1024,
+                              .y = (slot / 16) * 28 * 1024,
+                              .vx = 0,
+                              .vy = 0,
+                              .scale = 0x10000,
+                              .timer = 0,
+                              .frame = 0,
+                              .score = 0,
+                              .drawAngle = 0});
 }
 
 void BM_BulletAndItemFrameFullPools(benchmark::State& state) {

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kBoundsMargin = 32;    // pixels outside the playfield
-constexpr int kChainRadius = 40;     // pixels a vanishing bullet cancels around it
-constexpr int kChainTick = 2;        // on this tick of its first vanishing frame
+constexpr int kBoundsMargin = 32;  // pixels outside the playfield
+constexpr int kChainRadius = 40;   // pixels a vanishing bullet cancels around it
+constexpr int kChainTick = 2;      // on this tick of its first vanishing frame
 constexpr int kLastVanishFrame = 8;
 
 void animateFlight(int slot) {

@@ -62,7 +62,8 @@ void sprinkler(int slot) {
   const int age = ++bullets.age[slot];
   bullets.imageRow[slot] = kBurstRow;
   if (age % 3 != 0) return;
-  spawn(slot, bullets.heading[slot] + cos128[normAngle(32 * age)] / 2, bullets.param[slot] * 5 / 10, bulletKind::pellet, 0);
+  spawn(slot, bullets.heading[slot] + cos128[normAngle(32 * age)] / 2, bullets.param[slot] * 5 / 10, bulletKind::pellet,
+        0);
 }
 
 void fork(int slot) {

@@ -8,12 +8,12 @@
 namespace bulletKind {
 // Straight flyers, by their look.
 constexpr int small = 0, round = 1, large = 2, rice = 3, needle = 4;
-constexpr int star = 5;      // spins fast
-constexpr int ring = 6;      // spins
+constexpr int star = 5;  // spins fast
+constexpr int ring = 6;  // spins
 constexpr int diamond = 7;
 constexpr int shuriken = 8;  // spins
 constexpr int arrow = 9;
-constexpr int pellet = 10;   // spins slowly
+constexpr int pellet = 10;  // spins slowly
 constexpr int tealArrow = 11, limeArrow = 12, orb = 13, tealRice = 14, bigOrb = 15;
 constexpr int kStraightKinds = 16;  // kinds 0..15
 // Kinds with their own flight.

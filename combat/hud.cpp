@@ -44,8 +44,8 @@ void drawLivesAndMagic() {
 }
 
 void drawScoreTable() {
-  static const char* const kLabels[] = {"HIT         ", "GOLD        ", "ENEMY       ", "MEDAL       ",
-                                        "BONUS       ", "TOTAL       "};
+  static const char* const kLabels[] = {"HIT         ", "GOLD        ", "ENEMY       ",
+                                        "MEDAL       ", "BONUS       ", "TOTAL       "};
   static const char* const kCounterLabels[] = {"MAGIC      ", "MISS       ", "MAGIC BONUS", "CRAB MEDAL "};
   const int row = stageCount >= 0 && stageCount < kBreakdownRows ? stageCount : 0;
   int total = 0;

@@ -20,7 +20,7 @@ constexpr int kMagicGaugeTop = 1279;
 constexpr int kMaxOptions = 4;
 constexpr int kNoOptionCharacter = 5;
 constexpr int kTopMedalLevel = 7, kLowestMedalLevel = 0, kMedalLevelLimit = 8;
-constexpr int kCollectDelay = 30;   // options and medals wait this many frames
+constexpr int kCollectDelay = 30;    // options and medals wait this many frames
 constexpr int kCoinFallFrames = 40;  // coins fall, then home on the ship
 
 // Last pickup-animation frame of each kind after which the slot is freed.

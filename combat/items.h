@@ -27,9 +27,9 @@ int firstFreeItem(int limit);
 struct ItemStart {
   int kind;
   int x, y, vx, vy;
-  int scale;      // 16.16
-  int timer;      // frames already counted (collection waits past 30)
-  int frame;      // a medal's chain level
+  int scale;  // 16.16
+  int timer;  // frames already counted (collection waits past 30)
+  int frame;  // a medal's chain level
   int score;
   int drawAngle;
 };

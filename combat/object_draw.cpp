@@ -19,9 +19,8 @@ bool skipped(int state) { return state == 0 || state == 4; }
 void drawObject(ObjectPool& pool, int slot) {
   PoolView v(pool);
   plat::drawRotated(screenX(v.x[slot]), screenY(v.y[slot]), v.scale[slot] / 65536.0,
-                    v.drawAngle[slot] * kRadiansPerAngleUnit, pool.image(v.imageRow[slot] & (kImageRows - 1),
-                                                                          v.frame[slot] & (kImageColumns - 1)),
-                    true);
+                    v.drawAngle[slot] * kRadiansPerAngleUnit,
+                    pool.image(v.imageRow[slot] & (kImageRows - 1), v.frame[slot] & (kImageColumns - 1)), true);
 }
 
 bool isPopup(int type) { return type >= 16 && type <= 23; }

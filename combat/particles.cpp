@@ -67,8 +67,13 @@ void sparkLike(int x, int y, bool debris) {
   if (i < 0) return;
   const int r = game::rand() % 16;
   namespace k = particleKind;
-  const int kind = debris ? (r == 0 ? k::debris : r == 1 ? k::coinSparkle : k::streaks)
-                          : (r == 0 ? k::hotGlint : r == 1 ? k::warmGlint : r == 2 ? k::sparks : k::streaks);
+  const int kind = debris ? (r == 0   ? k::debris
+                             : r == 1 ? k::coinSparkle
+                                      : k::streaks)
+                          : (r == 0   ? k::hotGlint
+                             : r == 1 ? k::warmGlint
+                             : r == 2 ? k::sparks
+                                      : k::streaks);
   startPiece(i, x, y, kind, 0);
   const int heading = debris ? game::rand() % 1024 : game::rand() % 256 + 128;
   particles.heading[i] = heading;

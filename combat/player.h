@@ -35,7 +35,7 @@ void resetPlayerForStage();
 bool playerDying();
 
 // The ship's steps of one frame, exposed for tests; updatePlayer runs them in order.
-void steerShip(int32_t word);        // directions, trail, velocity, bank, animation, move
+void steerShip(int32_t word);          // directions, trail, velocity, bank, animation, move
 void updateHoldCounter(int32_t word);  // noFire and holdCount
 void updateOptions();                  // the four option craft
 void startMagic(int32_t word);         // the magic button

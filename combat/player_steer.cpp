@@ -22,7 +22,10 @@ const ShipAnimation& shipAnimation(int characterType) {
   static constexpr ShipAnimation kWide{7, 8, 64}, kFast{7, 4, 96}, kPlain{5, 4, 64};
   switch (characterType) {
     case 1: return kFast;
-    case 2: case 3: case 4: case 5: return kPlain;
+    case 2:
+    case 3:
+    case 4:
+    case 5: return kPlain;
     default: return kWide;
   }
 }

@@ -28,8 +28,14 @@ struct PodGun {
 
 // The start values of a pod: harmful to touch, one drop, blown apart.
 constexpr EnemyStart podStart(int hp, int halfSize, int score) {
-  return {.hp = hp, .halfWidth = halfSize, .halfHeight = halfSize, .hitClass = hitClass::harmful, .score = score,
-          .dropCount = 1, .heading = 256, .deathSound = se::kBom2};
+  return {.hp = hp,
+          .halfWidth = halfSize,
+          .halfHeight = halfSize,
+          .hitClass = hitClass::harmful,
+          .score = score,
+          .dropCount = 1,
+          .heading = 256,
+          .deathSound = se::kBom2};
 }
 
 // The fire timer a new pod starts with (its side's turn).
@@ -50,7 +56,9 @@ void enterPodCarrier(int slot, int y, int maxSpeed, int frames, int next);
 // carrier goes.
 template <const PodGun& gun>
 constexpr PartType podPart(int type, const EnemyStart& start, Pairing pairing) {
-  return {type, start, pairing,
+  return {type,
+          start,
+          pairing,
           {nullptr, [](int slot, int ship) { podActs(slot, ship, gun); }, podFalls, ParentRule::diesWhenParentStops},
           [](int slot, int, int) { podCreated(slot, gun); }};
 }

@@ -7,10 +7,10 @@
 #include "combat/player_view.h"
 #include "enemies/armoured_carrier_parts.h"
 #include "enemies/catalogue_conventions.h"
-#include "enemies/parts.h"
-#include "enemies/programme_steps.h"
 #include "enemies/death_sequences.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/parts.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/game_state.h"
@@ -35,7 +35,7 @@ constexpr int kWreckMargin = 128, kWreckBurstFrames = 90;
 enum Phase { kWaitBelow, kDriveUp, kSettle, kPause, kAttack, kLeave };
 constexpr int kWaitFrames = 180;
 constexpr int kTalkFrame = 120;
-constexpr int kTopLine = 0x10000;      // past 64 pixels from the top the camera stops
+constexpr int kTopLine = 0x10000;  // past 64 pixels from the top the camera stops
 constexpr int kDriveUpTarget = -0x20000, kDriveUpSpeed = 0x1800, kDriveUpAccel = 256;
 constexpr int kHoldLine = 0x20000, kSettleSpeed = 0x800, kSettleAccel = 16, kSettleNear = 0x4000;
 constexpr int kPauseFrames = 180;
@@ -52,7 +52,6 @@ constexpr int kBurstsFrom = 2100, kBurstEvery = 128;
 // carrier, each point's fan faster than the last.
 constexpr int kBurstPoints = 32, kBurstPointStep = 64, kBurstRadius = 640;  // table units: 80 pixels
 constexpr int kBurstFan = 5, kBurstFanStep = 80, kBurstBaseSpeed = 24, kBurstKinds = bulletKind::kStraightKinds;
-
 
 constexpr EnemyStart kStart{.hp = kHitPoints,
                             .halfWidth = 64,
@@ -133,9 +132,7 @@ bool runPhase(int slot, int ship) {
       e.vx[slot] = e.vy[slot] = 0;
       if (t >= kPauseFrames) startPhase(slot, kAttack);
       return false;
-    case kAttack:
-      attack(slot, ship);
-      return false;
+    case kAttack: attack(slot, ship); return false;
     case kLeave:
       easeTowardX(slot, e.x[slot], kSideSpeed, kSideAccel);
       easeTowardY(slot, kLeaveTarget, kLeaveSpeed, kLeaveAccel);
@@ -146,8 +143,7 @@ bool runPhase(int slot, int ship) {
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

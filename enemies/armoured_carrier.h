@@ -7,11 +7,11 @@
 #include "assets/tables/enemy_types.h"
 
 constexpr int kCarrierType = enemyType::carrier;
-constexpr int kCarrierHullType = enemyType::carrierHull;   // the two side hulls, which slide out
-constexpr int kCoreCoverType = enemyType::coreCover;     // armour over the core, with two launchers
-constexpr int kLauncherType = enemyType::launcher;      // the core cover's missile launchers
-constexpr int kHullGunType = enemyType::hullGun;       // three guns on each hull
-constexpr int kGunCoverType = enemyType::gunCover;      // the armour plate over each gun
+constexpr int kCarrierHullType = enemyType::carrierHull;    // the two side hulls, which slide out
+constexpr int kCoreCoverType = enemyType::coreCover;        // armour over the core, with two launchers
+constexpr int kLauncherType = enemyType::launcher;          // the core cover's missile launchers
+constexpr int kHullGunType = enemyType::hullGun;            // three guns on each hull
+constexpr int kGunCoverType = enemyType::gunCover;          // the armour plate over each gun
 constexpr int kCarrierWreckType = enemyType::carrierWreck;  // rises off the dying carrier
 
 // Where the carrier keeps its core cover in its part list.

@@ -22,7 +22,7 @@ namespace {
 const EnemyView& e = enemies;
 
 constexpr int kHullGuns = 3;
-constexpr int kHullOffset = 108;   // pixels from the carrier's centre before sliding out
+constexpr int kHullOffset = 108;  // pixels from the carrier's centre before sliding out
 constexpr int kHullWaitFrames = 60;
 constexpr int kGunSpacing = 64;    // pixels between the guns along a hull
 constexpr int kGunOutset = 32768;  // guns sit half a cell out from the hull's centre line
@@ -180,7 +180,8 @@ void fireCoreRings(int slot, int ship) {
       const int y = e.y[slot] + kCoreRadius * sin128[at];
       const int aim = aimAtShipFrom(x, y, ship);
       const int angle = normAngle(aim + 256 + kCoreRingStep * k + kCoreLayerTurn * layer);
-      fireBullet(angle, x, y, kCoreBaseSpeed + kCoreLayerSpeed * layer, bulletKind::small, kCoreLayerDelay * layer, false);
+      fireBullet(angle, x, y, kCoreBaseSpeed + kCoreLayerSpeed * layer, bulletKind::small, kCoreLayerDelay * layer,
+                 false);
     }
 }
 
@@ -295,7 +296,10 @@ constexpr auto kDies = ParentRule::diesWhenParentDies;
 constexpr PartType kParts[] = {
     {kCarrierHullType, armour(2000, 64, 128, 50000), pairFrom(0), {hullSetUp, hullFrame, hullDeath, kDies}},
     {kCoreCoverType, armour(3000, 32, 32, 5000), kSingle, {coreSetUp, coreFrame, partWreck, kDies}},
-    {kLauncherType, armour(2000, 32, 32, 5000), kSingle, {launcherSetUp, launcherFrame, partWreck, kDies},
+    {kLauncherType,
+     armour(2000, 32, 32, 5000),
+     kSingle,
+     {launcherSetUp, launcherFrame, partWreck, kDies},
      launcherCreated},
     {kHullGunType, armour(400, 32, 32, 10000), kParentsSide, {gunSetUp, gunFrame, partWreck, kDies}, gunCreated},
     {kGunCoverType, armour(500, 32, 32, 2000), kParentsSide, {coverSetUp, coverFrame, partWreck, kDies}},

@@ -26,8 +26,14 @@ constexpr int kLeaveMargin = 128;
 // where the ship comes from; their turrets start there.
 
 constexpr EnemyStart armoured(int hp, int halfHeight, int score) {
-  return {.hp = hp, .halfWidth = 64, .halfHeight = halfHeight, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
+  return {.hp = hp,
+          .halfWidth = 64,
+          .halfHeight = halfHeight,
+          .hitClass = hitClass::untouchable,
+          .score = score,
+          .dropCount = 5,
+          .drawLayer = drawLayer::raised,
+          .deathSound = se::kBom3};
 }
 
 void standOnCell(int slot, const EnemyStart& start, int heading) {
@@ -120,7 +126,8 @@ void batterySetUp(int slot, int) {
 }
 
 void batteryActs(int slot, int ship) {
-  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretPart)) e.hitClass[slot] = hitClass::shootable;
+  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretPart))
+    e.hitClass[slot] = hitClass::shootable;
   const int ft = stepFireTimer(slot, kBatteryCycle);
   const bool shipClose = shipWithin(slot, kBatteryHold, ship);
   if (e.hitClass[slot] == hitClass::shootable && ft % kBatteryGap == 0 && ft < kBatteryBurst && !shipClose)
@@ -206,7 +213,8 @@ void carrierSetUp(int slot, int) {
 }
 
 void carrierActs(int slot, int) {
-  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretPart)) e.hitClass[slot] = hitClass::shootable;
+  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretPart))
+    e.hitClass[slot] = hitClass::shootable;
   if (!waitingToStart(slot)) {
     if (e.phase[slot] == 1) {
       driveAlong(slot, kCarrierSpeed, e.heading[slot]);
@@ -275,15 +283,30 @@ constexpr EnemyStart part(int hp, int hitClass, int score) {
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
-    {t::gunShield, part(500, hitClass::shootable, 2000), kSingle, {nullptr, turretActs, partWreck, kGoes},
+    {t::gunShield,
+     part(500, hitClass::shootable, 2000),
+     kSingle,
+     {nullptr, turretActs, partWreck, kGoes},
      activeWithParentsHeading},
-    {t::batteryPlate, part(500, hitClass::untouchable, 5000), kSingle,
-     {batteryTurretSetUp, batteryTurretActs, partWreck, kGoes}, takeParentsHeading},
-    {t::batteryBarrel, part(400, hitClass::untouchable, 5000), kSingle,
-     {barrelSetUp, batteryBarrelActs, partWreck, kGoes}, takeParentsHeading},
-    {t::carrierHatch, part(500, hitClass::untouchable, 5000), kSingle, {hatchSetUp, hatchActs, partWreck, kGoes},
+    {t::batteryPlate,
+     part(500, hitClass::untouchable, 5000),
+     kSingle,
+     {batteryTurretSetUp, batteryTurretActs, partWreck, kGoes},
+     takeParentsHeading},
+    {t::batteryBarrel,
+     part(400, hitClass::untouchable, 5000),
+     kSingle,
+     {barrelSetUp, batteryBarrelActs, partWreck, kGoes},
+     takeParentsHeading},
+    {t::carrierHatch,
+     part(500, hitClass::untouchable, 5000),
+     kSingle,
+     {hatchSetUp, hatchActs, partWreck, kGoes},
      facingBack},
-    {t::hatchGun, part(400, hitClass::untouchable, 5000), kSingle, {barrelSetUp, twinBarrelActs, partWreck, kGoes},
+    {t::hatchGun,
+     part(400, hitClass::untouchable, 5000),
+     kSingle,
+     {barrelSetUp, twinBarrelActs, partWreck, kGoes},
      takeParentsHeading},
 };
 

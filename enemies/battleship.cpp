@@ -41,8 +41,8 @@ struct Waypoint {
   int x, y, maxX, maxY;
 };
 constexpr Waypoint kWaypoints[] = {
-    {0, -1100, 1280, 1280},  {200, 640, 1280, 1920},  {-100, 900, 2560, 1280}, {500, -640, 1920, 2560},
-    {0, -540, 2560, 1280},   {-200, 500, 1280, 1920}, {100, 900, 2560, 1920},  {-500, -640, 1280, 1280},
+    {0, -1100, 1280, 1280}, {200, 640, 1280, 1920},  {-100, 900, 2560, 1280}, {500, -640, 1920, 2560},
+    {0, -540, 2560, 1280},  {-200, 500, 1280, 1920}, {100, 900, 2560, 1920},  {-500, -640, 1280, 1280},
 };
 constexpr int kWaypointAccel = 64, kReachedWithin = 24;
 // Without its keel it flies low; without a sponson it no longer sweeps out
@@ -57,8 +57,14 @@ constexpr int kFanEvery = 4, kFanBurst = 32, kFanPeriod = 128, kFanSpeed = 64, k
 constexpr int kRingEvery = 128, kRingCount = 16, kRingSpeed = 24, kRingKind = bulletKind::pellet;
 constexpr int kLaunchEvery = 512, kLaunchX = 120;
 
-constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 96, .halfHeight = 384, .hitClass = hitClass::untouchable,
-                            .score = 1000000, .dropCount = 32, .heading = kFacingUp, .drawAngle = kBowUp,
+constexpr EnemyStart kStart{.hp = 10000,
+                            .halfWidth = 96,
+                            .halfHeight = 384,
+                            .hitClass = hitClass::untouchable,
+                            .score = 1000000,
+                            .dropCount = 32,
+                            .heading = kFacingUp,
+                            .drawAngle = kBowUp,
                             .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
@@ -155,9 +161,9 @@ struct Place {
   int type, x, y;
 };
 constexpr Place kPlaces[] = {
-    {t::battleshipBridge, 0, -48},  {t::battleshipKeel, 0, 96},  {t::battleshipWing, 0, -232},
-    {t::wingBattery, 0, -72},       {t::wingGun, 0, 96},         {t::battleshipStern, 120, 144},
-    {t::sternDeck, 0, -24},         {t::deckGun, 0, -144},       {t::deckTurret, 0, 112},
+    {t::battleshipBridge, 0, -48}, {t::battleshipKeel, 0, 96}, {t::battleshipWing, 0, -232},
+    {t::wingBattery, 0, -72},      {t::wingGun, 0, 96},        {t::battleshipStern, 120, 144},
+    {t::sternDeck, 0, -24},        {t::deckGun, 0, -144},      {t::deckTurret, 0, 112},
     {t::deckPlate, 0, 0},
 };
 
@@ -189,7 +195,8 @@ bool allFallen(int owner, int from, int to) {
 }
 
 // The bridge: aimed triple shells in short bursts.
-constexpr int kBridgeCycle = 128, kBridgeEvery = 16, kBridgeBurst = 48, kBridgeSpeed = 24, kBridgeKind = bulletKind::arrow;
+constexpr int kBridgeCycle = 128, kBridgeEvery = 16, kBridgeBurst = 48, kBridgeSpeed = 24,
+              kBridgeKind = bulletKind::arrow;
 
 void bridgeActs(int slot, int ship) {
   ride(slot);
@@ -204,7 +211,8 @@ void bridgeActs(int slot, int ship) {
 }
 
 // The keel: a slow aimed fan of seven from the stern.
-constexpr int kKeelCycle = 192, kKeelStern = 360, kKeelFan = 7, kKeelStep = 32, kKeelSpeed = 16, kKeelKind = bulletKind::round;
+constexpr int kKeelCycle = 192, kKeelStern = 360, kKeelFan = 7, kKeelStep = 32, kKeelSpeed = 16,
+              kKeelKind = bulletKind::round;
 
 void keelActs(int slot, int ship) {
   ride(slot);
@@ -229,7 +237,8 @@ void foreDeckActs(int slot, int) {
 }
 
 // The battery: a four-armed spiral in bursts.
-constexpr int kBatteryCycle = 256, kBatteryEvery = 6, kBatteryBurst = 128, kBatterySpeed = 20, kBatteryKind = bulletKind::shuriken;
+constexpr int kBatteryCycle = 256, kBatteryEvery = 6, kBatteryBurst = 128, kBatterySpeed = 20,
+              kBatteryKind = bulletKind::shuriken;
 
 void batteryActs(int slot, int) {
   ride(slot);
@@ -325,24 +334,35 @@ void partFalls(int slot, int) { airPartDeath(slot, false); }
 constexpr Programme kBattleship{setUp, acts, falls};
 
 constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int drops) {
-  return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass::untouchable,
-          .score = score, .dropCount = drops, .heading = kFacingUp, .deathSound = se::kBom3};
+  return {.hp = hp,
+          .halfWidth = halfWidth,
+          .halfHeight = halfHeight,
+          .hitClass = hitClass::untouchable,
+          .score = score,
+          .dropCount = drops,
+          .heading = kFacingUp,
+          .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
     {t::battleshipBridge, hull(2000, 192, 256, 100000, 8), kSingle, {nullptr, bridgeActs, partFalls, kGoes}, placed},
     {t::battleshipKeel, hull(2000, 96, 384, 20000, 8), kSingle, {nullptr, keelActs, partFalls, kGoes}, placed},
-    {t::battleshipWing, hull(1800, 96, 256, 20000, 4), kSingle, {foreDeckSetUp, foreDeckActs, partFalls, kGoes},
+    {t::battleshipWing,
+     hull(1800, 96, 256, 20000, 4),
+     kSingle,
+     {foreDeckSetUp, foreDeckActs, partFalls, kGoes},
      placed},
     {t::wingBattery, hull(1800, 128, 128, 20000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}, placed},
     {t::wingGun, hull(800, 48, 96, 20000, 4), kSingle, {nullptr, longGunActs, partFalls, kGoes}, placed},
-    {t::battleshipStern, hull(3000, 144, 192, 20000, 8), pairFrom(kRightSponson),
-     {sponsonSetUp, sponsonActs, partFalls, kGoes}, placed},
+    {t::battleshipStern,
+     hull(3000, 144, 192, 20000, 8),
+     pairFrom(kRightSponson),
+     {sponsonSetUp, sponsonActs, partFalls, kGoes},
+     placed},
     {t::sternDeck, hull(2200, 96, 192, 20000, 4), kParentsSide, {deckSetUp, deckActs, partFalls, kGoes}, placed},
     {t::deckGun, hull(1800, 128, 64, 20000, 4), kParentsSide, {nullptr, broadsideActs, partFalls, kGoes}, placed},
     // The turret and the hangar door carry no points of their own: 100 each.
-    {t::deckTurret, hull(1200, 128, 128, 100, 2), kParentsSide, {nullptr, deckTurretActs, partFalls, kGoes},
-     placed},
+    {t::deckTurret, hull(1200, 128, 128, 100, 2), kParentsSide, {nullptr, deckTurretActs, partFalls, kGoes}, placed},
     {t::deckPlate, hull(1800, 128, 192, 100, 2), kParentsSide, {nullptr, plateActs, partFalls, kGoes}, placed},
 };
 

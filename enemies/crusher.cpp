@@ -30,8 +30,14 @@ constexpr int kGoneBelow = 256;
 // it rises and sinks, and closing on the ship as it drops away.
 constexpr Ease kRiseEase{6144, 128}, kRiseFollow{32, 8}, kSinkFollow{32, 4}, kDropEase{4096, 32}, kDropFollow{512, 8};
 constexpr int kSinkAccel = 32;
-constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 10, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 400,
+                            .halfWidth = 64,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::untouchable,
+                            .score = 20000,
+                            .dropCount = 10,
+                            .drawLayer = drawLayer::raised,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -144,7 +150,8 @@ void gunActs(int slot, int ship) {
   if (brow) {
     if (stepFireTimer(slot, kFanCycle) != 0) return;
     playShot(5);
-    for (int k = -(kFanCount / 2); k <= kFanCount / 2; ++k) fireFrom(at, aim + kFanStep * k, kFanSpeed, kFanKind, 0, false);
+    for (int k = -(kFanCount / 2); k <= kFanCount / 2; ++k)
+      fireFrom(at, aim + kFanStep * k, kFanSpeed, kFanKind, 0, false);
     return;
   }
   const int ft = stepFireTimer(slot, kBurstCycle);
@@ -159,8 +166,13 @@ void partFalls(int slot, int) {
 constexpr Programme kCrusher{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
-  return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .deathSound = se::kBom2};
+  return {.hp = hp,
+          .halfWidth = 48,
+          .halfHeight = 48,
+          .hitClass = hitClass::untouchable,
+          .score = score,
+          .dropCount = drops,
+          .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {

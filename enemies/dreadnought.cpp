@@ -45,9 +45,15 @@ constexpr int kRingAt = 128, kRingCount = 16, kRingSpeed = 40, kRingKind = bulle
 // the centre, fighting over the ship and leaving.
 constexpr Ease kRiseX{1024, 8}, kRiseY{1024, 256}, kHopX{1000, 64}, kHopY{2000, 64};
 constexpr Ease kCentreX{1000, 64}, kCentreY{1100, 64}, kFightX{1600, 64}, kFightY{1024, 64}, kLeaveEase{2048, 64};
-constexpr EnemyStart kStart{.hp = 15000, .halfWidth = 96, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 300000, .dropCount = 32, .drawLayer = drawLayer::raised,
-                            .heading = kFacingUp, .deathSound = se::kBom4};
+constexpr EnemyStart kStart{.hp = 15000,
+                            .halfWidth = 96,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::untouchable,
+                            .score = 300000,
+                            .dropCount = 32,
+                            .drawLayer = drawLayer::raised,
+                            .heading = kFacingUp,
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -68,8 +74,7 @@ void fire(int slot) {
     playShot(1);
     for (int m = 0; m < 2; ++m) {
       const int s = 2 * m - 1;
-      for (int i = 0; i < 5; ++i)
-        fireFrom(muzzles[m], 256 + 16 * s * ((ft / 4) % 64 + i), 16 + i, kSprayKind, 0, true);
+      for (int i = 0; i < 5; ++i) fireFrom(muzzles[m], 256 + 16 * s * ((ft / 4) % 64 + i), 16 + i, kSprayKind, 0, true);
     }
   }
   if (ft % kShellEvery == 0) {
@@ -128,9 +133,7 @@ void acts(int slot, int ship) {
         releaseCamera();
       }
       break;
-    default:
-      easeTowardY(slot, kLeaveToY, kLeaveEase);
-      break;
+    default: easeTowardY(slot, kLeaveToY, kLeaveEase); break;
   }
   e.drawAngle[slot] = normAngle(e.heading[slot] - 256);
   edgeTurn(slot, kEdgeMargin);
@@ -224,7 +227,8 @@ void gunActs(int slot, int ship) {
 // The barrels recoil on a spring like the batteries' (out to full length
 // first, back 32 table units per shot) and fire in turn.
 constexpr int kBarrelBase = tableUnits(40), kBarrelApart = tableUnits(14), kFullOut = 128, kKick = -32;
-constexpr int kBarrelCycle = 96, kShellMuzzle = tableUnits(48), kBarrelShellSpeed = 32, kBarrelShellKind = bulletKind::sprinkler;
+constexpr int kBarrelCycle = 96, kShellMuzzle = tableUnits(48), kBarrelShellSpeed = 32,
+              kBarrelShellKind = bulletKind::sprinkler;
 constexpr int kBarrelHold = 64;
 
 void barrelActs(int slot, int ship) {
@@ -256,7 +260,8 @@ void towerSetUp(int slot, int) {
 
 // Guided by its radar the tower launches homing missiles; blinded, it
 // opens and fires plain fans.
-constexpr int kMissileCycle = 192, kMissileKind = projectileKind::homingMissile, kMissileHp = 60, kMissileOut = tableUnits(24);
+constexpr int kMissileCycle = 192, kMissileKind = projectileKind::homingMissile, kMissileHp = 60,
+              kMissileOut = tableUnits(24);
 constexpr int kBlindCycle = 96, kBlindFan = 5, kBlindStep = 32, kBlindSpeed = 20, kBlindKind = bulletKind::rice;
 
 void towerActs(int slot, int ship) {
@@ -337,8 +342,15 @@ void deckPartFalls(int slot, int) {
 constexpr Programme kDreadnought{setUp, acts, falls};
 
 constexpr EnemyStart deck(int hp, int half, int score, int drops) {
-  return {.hp = hp, .halfWidth = half, .halfHeight = half, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingUp, .drawAngle = 512, .deathSound = se::kBom2};
+  return {.hp = hp,
+          .halfWidth = half,
+          .halfHeight = half,
+          .hitClass = hitClass::untouchable,
+          .score = score,
+          .dropCount = drops,
+          .heading = kFacingUp,
+          .drawAngle = 512,
+          .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr Programme kBarrel{nullptr, barrelActs, deckPartFalls, kGoes};

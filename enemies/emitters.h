@@ -18,7 +18,7 @@ constexpr int ringCarrier = enemyType::ringCarrier - kProjectileFirstType;      
 constexpr int sprayer = enemyType::sprayer - kProjectileFirstType;              // sprays a sweeping fan, then hovers
 constexpr int homingMissile = enemyType::homingMissile - kProjectileFirstType;  // turns toward the ship, firing at it
 constexpr int mineDrone = enemyType::mineDrone - kProjectileFirstType;          // drops delayed bullets to both sides
-constexpr int tailGunner = enemyType::tailGunner - kProjectileFirstType;        // turns toward the ship, firing behind it
+constexpr int tailGunner = enemyType::tailGunner - kProjectileFirstType;  // turns toward the ship, firing behind it
 static_assert(tailGunner == kProjectileKinds - 1);
 }  // namespace projectileKind
 

@@ -91,11 +91,10 @@ void drawEnemyPasses(EnemyPass pass) {
   switch (pass) {
     case EnemyPass::Ground:
       drawLayerPass([](int layer) { return layer == drawLayer::ground; }, false, sx, sy);
-      drawLayerPass([](int layer) { return layer == drawLayer::raisedLow || layer == drawLayer::raised; }, true, sx, sy);
+      drawLayerPass([](int layer) { return layer == drawLayer::raisedLow || layer == drawLayer::raised; }, true, sx,
+                    sy);
       break;
-    case EnemyPass::Air:
-      drawLayerPass([](int layer) { return layer == drawLayer::air; }, true, sx, sy);
-      break;
+    case EnemyPass::Air: drawLayerPass([](int layer) { return layer == drawLayer::air; }, true, sx, sy); break;
     case EnemyPass::Gauges: {
       const int capacity = enemyPool.slotsInUse();
       for (int slot = 0; slot < capacity; ++slot)

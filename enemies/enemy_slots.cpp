@@ -55,11 +55,13 @@ void cloneEnemy(int newSlot, int source, int k, int spacing) {
   const EnemyView& e = enemies;
   e.state[newSlot] = objectState::active;
   e.timer[newSlot] = k * spacing;
-  for (int f : {field::type, field::param, field::x, field::halfWidth, field::dirX, field::vx, field::y,
-                field::halfHeight, field::dirY, field::vy, field::drawLayer, field::hitClass, field::scale,
-                field::alpha, field::score, field::dropCount, field::dropBonus, field::frame, field::frameTick,
-                field::fireTimer, field::started, field::work1, field::work2, field::work3, field::work4,
-                field::imageRow, field::hitFlash, field::mirror, field::deathSound, field::phase, field::work9})
+  for (int f :
+       {field::type,      field::param,      field::x,        field::halfWidth, field::dirX,       field::vx,
+        field::y,         field::halfHeight, field::dirY,     field::vy,        field::drawLayer,  field::hitClass,
+        field::scale,     field::alpha,      field::score,    field::dropCount, field::dropBonus,  field::frame,
+        field::frameTick, field::fireTimer,  field::started,  field::work1,     field::work2,      field::work3,
+        field::work4,     field::imageRow,   field::hitFlash, field::mirror,    field::deathSound, field::phase,
+        field::work9})
     enemyPool.field[f][newSlot] = enemyPool.field[f][source];
   e.hp[newSlot] = e.hp[source];
   e.maxHp[newSlot] = e.hp[source];
@@ -72,8 +74,13 @@ void attachPart(int index, int slot, int parent, int ax, int ay, int type, int h
   const EnemyView& e = enemies;
   resetSlot(enemyPool, slot);
   e.type[slot] = type;
-  applyStart(slot, {.hp = hp, .halfWidth = 16, .halfHeight = 16, .hitClass = hitClass::shootable,
-                    .drawLayer = e.drawLayer[parent], .heading = 256, .drawAngle = 256});
+  applyStart(slot, {.hp = hp,
+                    .halfWidth = 16,
+                    .halfHeight = 16,
+                    .hitClass = hitClass::shootable,
+                    .drawLayer = e.drawLayer[parent],
+                    .heading = 256,
+                    .drawAngle = 256});
   e.imageRow[slot] = imageRow;
   e.anchorX[slot] = ax;
   e.anchorY[slot] = ay;

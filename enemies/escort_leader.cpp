@@ -31,8 +31,14 @@ constexpr int kHoldY = 128 * kPixel, kLeaveY = -128 * kPixel, kLeaveMargin = 128
 // The tuning of its moves: it shadows the ship's column loosely as it comes
 // in, escorts and leaves.
 constexpr Ease kEnterY = kDropIn, kEscortX{64, 8}, kEscortY{512, 32}, kLeaveX{512, 8}, kLeaveEase{1600, 32};
-constexpr EnemyStart kStart{.hp = 1200, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 5000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 1200,
+                            .halfWidth = 32,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::untouchable,
+                            .score = 5000,
+                            .dropCount = 8,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -130,7 +136,8 @@ void gunArmActs(int slot, int ship) {
   for (int k = 0; k < 4; ++k) fireFrom(muzzle, aim, 16 + 4 * k, bulletKind::rice, 0, true);
 }
 
-constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48, kBombKind = bulletKind::burst;
+constexpr int kBombCycle = 128, kBombHold = 128, kBombOut = tableUnits(60), kBombSpeed = 48,
+              kBombKind = bulletKind::burst;
 
 void bombGunActs(int slot, int ship) {
   hang(slot, 208, 820, 0, 0);

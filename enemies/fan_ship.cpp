@@ -15,27 +15,30 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-
 enum Phase { kEnter, kFans, kLeave };
 constexpr int kEnterFrames = 180, kFanFrames = 480;
 constexpr int kWorkY = 160 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = -320 * kPixel, kGoneAbove = 256;
-constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32, kKind = bulletKind::shuriken;
+constexpr int kCycle = 256, kEvery = 4, kFan = 3, kFanFrom = 248, kFanStep = 8, kTurn = 8, kSpeed = 32,
+              kKind = bulletKind::shuriken;
 constexpr int kNose = -64;  // pixels: the fans leave from 64 pixels above its centre
 
 // The tuning of its moves: it comes in at up to kEnterSpeed, holds its height
 // while its fans turn, and leaves off the side it is on.
 constexpr int kEnterSpeed = 3072;
 constexpr Ease kHoldHeight{1024, 16}, kLeaveAcross{512, 16}, kLeaveUp{1024, 16};
-constexpr EnemyStart kStart{.hp = 1200, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 40000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 1200,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 40000,
+                            .dropCount = 10,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::fanShipPod); }
 
 void acts(int slot, int) {
   switch (e.phase[slot]) {
-    case kEnter:
-      enterPodCarrier(slot, kWorkY, kEnterSpeed, kEnterFrames, kFans);
-      break;
+    case kEnter: enterPodCarrier(slot, kWorkY, kEnterSpeed, kEnterFrames, kFans); break;
     case kFans: {
       easeTowardY(slot, kWorkY, kHoldHeight);
       const int ft = stepFireTimer(slot, kCycle);
@@ -60,10 +63,23 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // ---- 130: its side pods -----------------------------------------------------------------
 // 48 pixels out on either side; once it has settled they turn slowly on
 // the ship and take turns firing short aimed streams (walls stop them).
-constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 1, .readyAfter = 180,
-                      .cycle = 128, .every = 6, .burst = 30, .start = 0, .sideOffset = 64,
-                      .count = 1, .spread = 0, .speed = 36, .speedStep = 0, .kind = bulletKind::rice, .muzzle = 24,
-                      .hold = 128, .sound = 3};
+constexpr PodGun kPod{.angle = 256,
+                      .radius = tableUnits(48),
+                      .turn = 1,
+                      .readyAfter = 180,
+                      .cycle = 128,
+                      .every = 6,
+                      .burst = 30,
+                      .start = 0,
+                      .sideOffset = 64,
+                      .count = 1,
+                      .spread = 0,
+                      .speed = 36,
+                      .speedStep = 0,
+                      .kind = bulletKind::rice,
+                      .muzzle = 24,
+                      .hold = 128,
+                      .sound = 3};
 
 constexpr Programme kFanShip{setUp, acts, falls};
 

@@ -18,13 +18,20 @@ namespace t = enemyType;
 constexpr int kAboveCell = 0x20000;
 constexpr int kTurrets = 4, kCorner = 80;  // pixels from the centre on both axes
 
-constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::shootable,
-                            .score = 10000, .dropCount = 8, .drawLayer = drawLayer::raised, .deathSound = se::kBom4};
+constexpr EnemyStart kStart{.hp = 800,
+                            .halfWidth = 64,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::shootable,
+                            .score = 10000,
+                            .dropCount = 8,
+                            .drawLayer = drawLayer::raised,
+                            .deathSound = se::kBom4};
 
 // The spiral: 64 bullets from a small circle, each turned a little further
 // and a little faster, leaving in eight waves.
 constexpr int kCycle = 256, kHold = 96, kSpiral = 64, kSpiralStep = 64, kSpiralTurn = 16;
-constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2, kSpiralKind = bulletKind::boomerang;
+constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 32, kSpeedStep = 4, kWaveDelay = 2,
+              kSpiralKind = bulletKind::boomerang;
 
 void setUp(int slot, int) {
   e.y[slot] -= kAboveCell;
@@ -36,8 +43,8 @@ void acts(int slot, int ship) {
   if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kHold, ship)) {
     playShot(1);
     for (int b = 0; b < kSpiral; ++b)
-      fireFrom(pointFrom(slot, kSpiralRadius, kSpiralStep * b), 128 + kSpiralTurn * b, kSpiralSpeed + kSpeedStep * (b % 8),
-               kSpiralKind, kWaveDelay * (b % 8), true);
+      fireFrom(pointFrom(slot, kSpiralRadius, kSpiralStep * b), 128 + kSpiralTurn * b,
+               kSpiralSpeed + kSpeedStep * (b % 8), kSpiralKind, kWaveDelay * (b % 8), true);
   }
   rideCameraLayer(slot);
   if (beyondVehicleBounds(slot)) leaveWithGroup(slot);
@@ -53,7 +60,8 @@ void falls(int slot, int) {
 // ---- 26: a corner turret ------------------------------------------------------------
 // Fires a line of eight aimed bullets, the slow ones first.
 
-constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4, kLineKind = bulletKind::round;
+constexpr int kTurretCycle = 128, kTurretHold = 128, kLine = 8, kLineSpeed = 8, kLineStep = 4,
+              kLineKind = bulletKind::round;
 
 void turretPlaced(int slot, int, int index) {
   e.anchorX[slot] = (index % 2 == 0 ? -kCorner : kCorner) * kPixel;
@@ -82,8 +90,11 @@ constexpr Programme kFortress{setUp, acts, falls};
 // The turrets' size and strength are not the fortress's to say: a small
 // armoured gun, shootable from the start, worth a few thousand points.
 constexpr PartType kParts[] = {
-    {t::fortressTurret, {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = se::kBom2}, kSingle,
-     {nullptr, turretActs, turretFalls, ParentRule::diesWhenParentStops}, turretPlaced},
+    {t::fortressTurret,
+     {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = se::kBom2},
+     kSingle,
+     {nullptr, turretActs, turretFalls, ParentRule::diesWhenParentStops},
+     turretPlaced},
 };
 
 }  // namespace

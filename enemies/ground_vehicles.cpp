@@ -36,8 +36,12 @@ int facing(int heading) { return normAngle(heading + 256); }
 // Crawls across the ground toward the far side in pulses, spraying short
 // fans at the ship.
 
-constexpr EnemyStart kCrawlerStart{.hp = 300, .hitClass = hitClass::shootable, .score = 1000, .dropCount = 1,
-                                   .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
+constexpr EnemyStart kCrawlerStart{.hp = 300,
+                                   .hitClass = hitClass::shootable,
+                                   .score = 1000,
+                                   .dropCount = 1,
+                                   .drawLayer = drawLayer::raised,
+                                   .deathSound = se::kBom2};
 constexpr int kCrawlStep = 2, kCrawlCycle = 256, kCrawlPulse = 32, kCrawlBase = 180;
 constexpr int kCrawlerGap = 4, kCrawlerBurst = 48, kCrawlerHold = 128;
 constexpr int kSprayStep = 4, kSprayHalf = 32, kCrawlerSpeed = 16, kCrawlerKind = bulletKind::round;
@@ -77,10 +81,15 @@ void burningWreck(int slot, int) {
 // Four tanks that leave one after another along the heading of their map
 // byte, each firing short aimed bursts. The hangar releases nine more.
 
-constexpr EnemyStart kTankStart{.hp = 80, .hitClass = hitClass::shootable, .score = 1000, .dropCount = 1,
-                                .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
+constexpr EnemyStart kTankStart{.hp = 80,
+                                .hitClass = hitClass::shootable,
+                                .score = 1000,
+                                .dropCount = 1,
+                                .drawLayer = drawLayer::raised,
+                                .deathSound = se::kBom2};
 constexpr int kTankSpeed = 12, kTanks = 4, kTankSpacing = 48, kTankExtra = 20;
-constexpr int kTankCycle = 128, kTankGap = 6, kTankBurst = 96, kTankHold = 64, kTankShotSpeed = 24, kTankKind = bulletKind::shuriken;
+constexpr int kTankCycle = 128, kTankGap = 6, kTankBurst = 96, kTankHold = 64, kTankShotSpeed = 24,
+              kTankKind = bulletKind::shuriken;
 constexpr int kTankSideMargin = 64, kTankBottomMargin = 64, kTankTopMargin = 128;
 
 void tankSetUp(int slot, int) {
@@ -129,8 +138,12 @@ constexpr int kReleasedTankHp = 180, kReleasedTankSpeed = 10, kReleasedTankDrops
 constexpr int kReleaseStagger = 15;
 
 void releasedTank(int slot, int hangar, int index) {
-  applyStart(slot, {.hp = kReleasedTankHp, .hitClass = hitClass::shootable, .score = 1000,
-                    .dropCount = kReleasedTankDrops, .drawLayer = drawLayer::raised, .deathSound = se::kBom2});
+  applyStart(slot, {.hp = kReleasedTankHp,
+                    .hitClass = hitClass::shootable,
+                    .score = 1000,
+                    .dropCount = kReleasedTankDrops,
+                    .drawLayer = drawLayer::raised,
+                    .deathSound = se::kBom2});
   const int c = index % 3, r = index / 3;
   e.x[slot] = e.x[hangar] + (c - 1) * kCell;
   e.y[slot] = e.y[hangar] + (r - 1) * kCell;
@@ -148,8 +161,12 @@ void releasedTank(int slot, int hangar, int index) {
 // ---- 18: the depot ----------------------------------------------------------------
 // Harmless while it stands; blown up, it throws a ring of shells.
 
-constexpr EnemyStart kDepotStart{.hp = 150, .hitClass = hitClass::shootable, .score = 10000, .dropCount = 1,
-                                 .drawLayer = drawLayer::raised, .deathSound = se::kBom2};
+constexpr EnemyStart kDepotStart{.hp = 150,
+                                 .hitClass = hitClass::shootable,
+                                 .score = 10000,
+                                 .dropCount = 1,
+                                 .drawLayer = drawLayer::raised,
+                                 .deathSound = se::kBom2};
 constexpr int kDepotLeave = 64, kDepotBlastAt = 8, kDepotHold = 64;
 constexpr int kDepotRing = 8, kDepotShellSpeed = 32, kDepotShellKind = bulletKind::needle, kDepotWreckFrame = 4;
 
@@ -176,8 +193,14 @@ void depotBlast(int slot, int ship) {
 // A heavy tank that now and then pushes up the screen against the scroll,
 // firing a fast burst shell and a spray of slow bullets.
 
-constexpr EnemyStart kSiegeStart{.hp = 500, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::shootable,
-                                 .score = 3000, .dropCount = 5, .drawLayer = drawLayer::raised, .deathSound = se::kBom3};
+constexpr EnemyStart kSiegeStart{.hp = 500,
+                                 .halfWidth = 64,
+                                 .halfHeight = 64,
+                                 .hitClass = hitClass::shootable,
+                                 .score = 3000,
+                                 .dropCount = 5,
+                                 .drawLayer = drawLayer::raised,
+                                 .deathSound = se::kBom3};
 constexpr int kPushCycle = 384, kPushFrom = 256, kPushUntil = 1024, kPushSpeed = -384;
 constexpr int kSiegeCycle = 128, kSiegeHold = 128, kShellSpeed = 64, kShellKind = bulletKind::burst;
 constexpr int kSprayGap = 4, kSprayBurst = 64, kSprayAxis = 64, kSprayKind = bulletKind::round;
@@ -214,8 +237,14 @@ void siegeWreck(int slot, int) {
 // Stands on the ground and never fires; its fall opens it and lets out the
 // nine tanks parked inside.
 
-constexpr EnemyStart kHangarStart{.hp = 1000, .halfWidth = 100, .halfHeight = 100, .hitClass = hitClass::shootable,
-                                  .score = 10000, .dropCount = 8, .drawLayer = drawLayer::air, .deathSound = se::kBom4};
+constexpr EnemyStart kHangarStart{.hp = 1000,
+                                  .halfWidth = 100,
+                                  .halfHeight = 100,
+                                  .hitClass = hitClass::shootable,
+                                  .score = 10000,
+                                  .dropCount = 8,
+                                  .drawLayer = drawLayer::air,
+                                  .deathSound = se::kBom4};
 constexpr int kHangarLeave = 256, kParkedTanks = 9, kTankSearchOffset = 10;
 
 void hangarSetUp(int slot, int) { standOnCell(slot, kHangarStart); }

@@ -33,8 +33,14 @@ constexpr int kFanEvery = 30, kFanBelow = 64, kFanStep = 32, kFanSpeed = 32;
 // The tuning of its moves: it crosses fast to its anchor while it eases to a
 // height below the ship, then holds that height as it sprays, and climbs away.
 constexpr Ease kCrossX{4096, 64}, kCrossY{128, 8}, kSprayY{256, 8}, kLeaveEase{1024, 16};
-constexpr EnemyStart kStart{.hp = 400, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 5000, .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 400,
+                            .halfWidth = 64,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 5000,
+                            .dropCount = 1,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

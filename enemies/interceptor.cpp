@@ -31,8 +31,14 @@ constexpr int kClimbToY = -640 * kPixel, kGoneAbove = 64;
 // climbing away over it.
 constexpr Ease kSlideInX{2048, 64}, kSlideInY{128, 8}, kShadowX{2048, 16}, kShadowY{1024, 16};
 constexpr Ease kClimbX{4096, 2}, kClimbY{1024, 16};
-constexpr EnemyStart kStart{.hp = 800, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::harmful,
-                            .score = 20000, .dropCount = 1, .heading = 256, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 800,
+                            .halfWidth = 64,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 20000,
+                            .dropCount = 1,
+                            .heading = 256,
+                            .deathSound = se::kBom3};
 constexpr int kLaunchedScore = 100000;
 
 int sideOf(int x) { return sign(x); }

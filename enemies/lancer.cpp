@@ -27,8 +27,13 @@ constexpr int kLance = tableUnits(60), kSpeed = 48, kKind = bulletKind::ring;
 // The tuning of its moves: it drops in, keeps its side of the field above
 // the ship, and climbs away.
 constexpr Ease kFlankX{1024, 64}, kFlankY{2048, 64}, kClimbEase{2048, 64};
-constexpr EnemyStart kStart{.hp = 50, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 3000,
-                            .dropCount = 1, .heading = kFacingDown, .deathSound = se::kBom1};
+constexpr EnemyStart kStart{.hp = 50,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 3000,
+                            .dropCount = 1,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom1};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

@@ -31,11 +31,18 @@ constexpr int kShieldedFrames = 120;
 constexpr int kFollowSpeed = 1200, kFollowAccel = 32, kEdgeMargin = 160;
 constexpr int kAttackFrames = 1600, kAttackY = 140 * kPixel, kCruiseSpeed = 1600, kCruiseAccel = 16;
 constexpr int kLeaveY = -256 * kPixel, kGoneAbove = 257;
-constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16, kKind = bulletKind::needle;
+constexpr int kCycle = 1024, kEvery = 16, kHold = 128, kTail = tableUnits(30), kSweep = 8, kSpeed = 16,
+              kKind = bulletKind::needle;
 constexpr int kWreckTalkAt = 60;
 
-constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 64, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 20000, .dropCount = 16, .heading = kFacingDown, .deathSound = se::kBom4};
+constexpr EnemyStart kStart{.hp = 3000,
+                            .halfWidth = 64,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::untouchable,
+                            .score = 20000,
+                            .dropCount = 16,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -199,15 +206,27 @@ void activeAtOnce(int slot, int, int) { e.state[slot] = objectState::active; }
 constexpr Programme kAircraft{setUp, acts, falls};
 
 constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int drops, int bonus, int sound) {
-  return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score,
-          .dropCount = drops, .dropBonus = bonus, .deathSound = sound};
+  return {.hp = hp,
+          .halfWidth = halfWidth,
+          .halfHeight = halfHeight,
+          .hitClass = hitClass::harmful,
+          .score = score,
+          .dropCount = drops,
+          .dropBonus = bonus,
+          .deathSound = sound};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
-    {t::aircraftNose, hull(1800, 32, 64, 5000, 8, 1, 13), kSingle, {nullptr, noseActs, bodyPartFalls, kGoes},
+    {t::aircraftNose,
+     hull(1800, 32, 64, 5000, 8, 1, 13),
+     kSingle,
+     {nullptr, noseActs, bodyPartFalls, kGoes},
      activeAtOnce},
-    {t::aircraftWing, hull(1500, 64, 128, 30000, 8, 1, 12), pairFrom(kLeftWing),
-     {wingSetUp, wingActs, bodyPartFalls, kGoes}, wingCreated},
+    {t::aircraftWing,
+     hull(1500, 64, 128, 30000, 8, 1, 12),
+     pairFrom(kLeftWing),
+     {wingSetUp, wingActs, bodyPartFalls, kGoes},
+     wingCreated},
     {t::wingArm, hull(600, 32, 32, 20000, 3, 0, 12), kParentsSide, {armSetUp, armActs, smallPartFalls, kGoes}},
     {t::armGun, hull(600, 32, 32, 20000, 3, 0, 12), kParentsSide, {nullptr, armGunActs, smallPartFalls, kGoes}},
     {t::wingPod, hull(600, 32, 32, 5000, 3, 0, 12), kParentsSide, {nullptr, podActs, smallPartFalls, kGoes}},

@@ -31,8 +31,13 @@ constexpr int kRing = 64, kRingStep = 16, kRingKind = bulletKind::round, kRingHo
 // The tuning of its moves: it drops in fast to its working height, holds it
 // and climbs away.
 constexpr Ease kDropEase{6144, 128}, kHoldHeight{1024, 64}, kClimbEase{2048, 64};
-constexpr EnemyStart kStart{.hp = 400, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
-                            .dropCount = 2, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 400,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 5000,
+                            .dropCount = 2,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

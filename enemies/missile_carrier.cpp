@@ -33,8 +33,14 @@ constexpr int kMissileKind = projectileKind::ringCarrier, kLeftMissileHp = 90, k
 // The tuning of its moves: it drops in fast, then trails the ship at its
 // working height.
 constexpr Ease kDrop{5120, 128}, kTrailX{128, 16}, kTrailY{512, 64};
-constexpr EnemyStart kStart{.hp = 500, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
-                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 500,
+                            .halfWidth = 48,
+                            .halfHeight = 48,
+                            .hitClass = hitClass::untouchable,
+                            .score = 15000,
+                            .dropCount = 8,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -46,8 +52,7 @@ void setUp(int slot, int) {
 // Armour: the turret on its back shields it; once the turret falls the
 // carrier can be shot (and hurts to touch, as every air craft).
 void exposeWithoutTurret(int slot) {
-  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretIndex))
-    e.hitClass[slot] = hitClass::harmful;
+  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kTurretIndex)) e.hitClass[slot] = hitClass::harmful;
 }
 
 void turnOnShip(int slot, int ship) {
@@ -106,14 +111,40 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // The pod fires short aimed-ahead bursts between the missile launches; the
 // turret turns on the ship by itself and fires fans of three. Walls stop
 // both.
-constexpr PodGun kPod{.angle = 512, .radius = tableUnits(40), .turn = 0, .readyAfter = 90,
-                      .cycle = 128, .every = 8, .burst = 24, .start = 64, .sideOffset = 0,
-                      .count = 1, .spread = 0, .speed = 32, .speedStep = 0, .kind = bulletKind::rice, .muzzle = 16,
-                      .hold = 128, .sound = 0};
-constexpr PodGun kTurret{.angle = 0, .radius = 0, .turn = 2, .readyAfter = 90,
-                         .cycle = 96, .every = 96, .burst = 1, .start = 0, .sideOffset = 0,
-                         .count = 3, .spread = 32, .speed = 24, .speedStep = 0, .kind = bulletKind::round, .muzzle = 24,
-                         .hold = 96, .sound = 5};
+constexpr PodGun kPod{.angle = 512,
+                      .radius = tableUnits(40),
+                      .turn = 0,
+                      .readyAfter = 90,
+                      .cycle = 128,
+                      .every = 8,
+                      .burst = 24,
+                      .start = 64,
+                      .sideOffset = 0,
+                      .count = 1,
+                      .spread = 0,
+                      .speed = 32,
+                      .speedStep = 0,
+                      .kind = bulletKind::rice,
+                      .muzzle = 16,
+                      .hold = 128,
+                      .sound = 0};
+constexpr PodGun kTurret{.angle = 0,
+                         .radius = 0,
+                         .turn = 2,
+                         .readyAfter = 90,
+                         .cycle = 96,
+                         .every = 96,
+                         .burst = 1,
+                         .start = 0,
+                         .sideOffset = 0,
+                         .count = 3,
+                         .spread = 32,
+                         .speed = 24,
+                         .speedStep = 0,
+                         .kind = bulletKind::round,
+                         .muzzle = 24,
+                         .hold = 96,
+                         .sound = 5};
 
 constexpr Programme kMissileCarrier{setUp, acts, falls};
 

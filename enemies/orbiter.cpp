@@ -24,8 +24,14 @@ constexpr int kCycle = 256, kHold = 128, kSpiral = 64, kSpiralStep = 96, kSpiral
 constexpr int kSpiralRadius = tableUnits(20), kSpiralSpeed = 16, kSpiralKind = bulletKind::round;
 constexpr int kArms = 2;
 
-constexpr EnemyStart kStart{.hp = 400, .halfWidth = 32, .halfHeight = 64, .hitClass = hitClass::untouchable,
-                            .score = 8000, .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 400,
+                            .halfWidth = 32,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::untouchable,
+                            .score = 8000,
+                            .dropCount = 8,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) {
   startRoot(slot, kStart);
@@ -46,8 +52,8 @@ void acts(int slot, int ship) {
   if (stepFireTimer(slot, kCycle) == 0 && !shipWithin(slot, kHold, ship)) {
     playShot(1);
     for (int b = 0; b < kSpiral; ++b)
-      fireFrom(pointFrom(slot, kSpiralRadius, kSpiralStep * b), kSpiralTurn * b, kSpiralSpeed + 2 * (b % 4), kSpiralKind,
-               0, true);
+      fireFrom(pointFrom(slot, kSpiralRadius, kSpiralStep * b), kSpiralTurn * b, kSpiralSpeed + 2 * (b % 4),
+               kSpiralKind, 0, true);
   }
   moveByVelocity(slot);
   if (e.phase[slot] == 1 && e.y[slot] < (fieldMinY - kLeaveMargin) * kPixel) leaveWithGroup(slot);

@@ -47,7 +47,8 @@ void activate(int slot);
 // How a part goes when what carries it goes.
 enum class ParentRule : std::uint8_t {
   none,                 // a root, or a wreck that goes its own way
-  diesWhenParentStops,  // once the parent is no longer active (or no longer of its group): dying, no points, a random spin
+  diesWhenParentStops,  // once the parent is no longer active (or no longer of its group): dying, no points, a random
+                        // spin
   diesWhenParentDies,   // once the parent is dying: dying, no points
   followsCarrier,       // freed once the carrier is gone; dying with it (no points, no drops)
 };

@@ -7,10 +7,10 @@
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
 #include "enemies/death_sequences.h"
-#include "enemies/screen_effects.h"
 #include "enemies/enemy_slots.h"
 #include "enemies/parts.h"
 #include "enemies/programme.h"
+#include "enemies/screen_effects.h"
 #include "world/object_pool.h"
 #include "world/playfield.h"
 

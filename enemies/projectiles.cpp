@@ -151,10 +151,10 @@ void throwFaster(int slot) { enemies.vx[slot] *= 8; }
 constexpr int kRocketRow = enemyType::rocket, kDroneRow = enemyType::mineDrone;
 
 constexpr Projectile kProjectiles[kProjectileKinds] = {
-    {rocket, nullptr, kRocketRow, false},      {pairRocket, nullptr, kRocketRow, false},
-    {bomb, throwFaster, kRocketRow, false},    {ringCarrier, nullptr, kRocketRow, false},
-    {sprayer, nullptr, kRocketRow, false},     {missile, nullptr, kRocketRow, true},
-    {mineLayer, nullptr, kDroneRow, false},    {tailGunner, nullptr, kDroneRow, true},
+    {rocket, nullptr, kRocketRow, false},   {pairRocket, nullptr, kRocketRow, false},
+    {bomb, throwFaster, kRocketRow, false}, {ringCarrier, nullptr, kRocketRow, false},
+    {sprayer, nullptr, kRocketRow, false},  {missile, nullptr, kRocketRow, true},
+    {mineLayer, nullptr, kDroneRow, false}, {tailGunner, nullptr, kDroneRow, true},
 };
 
 const Projectile* projectileOf(int slot) {
@@ -199,5 +199,6 @@ constexpr Programme kProjectile{setUp, act, die};
 }  // namespace
 
 void registerProjectileBehaviours() {
-  for (int kind = projectileKind::rocket; kind < kProjectileKinds; ++kind) registerProgramme(kProjectileFirstType + kind, kProjectile);
+  for (int kind = projectileKind::rocket; kind < kProjectileKinds; ++kind)
+    registerProgramme(kProjectileFirstType + kind, kProjectile);
 }

@@ -65,8 +65,7 @@ void emplacementSetUp(int slot, int) {
 
 // Armour: the car can be shot once its gun is gone.
 void exposeWithoutGun(int slot) {
-  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kGunIndex))
-    e.hitClass[slot] = hitClass::shootable;
+  if (e.hitClass[slot] == hitClass::untouchable && partFallen(slot, kGunIndex)) e.hitClass[slot] = hitClass::shootable;
 }
 
 void leaveBeyondBounds(int slot) {

@@ -79,8 +79,7 @@ void updateCard(ScreenEffect& r) {
       slide(r);
       if (r.x < kCardGoneX) r.active = 0;
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

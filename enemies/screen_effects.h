@@ -12,17 +12,17 @@ constexpr int band = 0, card = 1, talk = 16;
 }
 
 struct ScreenEffect {
-  int32_t active;     // 0 = free
-  int32_t kind;       // effectKind
-  int32_t x, y;       // position units; x from the screen centre, y from the top
-  int32_t speed;      // horizontal, position units per frame
-  int32_t direction;  // +1 right, -1 left (bands)
-  int32_t alpha;      // 0..255
-  int32_t scale;      // 16.16
-  int32_t rotation;   // angle units
+  int32_t active;       // 0 = free
+  int32_t kind;         // effectKind
+  int32_t x, y;         // position units; x from the screen centre, y from the top
+  int32_t speed;        // horizontal, position units per frame
+  int32_t direction;    // +1 right, -1 left (bands)
+  int32_t alpha;        // 0..255
+  int32_t scale;        // 16.16
+  int32_t rotation;     // angle units
   int32_t row, column;  // picture in bossMessageImages
   int32_t mirror;
-  int32_t subState;   // cards: 0 wait, 1 slide in, 2 stand, 3 slide out
+  int32_t subState;  // cards: 0 wait, 1 slide in, 2 stand, 3 slide out
   int32_t counter;
   // Talk balloons only: the vertical speed, the side it comes from (1 above,
   // -1 below, 0 never moves), the y where it stops, the speaker picture's

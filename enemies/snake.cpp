@@ -31,13 +31,18 @@ constexpr int kGoneBelow = 736 * kPixel;
 
 // The turn per frame of each 16-frame step of the path; an odd map byte
 // takes the same path mirrored.
-constexpr int kTurns[kSteps] = {0, 16, 0, 0, 0, 0, 0, 0, -12, -12, -12, 0, 0, 0, 0, 0,
-                                8, 12, 12, 12, 0, 0, -16, -16, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kTurns[kSteps] = {0, 16, 0,  0,  0, 0, 0,   0,   -12, -12, -12, 0, 0, 0, 0, 0,
+                                8, 12, 12, 12, 0, 0, -16, -16, 0,   0,   0,   0, 0, 0, 0, 0};
 
 // The snake has no pictures of its own: its links borrow the fighter's and
 // its pods the orbiter's gun pod.
-constexpr EnemyStart kStart{.hp = 10, .hitClass = hitClass::untouchable, .score = 500, .dropCount = 1,
-                            .heading = kFacingDown, .deathSound = se::kBom1, .imageRow = t::squadron};
+constexpr EnemyStart kStart{.hp = 10,
+                            .hitClass = hitClass::untouchable,
+                            .score = 500,
+                            .dropCount = 1,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom1,
+                            .imageRow = t::squadron};
 
 // The mirror of the path a map byte gives.
 int mirrorOf(int p) { return p == 255 ? 0 : p % 2; }
@@ -106,7 +111,8 @@ void podActs(int slot, int ship) {
   const FieldPoint at = pointAt(e.x[link], e.y[link], podRadius(slot), e.heading[slot] + e.started[slot]);
   e.x[slot] = at.x;
   e.y[slot] = at.y;
-  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0) fireFrom(at, aimFrom(at, ship), kPodSpeed, bulletKind::small, 0, true);
+  if (stepFireTimer(slot, kPodCycle) % kPodEvery == 0)
+    fireFrom(at, aimFrom(at, ship), kPodSpeed, bulletKind::small, 0, true);
   if (e.y[slot] > kGoneBelow) e.state[slot] = objectState::free;
 }
 

@@ -26,7 +26,11 @@ constexpr int kArmOut = tableUnits(16), kSpeed = 24, kKind = bulletKind::diamond
 constexpr int kGoneBelow = 512 * kPixel;
 
 // It has no pictures of its own: it borrows the fighter's.
-constexpr EnemyStart kStart{.hp = 100, .hitClass = hitClass::harmful, .score = 500, .dropCount = 4, .deathSound = se::kBom1,
+constexpr EnemyStart kStart{.hp = 100,
+                            .hitClass = hitClass::harmful,
+                            .score = 500,
+                            .dropCount = 4,
+                            .deathSound = se::kBom1,
                             .imageRow = t::squadron};
 
 void setUp(int slot, int) {

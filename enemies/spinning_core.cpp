@@ -45,8 +45,13 @@ enum PodPhase { kPodOut, kPodArm, kPodCircle, kPodIn, kPodDocked };
 // shell dropping in, trailing the ship and climbing away.
 constexpr Ease kCentreEase{1024, 512}, kShellDrop{1024, 64}, kShellTrailX{512, 8}, kShellTrailY{256, 16};
 constexpr Ease kShellLeave{2048, 32};
-constexpr EnemyStart kStart{.hp = 10000, .halfWidth = 32, .halfHeight = 32, .hitClass = hitClass::untouchable,
-                            .score = 0, .dropCount = 0, .deathSound = se::kBom4};
+constexpr EnemyStart kStart{.hp = 10000,
+                            .halfWidth = 32,
+                            .halfHeight = 32,
+                            .hitClass = hitClass::untouchable,
+                            .score = 0,
+                            .dropCount = 0,
+                            .deathSound = se::kBom4};
 
 void holdPlace(int slot) {
   e.x[slot] = clamp(e.x[slot], kHoldX * kPixel, -kHoldX * kPixel);
@@ -240,9 +245,7 @@ void shellActs(int slot, int ship) {
       if (phaseTimeUp(slot, kFightFrames)) startPhase(slot, kGo);
       break;
     }
-    default:
-      easeTowardY(slot, -(kShellGoneAbove + 64) * kPixel, kShellLeave);
-      break;
+    default: easeTowardY(slot, -(kShellGoneAbove + 64) * kPixel, kShellLeave); break;
   }
   moveByVelocity(slot);
   if (e.phase[slot] == kGo && e.y[slot] < (fieldMinY - kShellGoneAbove) * kPixel) {
@@ -280,16 +283,24 @@ void partFalls(int slot, int) { airPartDeath(slot, false); }
 constexpr Programme kSpinningCore{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int halfWidth, int halfHeight, int hitClass, int score, int drops) {
-  return {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass, .score = score,
-          .dropCount = drops, .heading = 256, .drawAngle = 0, .deathSound = se::kBom3};
+  return {.hp = hp,
+          .halfWidth = halfWidth,
+          .halfHeight = halfHeight,
+          .hitClass = hitClass,
+          .score = score,
+          .dropCount = drops,
+          .heading = 256,
+          .drawAngle = 0,
+          .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
     {t::corePod, piece(4000, 28, 28, hitClass::untouchable, 70000, 4), kSingle, {nullptr, podActs, partFalls, kGoes}},
     // The shell is on its own once let go.
-    {t::coreShell, piece(7000, 64, 64, hitClass::untouchable, 20000, 16), kSingle,
-     {shellSetUp, shellActs, shellFalls}},
-    {t::coreShellGun, piece(6000, 64, 48, hitClass::untouchable, 10000, 8), kSingle,
+    {t::coreShell, piece(7000, 64, 64, hitClass::untouchable, 20000, 16), kSingle, {shellSetUp, shellActs, shellFalls}},
+    {t::coreShellGun,
+     piece(6000, 64, 48, hitClass::untouchable, 10000, 8),
+     kSingle,
      {nullptr, shellGunActs, partFalls, kGoes}},
 };
 

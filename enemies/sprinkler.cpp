@@ -15,7 +15,6 @@ namespace {
 const EnemyView& e = enemies;
 namespace t = enemyType;
 
-
 enum Phase { kEnter, kSprinkle, kLeave };
 constexpr int kEnterFrames = 180, kSprinkleFrames = 360;
 constexpr int kEnterY = 160 * kPixel, kWorkY = 114 * kPixel, kLeaveX = 640 * kPixel, kLeaveY = 320 * kPixel;
@@ -26,8 +25,13 @@ constexpr int kCycle = 256, kEvery = 4, kOpen = 32, kOpenStep = 8, kSpeed = 16;
 // working height and leaves off the side it is on.
 constexpr int kEnterSpeed = 3072;
 constexpr Ease kSettle{1024, 16}, kLeaveAcross{2048, 16}, kLeaveDown{1024, 16};
-constexpr EnemyStart kStart{.hp = 600, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 35000,
-                            .dropCount = 10, .heading = kFacingDown, .deathSound = se::kBom3};
+constexpr EnemyStart kStart{.hp = 600,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 35000,
+                            .dropCount = 10,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom3};
 
 void setUp(int slot, int) { startPodCarrier(slot, kStart, t::sprinklerPod); }
 
@@ -37,9 +41,7 @@ int leavingSide(int slot) { return e.x[slot] < 0 ? -1 : 1; }
 
 void acts(int slot, int) {
   switch (e.phase[slot]) {
-    case kEnter:
-      enterPodCarrier(slot, kEnterY, kEnterSpeed, kEnterFrames, kSprinkle);
-      break;
+    case kEnter: enterPodCarrier(slot, kEnterY, kEnterSpeed, kEnterFrames, kSprinkle); break;
     case kSprinkle: {
       easeTowardY(slot, kWorkY, kSettle);
       const int ft = stepFireTimer(slot, kCycle);
@@ -66,10 +68,23 @@ void falls(int slot, int) { partExplosionDeath(slot); }
 // ---- 123: its side pods -----------------------------------------------------------------
 // 48 pixels out on either side, facing down; once it has settled they take
 // turns sprinkling fans of three straight down (walls stop them).
-constexpr PodGun kPod{.angle = 256, .radius = tableUnits(48), .turn = 0, .readyAfter = 180,
-                      .cycle = 128, .every = 16, .burst = 64, .start = 0, .sideOffset = 64,
-                      .count = 3, .spread = 48, .speed = 20, .speedStep = 0, .kind = bulletKind::small, .muzzle = 16,
-                      .hold = 128, .sound = 0};
+constexpr PodGun kPod{.angle = 256,
+                      .radius = tableUnits(48),
+                      .turn = 0,
+                      .readyAfter = 180,
+                      .cycle = 128,
+                      .every = 16,
+                      .burst = 64,
+                      .start = 0,
+                      .sideOffset = 64,
+                      .count = 3,
+                      .spread = 48,
+                      .speed = 20,
+                      .speedStep = 0,
+                      .kind = bulletKind::small,
+                      .muzzle = 16,
+                      .hold = 128,
+                      .sound = 0};
 
 constexpr Programme kSprinkler{setUp, acts, falls};
 

@@ -114,20 +114,11 @@ void showTalk(int position, int key) {
 
 void updateTalkBalloon(ScreenEffect& r) {
   switch (r.subState) {
-    case 0:
-      r.subState = 1;
-      return;
-    case 1:
-      slideIn(r);
-      return;
-    case 2:
-      stand(r);
-      return;
-    case 3:
-      slideOut(r);
-      return;
-    default:
-      return;
+    case 0: r.subState = 1; return;
+    case 1: slideIn(r); return;
+    case 2: stand(r); return;
+    case 3: slideOut(r); return;
+    default: return;
   }
 }
 

@@ -33,8 +33,14 @@ constexpr int kAnnounceFrames = 180, kFirstTalkAt = 30, kBannersAt = 60;
 constexpr int kEnterFrames = 180, kSecondTalkAt = 60, kThirdTalkAt = 120;
 constexpr int kWeaveFrames = 2400;
 // It weaves 128 pixels to either side of the ship, between 128 and 160 pixels down.
-constexpr Weave kWeaving{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 128,
-                         .x = {2048, 64}, .y = {2048, 64}, .edgeMargin = 160};
+constexpr Weave kWeaving{.offset = 128,
+                         .period = 256,
+                         .highY = 128,
+                         .lowY = 160,
+                         .heightPeriod = 128,
+                         .x = {2048, 64},
+                         .y = {2048, 64},
+                         .edgeMargin = 160};
 constexpr int kTurnSlack = 4;
 constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin = 128;
 
@@ -43,8 +49,14 @@ constexpr int kLeaveAfter = 60, kTopSpeed = 512, kSideMargin = 256, kEndMargin =
 constexpr int kWaveCycle = 128, kWaveHold = 64, kWaveBullets = 128, kWaveStep = 8, kWaveKind = bulletKind::pellet;
 constexpr int kBow = 380;  // table units: 47.5 pixels ahead
 
-constexpr EnemyStart kStart{.hp = 3000, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable,
-                            .score = 15000, .dropCount = 8, .heading = kFacingDown, .drawAngle = 0,
+constexpr EnemyStart kStart{.hp = 3000,
+                            .halfWidth = 48,
+                            .halfHeight = 48,
+                            .hitClass = hitClass::untouchable,
+                            .score = 15000,
+                            .dropCount = 8,
+                            .heading = kFacingDown,
+                            .drawAngle = 0,
                             .deathSound = se::kBom4};
 
 void setUp(int slot, int) {
@@ -212,7 +224,8 @@ void batteryActs(int slot, int) {
   if (e.hitClass[slot] == hitClass::untouchable) return;
   const int ft = stepFireTimer(slot, kSpiralCycle);
   if (ft % kSpiralEvery != 0 || ft >= kSpiralBurst) return;
-  for (int k = 0; k < 2; ++k) fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, bulletKind::shuriken, 0, true);
+  for (int k = 0; k < 2; ++k)
+    fireFrom({e.x[slot], e.y[slot]}, kSpiralTurn * ft + 512 * k, kSpiralSpeed, bulletKind::shuriken, 0, true);
 }
 
 void plateActs(int slot, int) {
@@ -228,8 +241,15 @@ void partFalls(int slot, int) { airPartDeath(slot, false); }
 constexpr Programme kWarship{setUp, acts, falls};
 
 constexpr EnemyStart piece(int hp, int score, int drops) {
-  return {.hp = hp, .halfWidth = 48, .halfHeight = 48, .hitClass = hitClass::untouchable, .score = score,
-          .dropCount = drops, .heading = kFacingDown, .drawAngle = 0, .deathSound = se::kBom2};
+  return {.hp = hp,
+          .halfWidth = 48,
+          .halfHeight = 48,
+          .hitClass = hitClass::untouchable,
+          .score = score,
+          .dropCount = drops,
+          .heading = kFacingDown,
+          .drawAngle = 0,
+          .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr PartType kParts[] = {
@@ -238,9 +258,16 @@ constexpr PartType kParts[] = {
     {t::warshipPod, piece(2500, 20000, 4), kSingle, {nullptr, podActs, partFalls, kGoes}},
     {t::warshipBattery, piece(1500, 30000, 4), kSingle, {nullptr, batteryActs, partFalls, kGoes}},
     // The plate has no worth of its own in the tables: 5000 points, a 32-pixel box.
-    {t::hulk, {.hp = 800, .hitClass = hitClass::untouchable, .score = 5000, .dropCount = 2, .heading = kFacingDown,
-               .drawAngle = 0, .deathSound = se::kBom2},
-     kSingle, {nullptr, plateActs, partFalls, kGoes}},
+    {t::hulk,
+     {.hp = 800,
+      .hitClass = hitClass::untouchable,
+      .score = 5000,
+      .dropCount = 2,
+      .heading = kFacingDown,
+      .drawAngle = 0,
+      .deathSound = se::kBom2},
+     kSingle,
+     {nullptr, plateActs, partFalls, kGoes}},
 };
 
 }  // namespace

@@ -18,15 +18,15 @@ namespace {
 const EnemyView& e = enemies;
 
 constexpr int kHitPoints = 10;
-constexpr int kStartY = -0x20000;        // 128 pixels above the top edge
-constexpr int kEntrySpeed = 0x400;       // one pixel per frame down
+constexpr int kStartY = -0x20000;   // 128 pixels above the top edge
+constexpr int kEntrySpeed = 0x400;  // one pixel per frame down
 constexpr int kWeaveAccel = 128;
-constexpr int kWeaveSpeed = 0xC00;       // past 3 pixels per frame the weave turns
-constexpr int kDiveAfter = 360;          // frames of weaving before the dive
+constexpr int kWeaveSpeed = 0xC00;  // past 3 pixels per frame the weave turns
+constexpr int kDiveAfter = 360;     // frames of weaving before the dive
 constexpr int kDiveAccel = 32;
-constexpr int kLeaveY = 0x80000;         // 512 pixels: below the screen
+constexpr int kLeaveY = 0x80000;  // 512 pixels: below the screen
 constexpr int kFireCycle = 255;
-constexpr int kFirstFireTimer = 128;     // first volley 127 frames after set-up
+constexpr int kFirstFireTimer = 128;  // first volley 127 frames after set-up
 constexpr int kVolleyLength = 32, kVolleyGap = 8;
 constexpr int kBulletSpeed = 16, kBulletKind = bulletKind::small;
 constexpr int kFallFrames = 40;

@@ -27,8 +27,13 @@ constexpr int kRing = 64, kRingStep = 16, kRingHold = 128;
 // The tuning of its moves: it drops in, keeps beside the ship above it, and
 // dives away.
 constexpr Ease kFlankX{1024, 64}, kFlankY{2048, 64}, kDiveEase{2048, 64};
-constexpr EnemyStart kStart{.hp = 300, .halfHeight = 64, .hitClass = hitClass::harmful, .score = 5000,
-                            .dropCount = 8, .heading = kFacingDown, .deathSound = se::kBom1};
+constexpr EnemyStart kStart{.hp = 300,
+                            .halfHeight = 64,
+                            .hitClass = hitClass::harmful,
+                            .score = 5000,
+                            .dropCount = 8,
+                            .heading = kFacingDown,
+                            .deathSound = se::kBom1};
 
 void setUp(int slot, int) {
   const int p = e.spawnParam[slot];

@@ -16,11 +16,11 @@ class cMenu {
  public:
   virtual int run() { return 0; }
 
-  int32_t active = 0;       // pop-up in use
-  int32_t mode = 0;         // 2 = not drawn
-  int32_t phase = 0;        // 0 growing, 1 fading
-  int32_t timer = 0;        // frames in the current phase
-  int32_t pos_x = 0;        // 1/1024 pixel
+  int32_t active = 0;  // pop-up in use
+  int32_t mode = 0;    // 2 = not drawn
+  int32_t phase = 0;   // 0 growing, 1 fading
+  int32_t timer = 0;   // frames in the current phase
+  int32_t pos_x = 0;   // 1/1024 pixel
   int32_t pos_y = 0;
   int32_t scale = 0;        // 65535 = 1.0
   int32_t brightness = 0;   // the label's alpha, animated by the menu loop

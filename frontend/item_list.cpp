@@ -19,9 +19,7 @@ int32_t productPrice(const ProductRecord& p, int32_t level) {
   return static_cast<int32_t>(std::clamp<int64_t>(price, 0, kHighestPrice));
 }
 
-bool itemListClass::on_list(int product) {
-  return product >= 0 && product < static_cast<int>(productList.size());
-}
+bool itemListClass::on_list(int product) { return product >= 0 && product < static_cast<int>(productList.size()); }
 
 void itemListClass::fill_products() {
   products.fill(ProductRecord{});
@@ -53,9 +51,7 @@ void itemListClass::update_latch(int bits, int repeatFrom) {
   }
 }
 
-int itemListClass::first_shown(int shown) const {
-  return std::max(2, std::min(cursor, item_count - shown + 2));
-}
+int itemListClass::first_shown(int shown) const { return std::max(2, std::min(cursor, item_count - shown + 2)); }
 
 void itemListClass::load_sheet(uicuts::Id id, const std::function<int*(int, int)>& cellOf) {
   const uicuts::Sheet& sheet = uicuts::sheet(id);

@@ -56,9 +56,9 @@ static_assert(std::size(labels::kConfig) == menu_config::kRowCount);
 
 // The settings of rows 0..10, in the save data's field order.
 constexpr int32_t SaveData::*kSettings[menu_config::kValueRows] = {
-    &SaveData::storyEnabled,      &SaveData::adultSetting,       &SaveData::seVolumeSetting,
-    &SaveData::bgmVolumeSetting,  &SaveData::effectSetting,      &SaveData::enemyScoreSetting,
-    &SaveData::enemyGaugeSetting, &SaveData::screenshotSetting,  &SaveData::scoreTableSetting,
+    &SaveData::storyEnabled,       &SaveData::adultSetting,      &SaveData::seVolumeSetting,
+    &SaveData::bgmVolumeSetting,   &SaveData::effectSetting,     &SaveData::enemyScoreSetting,
+    &SaveData::enemyGaugeSetting,  &SaveData::screenshotSetting, &SaveData::scoreTableSetting,
     &SaveData::stageSelectSetting, &SaveData::windowSizeSetting,
 };
 
@@ -229,8 +229,7 @@ void menu_config::draw_value(int id, int y) const {
   if (id < 0 || id >= kValueRows) return;
   const int32_t value = setting(id);
   auto words = [&](std::span<const ValueWord> list, int fontType) {
-    for (const ValueWord& w : list)
-      drawTextFaded(fontType, w.x, y, w.text, 255, w.value == value ? 255 : kDimAlpha);
+    for (const ValueWord& w : list) drawTextFaded(fontType, w.x, y, w.text, 255, w.value == value ? 255 : kDimAlpha);
   };
   switch (id) {
     case kAdult: words(kAllOver18, font::kMedium); break;

@@ -11,8 +11,8 @@
 #include "records/key_config.h"
 
 namespace {
-constexpr const char* kLabels[menu_key_config::kRowCount] = {
-    "Back", "Shot [OK]", "Bomb [Cancel]", "Rapid", "None", "Pause", "Screen Capture", "Default"};
+constexpr const char* kLabels[menu_key_config::kRowCount] = {"Back", "Shot [OK]", "Bomb [Cancel]",  "Rapid",
+                                                             "None", "Pause",     "Screen Capture", "Default"};
 constexpr int kDown = 1, kUp = 8;
 constexpr int kFirstButton = 16;
 }  // namespace

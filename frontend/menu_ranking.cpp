@@ -20,7 +20,7 @@ constexpr int kItems = 6;  // five rows and the caption
 constexpr int kCaptionItem = 5;
 constexpr const char* kLabels[kItems] = {"LOCAL RANK", "SCORE RESET", "WORLD RANK", "SCORE UPLOAD", "BACK", "***"};
 constexpr const char* kBoardSuffixes[] = {"EASY", "NORMAL", "HARD", "ST 1", "ST 2", "ST 3", "ST 4", "ST 5", "ST 6"};
-constexpr int kYes = 0;              // the yes/no's answer
+constexpr int kYes = 0;  // the yes/no's answer
 constexpr int kResetNoticeFrames = 60;
 
 }  // namespace

@@ -16,15 +16,15 @@ class menu_ranking : public game_menu {
   // Always 0.
   int run() override;
 
-  int32_t bg_image = 0;        // the list's background picture
-  int32_t bg_alpha = 256;      // fades to 64
-  int32_t hold_frames = 0;     // frames input has been held (list auto-repeat)
-  int32_t column_width = 12;   // text column width of the list
-  int32_t world_view = 0;      // 0 local list, 1 world list
-  int32_t board = 0;           // board shown by a list or detail
-  int32_t last_row = 99;       // the last row the list cursor reaches
-  int32_t first_row = 0;       // first table row the list shows
-  int32_t menu_board = 1;      // Easy, Normal or Hard, chosen in the menu
+  int32_t bg_image = 0;       // the list's background picture
+  int32_t bg_alpha = 256;     // fades to 64
+  int32_t hold_frames = 0;    // frames input has been held (list auto-repeat)
+  int32_t column_width = 12;  // text column width of the list
+  int32_t world_view = 0;     // 0 local list, 1 world list
+  int32_t board = 0;          // board shown by a list or detail
+  int32_t last_row = 99;      // the last row the list cursor reaches
+  int32_t first_row = 0;      // first table row the list shows
+  int32_t menu_board = 1;     // Easy, Normal or Hard, chosen in the menu
   int32_t menu_board_count = 3;
   const RankTable* table = nullptr;  // what a list shows
   int32_t block_width = 210, block_height = 160;

@@ -19,7 +19,9 @@ constexpr const char* kTotalLines[kRankCategories] = {"    HIT %9d", "   GOLD %9
                                                       "  MEDAL %9d", "  MAGIC %9d", "  CLEAR %9d"};
 
 // Sums of a file's values wrap at 32 bits, as the values themselves do.
-int32_t wrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t wrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 
 void drawLine(int x, int y, const char* format, int value) {
   char line[32];

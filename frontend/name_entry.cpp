@@ -36,8 +36,8 @@ void drawGrid(const NameEntryGrid& grid) {
     const int glyph = fontGlyph(font::kSmall, nameAlphabet[i]);
     if (glyph < 0) continue;
     plat::setBlendMode(plat::kBlendAlpha, std::min(grid.brightness[i], 255));
-    plat::drawRotated(76 + 32 * (i % kNameGridColumns), 144 + 32 * (i / kNameGridColumns), grid.size[i] / 255.0,
-                      0.0, glyph, true);
+    plat::drawRotated(76 + 32 * (i % kNameGridColumns), 144 + 32 * (i / kNameGridColumns), grid.size[i] / 255.0, 0.0,
+                      glyph, true);
   }
   plat::setBlendMode(plat::kBlendAlpha, 255);
 }

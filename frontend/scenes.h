@@ -38,6 +38,6 @@ int runMenuContinue();
 // A score of at least the board's 100th place opens the name entry and
 // replaces that place with the run (the run's stage breakdown included); the
 // caller then sorts the board and writes the table.
-void rankingEntry(int board, int score, int character, int fps, int magicCount, int missCount,
-                  int magicBonusCount, int crabMedalCount);
+void rankingEntry(int board, int score, int character, int fps, int magicCount, int missCount, int magicBonusCount,
+                  int crabMedalCount);
 void runReplaySave();

@@ -69,9 +69,8 @@ void shopLoop::load_pictures() {
       default: return nullptr;
     }
   });
-  load_sheet(uicuts::Id::ShopWall, [this](int slot, int index) -> int* {
-    return slot == 0 && index == 0 ? &wall()[0] : nullptr;
-  });
+  load_sheet(uicuts::Id::ShopWall,
+             [this](int slot, int index) -> int* { return slot == 0 && index == 0 ? &wall()[0] : nullptr; });
 }
 
 void shopLoop::make_message_pictures() {

@@ -21,8 +21,7 @@ namespace {
 
 constexpr const char* kScripts[] = {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt",
                                     "demo_03_02.txt"};
-constexpr const char* kSceneFiles[] = {"data\\bg_01.bmp", "data\\waku_01.bmp", "data\\botan1.bmp",
-                                       "data\\botan2.bmp"};
+constexpr const char* kSceneFiles[] = {"data\\bg_01.bmp", "data\\waku_01.bmp", "data\\botan1.bmp", "data\\botan2.bmp"};
 constexpr int kBackground = 0, kFrame = 1, kButtonOk = 2, kButtonCancel = 3;
 constexpr int kFontSize = 20;
 constexpr int kTextX = 64, kTextY = 324, kLineStep = 30;

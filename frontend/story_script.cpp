@@ -72,9 +72,7 @@ StoryPage buildStoryPage(const std::vector<std::string>& display, int start, int
         page.lines.push_back(line);
         open = static_cast<int>(page.lines.size()) < story::kPageLines;
         break;
-      case LineKind::kWait:
-        open = false;
-        break;
+      case LineKind::kWait: open = false; break;
       case LineKind::kEnd:
         page.ending = true;
         open = false;
@@ -82,11 +80,8 @@ StoryPage buildStoryPage(const std::vector<std::string>& display, int start, int
       case LineKind::kPicture:
         if (page.shown < story::kMaxShown) page.shown += 1;
         break;
-      case LineKind::kClear:
-        page.first = page.shown;
-        break;
-      case LineKind::kIgnored:
-        break;
+      case LineKind::kClear: page.first = page.shown; break;
+      case LineKind::kIgnored: break;
     }
   }
   // A script that runs out without "#e" ends after its last gathered page.

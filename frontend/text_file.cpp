@@ -8,9 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
-std::string langPath(std::string_view name) {
-  return "lang\\" + languageFolder + "\\" + std::string(name);
-}
+std::string langPath(std::string_view name) { return "lang\\" + languageFolder + "\\" + std::string(name); }
 
 int read_text_line(int file, char* buffer) { return plat::fileReadLine(file, buffer, text::kLineBuffer); }
 

@@ -68,9 +68,8 @@ void weaponSelectLoop::load_pictures() {
   load_sheet(uicuts::Id::EquipWindow, [this](int slot, int) -> int* {
     return slot == kRowWindow || slot == kDescriptionWindow ? &windows()[slot] : nullptr;
   });
-  load_sheet(uicuts::Id::EquipText, [this](int slot, int index) -> int* {
-    return slot == 0 && index == 0 ? &title()[0] : nullptr;
-  });
+  load_sheet(uicuts::Id::EquipText,
+             [this](int slot, int index) -> int* { return slot == 0 && index == 0 ? &title()[0] : nullptr; });
 }
 
 void weaponSelectLoop::make_comment_picture() {
@@ -100,10 +99,14 @@ void weaponSelectLoop::update(int bits) {
   if (key_latch == 0) {
     const int buttons = bits & kButtonBits;
     const bool direction = (bits & (kDown | kLeft | kRight | kUp)) != 0;
-    if (bits & kLeft) step_level(row_product(cursor), -1);
-    else if (bits & kRight) step_level(row_product(cursor), 1);
-    if (bits & kDown) cursor = std::min(cursor + 1, std::max(item_count - 1, 0));
-    else if (bits & kUp) cursor = std::max(cursor - 1, 0);
+    if (bits & kLeft)
+      step_level(row_product(cursor), -1);
+    else if (bits & kRight)
+      step_level(row_product(cursor), 1);
+    if (bits & kDown)
+      cursor = std::min(cursor + 1, std::max(item_count - 1, 0));
+    else if (bits & kUp)
+      cursor = std::max(cursor - 1, 0);
     if (direction) {
       play_move_sound();
       key_latch = 1;

@@ -4,8 +4,8 @@
 
 namespace {
 constexpr int kFillAlpha = 192;
-constexpr int kBorder = 16;        // thickness of the strips outside the rectangle
-constexpr int kCornerOffset = 4;   // corners are centred this far outside each corner
+constexpr int kBorder = 16;       // thickness of the strips outside the rectangle
+constexpr int kCornerOffset = 4;  // corners are centred this far outside each corner
 
 // Pictures of the window parts, in the order they are cut from the sheet.
 enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };

@@ -6,8 +6,7 @@
 #include "fuzz/fuzz_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<std::string> lines =
-      readStoryScript(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> lines = readStoryScript(std::string_view(reinterpret_cast<const char*>(data), size));
   int shown = 0;
   for (const std::string& line : lines)
     if (auto picture = parsePictureLine(line)) {

@@ -15,11 +15,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/frame_end.h"
 #include "platform/frame_harness.h"
 #include "platform/game_folders.h"
 #include "platform/host.h"
 #include "platform/platform.h"
-#include "platform/frame_end.h"
 #include "platform/sjis.h"
 
 namespace plat {
@@ -171,8 +171,8 @@ bool createWindowAndPicture(host::Host& h) {
     h.windowRenderer = nullptr;
   }
   if (h.windowRenderer) {
-    h.windowPicture =
-        SDL_CreateTexture(h.windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+    h.windowPicture = SDL_CreateTexture(h.windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        kScreenW, kScreenH);
     if (!h.windowPicture) return false;
     SDL_SetTextureScaleMode(h.windowPicture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(h.windowPicture, SDL_BLENDMODE_NONE);
@@ -335,8 +335,10 @@ int start(const Options& opts) {
     if (opts.headless)
       std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
     else
-      std::fprintf(stderr, "velkaro: no window can be opened, is there a display? (%s); --headless runs the game "
-                   "without a window\n", SDL_GetError());
+      std::fprintf(stderr,
+                   "velkaro: no window can be opened, is there a display? (%s); --headless runs the game "
+                   "without a window\n",
+                   SDL_GetError());
     return -1;
   }
   if (!opts.headless && !hasDisplay()) {
@@ -353,8 +355,7 @@ int start(const Options& opts) {
   // A verifying run has no picture at all.
   bool ok = host::verifying() || (opts.headless ? createPicture(h) : createWindowAndPicture(h));
   if (!ok) {
-    std::fprintf(stderr, "cannot create the %s: %s\n", opts.headless ? "off-screen picture" : "window",
-                 SDL_GetError());
+    std::fprintf(stderr, "cannot create the %s: %s\n", opts.headless ? "off-screen picture" : "window", SDL_GetError());
     shutdown();
     return -1;
   }

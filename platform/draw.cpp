@@ -66,10 +66,22 @@ bool drawDirect(const Image& image, const SDL_FRect& dst, double angle, int flip
   Pixels src{const_cast<uint32_t*>(pixels.data), sheet.w, sheet.h, pixels.stride};
   Pixels out{static_cast<uint32_t*>(h.pictureSurface->pixels), h.pictureSurface->w, h.pictureSurface->h,
              h.pictureSurface->pitch / 4};
-  SoftDraw d{image.rect.x, image.rect.y, image.rect.w, image.rect.h,
-             dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle,
-             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
-             softBlend(trans), blendAlpha(), drawState.r, drawState.g, drawState.b};
+  SoftDraw d{image.rect.x,
+             image.rect.y,
+             image.rect.w,
+             image.rect.h,
+             dst.x + dst.w / 2.0,
+             dst.y + dst.h / 2.0,
+             dst.w,
+             dst.h,
+             angle,
+             (flip & SDL_FLIP_HORIZONTAL) != 0,
+             (flip & SDL_FLIP_VERTICAL) != 0,
+             softBlend(trans),
+             blendAlpha(),
+             drawState.r,
+             drawState.g,
+             drawState.b};
   if (trans) d.visible = image.visible;
   softDraw(src, out, d);
   return true;
@@ -99,9 +111,17 @@ bool copyDirect(const Image& image, const SDL_FRect& dst, bool trans) {
   Pixels src{const_cast<uint32_t*>(pixels.data), sheet.w, sheet.h, pixels.stride};
   Pixels out{static_cast<uint32_t*>(h.pictureSurface->pixels), h.pictureSurface->w, h.pictureSurface->h,
              h.pictureSurface->pitch / 4};
-  PlainCopy c{image.rect.x, image.rect.y, image.rect.w, image.rect.h,
-              static_cast<int>(dst.x), static_cast<int>(dst.y), softBlend(trans),
-              blendAlpha(), drawState.r, drawState.g, drawState.b};
+  PlainCopy c{image.rect.x,
+              image.rect.y,
+              image.rect.w,
+              image.rect.h,
+              static_cast<int>(dst.x),
+              static_cast<int>(dst.y),
+              softBlend(trans),
+              blendAlpha(),
+              drawState.r,
+              drawState.g,
+              drawState.b};
   if (trans) c.visible = image.visible;
   PixelBox clip{0, 0, out.w, out.h};
   if (SDL_RenderIsClipEnabled(h.renderer)) {

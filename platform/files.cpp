@@ -29,8 +29,7 @@ constexpr size_t kTemporaryRandomChars = 6;
 
 bool isTemporaryName(const std::string& name) {
   const size_t at = name.rfind(kTemporarySuffix);
-  return at != std::string::npos && at > 0 &&
-         name.size() == at + std::strlen(kTemporarySuffix) + kTemporaryRandomChars;
+  return at != std::string::npos && at > 0 && name.size() == at + std::strlen(kTemporarySuffix) + kTemporaryRandomChars;
 }
 
 struct OpenFile {

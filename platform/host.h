@@ -39,8 +39,8 @@ struct Host {
   bool pictureUnseen = false;
   bool closeRequested = false;
   uint64_t startTicks = 0;
-  bool fullscreen = false;          // the mode now shown (or chosen, headless)
-  double windowFactor = 1.0;        // window size relative to 1280 x 960
+  bool fullscreen = false;    // the mode now shown (or chosen, headless)
+  double windowFactor = 1.0;  // window size relative to 1280 x 960
   void (*fullscreenListener)(bool) = nullptr;
   bool saveFailureReported = false;  // a save folder that cannot be written is reported once
 };

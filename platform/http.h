@@ -46,9 +46,9 @@ class HttpDeadline {
 long httpDeadlineMs();
 
 enum class HttpResult {
-  ok,           // a 2xx answer, body complete and within the cap
-  noSession,    // the HTTP machinery itself could not be set up
-  failed,       // bad URL, no connection, time-out, reset, wrong status, too long, aborted
+  ok,         // a 2xx answer, body complete and within the cap
+  noSession,  // the HTTP machinery itself could not be set up
+  failed,     // bad URL, no connection, time-out, reset, wrong status, too long, aborted
 };
 
 struct HttpRequest {

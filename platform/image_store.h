@@ -14,11 +14,11 @@ namespace plat::host {
 // One texture (a loaded sheet, a blank or a target image), shared by every
 // image cut from it; destroyed when the last of them is released.
 struct Sheet {
-  SDL_Texture* keyed = nullptr;   // drawn "with transparency"
+  SDL_Texture* keyed = nullptr;  // drawn "with transparency"
   // Drawn without transparency; made at the first such draw of a loaded
   // sheet (many are only ever drawn with it). Null: use keyed.
   SDL_Texture* opaque = nullptr;
-  bool target = false;            // usable as a draw target
+  bool target = false;  // usable as a draw target
   // The pixels (ARGB8888) of a loaded texture, read by the direct rotated
   // drawing: the texture's own memory where the renderer keeps it readable
   // (the software renderer of the picture does), so that a sheet is held

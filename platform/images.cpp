@@ -50,8 +50,8 @@ int addImage(std::shared_ptr<Sheet> sheet, SDL_Rect rect) {
 // drawing (see Sheet::Pixels).
 SDL_Texture* textureFrom(SDL_Surface* argb, Sheet::Pixels& pixels) {
   auto& h = host::state();
-  SDL_Texture* t =
-      SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  SDL_Texture* t = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w,
+                                     argb->h);
   if (!t) return nullptr;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   if (SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {

@@ -19,13 +19,15 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"ESC", key::kEscape},     {"ESCAPE", key::kEscape}, {"LSHIFT", key::kLeftShift}, {"LCTRL", key::kLeftCtrl},
-    {"RETURN", key::kReturn},  {"ENTER", key::kReturn},  {"SPACE", key::kSpace},      {"BACK", key::kBack},
-    {"BACKSPACE", key::kBack}, {"UP", key::kUp},         {"DOWN", key::kDown},        {"LEFT", key::kLeft},
-    {"RIGHT", key::kRight},    {"F1", key::kF1},         {"F2", key::kF2},            {"F3", key::kF3},
-    {"F4", key::kF4},          {"F5", key::kF5},         {"F6", key::kF6},            {"F7", key::kF7},
-    {"F8", key::kF8},          {"F9", key::kF9},         {"F10", key::kF10},          {"F11", key::kF11},
-    {"F12", key::kF12},       {"LALT", key::kLeftAlt},  {"RALT", key::kRightAlt},
+    {"ESC", key::kEscape},     {"ESCAPE", key::kEscape}, {"LSHIFT", key::kLeftShift},
+    {"LCTRL", key::kLeftCtrl}, {"RETURN", key::kReturn}, {"ENTER", key::kReturn},
+    {"SPACE", key::kSpace},    {"BACK", key::kBack},     {"BACKSPACE", key::kBack},
+    {"UP", key::kUp},          {"DOWN", key::kDown},     {"LEFT", key::kLeft},
+    {"RIGHT", key::kRight},    {"F1", key::kF1},         {"F2", key::kF2},
+    {"F3", key::kF3},          {"F4", key::kF4},         {"F5", key::kF5},
+    {"F6", key::kF6},          {"F7", key::kF7},         {"F8", key::kF8},
+    {"F9", key::kF9},          {"F10", key::kF10},       {"F11", key::kF11},
+    {"F12", key::kF12},        {"LALT", key::kLeftAlt},  {"RALT", key::kRightAlt},
 };
 
 // Scan codes of the letters A..Z in the classic keyboard layout.
@@ -95,8 +97,7 @@ bool parseInputScript(std::string_view text, InputScript& out, std::string& erro
       if (code < 0) return fail("unknown key " + keyName);
       step.keys.push_back(code);
     }
-    if (!script.steps.empty() && step.frame <= script.steps.back().frame)
-      return fail("frames must increase");
+    if (!script.steps.empty() && step.frame <= script.steps.back().frame) return fail("frames must increase");
     script.steps.push_back(std::move(step));
   }
   out = std::move(script);

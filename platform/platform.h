@@ -179,15 +179,14 @@ int rawInput();
 int keyHeld(int scanCode);
 
 namespace key {
-constexpr int kEscape = 1, kQ = 16, kW = 17, kE = 18, kR = 19, kT = 20, kY = 21, kReturn = 28,
-              kLeftCtrl = 29, kA = 30, kS = 31, kD = 32, kF = 33, kG = 34, kLeftShift = 42, kZ = 44,
-              kX = 45, kC = 46, kV = 47, kSpace = 57, kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62,
-              kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 87, kF12 = 88,
-              kBack = 14, kUp = 200, kLeft = 203, kRight = 205, kDown = 208, kLeftAlt = 56,
+constexpr int kEscape = 1, kQ = 16, kW = 17, kE = 18, kR = 19, kT = 20, kY = 21, kReturn = 28, kLeftCtrl = 29, kA = 30,
+              kS = 31, kD = 32, kF = 33, kG = 34, kLeftShift = 42, kZ = 44, kX = 45, kC = 46, kV = 47, kSpace = 57,
+              kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68,
+              kF11 = 87, kF12 = 88, kBack = 14, kUp = 200, kLeft = 203, kRight = 205, kDown = 208, kLeftAlt = 56,
               kRightAlt = 184;
 // Scan code of the digit key 0..9 of the top row.
 constexpr int digit(int d) { return d == 0 ? 11 : d + 1; }
-}
+}  // namespace key
 
 // ---- Files -------------------------------------------------------------------
 

@@ -197,13 +197,13 @@ inline void drawRun(uint32_t* const out, const int count, int64_t u, int64_t v, 
 #if defined(__SSE2__)
   constexpr bool kModulate = kAlphaMod || kColourMod;
   const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
-  const __m128i modulation =
-      _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r), lane(m.g), lane(m.b));
+  const __m128i modulation = _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r),
+                                           lane(m.g), lane(m.b));
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= count; i += 4) {
     const uint32_t p0 = fetch(), p1 = fetch(), p2 = fetch(), p3 = fetch();
-    const __m128i s =
-        _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
+    const __m128i s = _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2),
+                                     static_cast<int>(p3));
     auto* at = reinterpret_cast<__m128i*>(out + i);
     if constexpr (kBlend != SoftBlend::kNone) {
       // Runs of fully transparent (and, unmodulated, fully opaque) pixels
@@ -288,8 +288,7 @@ inline __m128i sdlBlend4(__m128i s, __m128i d) {
   const __m128i alpha = _mm_and_si128(s, alphaMask);
   const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaMask);
   const __m128i keep = _mm_or_si128(clear, opaque);
-  return _mm_or_si128(_mm_andnot_si128(keep, mixed),
-                      _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+  return _mm_or_si128(_mm_andnot_si128(keep, mixed), _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
 }
 
 // sdlModulatedPixel on four pixels; modulation holds b, g, r, alpha twice.
@@ -325,8 +324,8 @@ void copyRow(const uint32_t* src, uint32_t* out, int count, const Modulation& m)
   int i = 0;
 #if defined(__SSE2__)
   const auto lane = [](uint32_t x) { return static_cast<int16_t>(x); };
-  const __m128i modulation =
-      _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r), lane(m.g), lane(m.b));
+  const __m128i modulation = _mm_set_epi16(lane(m.alpha), lane(m.r), lane(m.g), lane(m.b), lane(m.alpha), lane(m.r),
+                                           lane(m.g), lane(m.b));
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= count; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -376,9 +375,7 @@ AVX2_FN inline __m256i mod8x16(__m256i x, __m256i m) {
   return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-AVX2_FN inline __m256i alphaLanes8(__m256i p) {
-  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, 0xFF), 0xFF);
-}
+AVX2_FN inline __m256i alphaLanes8(__m256i p) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, 0xFF), 0xFF); }
 
 template <SoftBlend kBlend, bool kModulate>
 AVX2_FN inline __m256i blend8(__m256i s, __m256i d, __m256i modulation) {
@@ -400,8 +397,8 @@ AVX2_FN inline __m256i blend8(__m256i s, __m256i d, __m256i modulation) {
                                         mod8x16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, aHi)));
     return _mm256_packus_epi16(lo, hi);
   } else {
-    const __m256i colourLanes =
-        _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+    const __m256i colourLanes = _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255,
+                                                 255);
     const __m256i lo = mod8x16(sLo, _mm256_and_si256(alphaLanes8(sLo), colourLanes));
     const __m256i hi = mod8x16(sHi, _mm256_and_si256(alphaLanes8(sHi), colourLanes));
     return _mm256_adds_epu8(d, _mm256_packus_epi16(lo, hi));
@@ -486,8 +483,7 @@ AVX2_FN void drawSpanAvx2(uint32_t* const out, const int count, const int64_t u,
 // on 256-bit registers, lane for lane.
 AVX2_FN void sdlBlendRowAvx2(const uint32_t* src, uint32_t* out, int count, const Modulation& m) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i colourLanes =
-      _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+  const __m256i colourLanes = _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
   const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -561,9 +557,9 @@ PixelBox visibleBox(const Pixels& src, int x, int y, int w, int h) {
 }
 
 void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
-  if (d.srcW <= 0 || d.srcH <= 0 || !(d.w > 0) || !(d.h > 0) || d.srcX < 0 || d.srcY < 0 ||
-      d.srcX + d.srcW > src.w || d.srcY + d.srcH > src.h || !std::isfinite(d.angle) ||
-      !std::isfinite(d.centreX) || !std::isfinite(d.centreY) || !std::isfinite(d.w) || !std::isfinite(d.h))
+  if (d.srcW <= 0 || d.srcH <= 0 || !(d.w > 0) || !(d.h > 0) || d.srcX < 0 || d.srcY < 0 || d.srcX + d.srcW > src.w ||
+      d.srcY + d.srcH > src.h || !std::isfinite(d.angle) || !std::isfinite(d.centreX) || !std::isfinite(d.centreY) ||
+      !std::isfinite(d.w) || !std::isfinite(d.h))
     return;
   if (d.srcW / d.w > kMaxStep || d.srcH / d.h > kMaxStep) return;
   if (d.blend != SoftBlend::kNone && d.alpha == 0) return;  // every pixel fully transparent
@@ -599,8 +595,8 @@ void softDraw(const Pixels& src, Pixels& dst, const SoftDraw& d) {
   const int y0 = within(std::floor(top), dst.h), y1 = within(std::ceil(bottom), dst.h);
   if (x0 >= x1 || y0 >= y1) return;
   // Destination pixel centre -> source coordinates: rotate back, then scale.
-  const double ux = c / sx, uy = s / sx;    // source x per destination x, y
-  const double vx = -s / sy, vy = c / sy;   // source y per destination x, y
+  const double ux = c / sx, uy = s / sx;   // source x per destination x, y
+  const double vx = -s / sy, vy = c / sy;  // source y per destination x, y
   const int64_t stepU = toFixed(ux), stepV = toFixed(vx);
   const int64_t loU = int64_t{colLo} << kFrac, hiU = int64_t{colHi} << kFrac;
   const int64_t loV = int64_t{rowLo} << kFrac, hiV = int64_t{rowHi} << kFrac;
@@ -661,8 +657,7 @@ void plainCopy(const Pixels& src, Pixels& dst, const PlainCopy& c, PixelBox clip
     case SoftBlend::kNone:
       if (modulated) row = copyRow<CopyKind::kModulatedNone>;
       break;
-    case SoftBlend::kBlend:
-      row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>;
+    case SoftBlend::kBlend: row = modulated ? copyRow<CopyKind::kModulatedBlend> : copyRow<CopyKind::kBlend>;
 #if defined(VELKARO_SPAN_AVX2)
       if (!modulated && __builtin_cpu_supports("avx2")) row = sdlBlendRowAvx2;
 #endif

@@ -25,8 +25,8 @@ bool parseCheckText(std::span<const uint8_t> text, int32_t& value) {
   return true;
 }
 
-bool splitCheckedFile(std::span<const uint8_t> file, size_t bodySize,
-                      std::span<const uint8_t>& body, int32_t& storedCheck) {
+bool splitCheckedFile(std::span<const uint8_t> file, size_t bodySize, std::span<const uint8_t>& body,
+                      int32_t& storedCheck) {
   if (file.size() < bodySize) return false;
   if (!parseCheckText(file.subspan(bodySize), storedCheck)) return false;
   body = file.first(bodySize);

@@ -17,5 +17,5 @@ bool parseCheckText(std::span<const uint8_t> text, int32_t& value);
 // Splits a file image into its binary part of bodySize bytes and the check
 // value after it. False when the file is shorter, or when the rest is not
 // exactly an optional "-" and 1..10 digits within the int32 range.
-bool splitCheckedFile(std::span<const uint8_t> file, size_t bodySize,
-                      std::span<const uint8_t>& body, int32_t& storedCheck);
+bool splitCheckedFile(std::span<const uint8_t> file, size_t bodySize, std::span<const uint8_t>& body,
+                      int32_t& storedCheck);

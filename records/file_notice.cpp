@@ -19,8 +19,7 @@ void showFileNotice(const char* line1, const char* line2, int frames) {
   }
 }
 
-void showFileNoticeWithValues(const char* line1, const char* line2, int frames, int32_t computed,
-                              int32_t stored) {
+void showFileNoticeWithValues(const char* line1, const char* line2, int frames, int32_t computed, int32_t stored) {
   for (int frame = 0; frame < frames; ++frame) {
     drawLines(line1, line2);
     drawNumber(computed, 16, 48, 8, font::kMedium);

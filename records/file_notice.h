@@ -10,5 +10,4 @@ void showFileNotice(const char* line1, const char* line2, int frames);
 
 // The same with two numbers below, at (16, 48) and (16, 64): the check value
 // computed over the file and the one stored in it.
-void showFileNoticeWithValues(const char* line1, const char* line2, int frames, int32_t computed,
-                              int32_t stored);
+void showFileNoticeWithValues(const char* line1, const char* line2, int frames, int32_t computed, int32_t stored);

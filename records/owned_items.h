@@ -20,13 +20,13 @@ struct OwnedItem {
 };
 
 struct ItemSave {
-  int32_t wallet[kWalletValues] = {};  // wallet[0] is money; the others are only kept
+  int32_t wallet[kWalletValues] = {};          // wallet[0] is money; the others are only kept
   OwnedItem ownedItems[kOwnedItemSlots] = {};  // indexed by product number
 };
 
 extern ItemSave itemSave;
-extern int32_t& money;                                // itemSave.wallet[0]
-extern OwnedItem (&ownedItems)[kOwnedItemSlots];      // itemSave.ownedItems
+extern int32_t& money;                            // itemSave.wallet[0]
+extern OwnedItem (&ownedItems)[kOwnedItemSlots];  // itemSave.ownedItems
 
 // Running sum kept within -65535..65535: each wallet value, then each entry's
 // level + state, added and reduced with a remainder of the dividend's sign.

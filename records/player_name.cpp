@@ -11,8 +11,7 @@ namespace {
 
 constexpr bool isBlank(uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-constexpr std::array<std::string_view, 7> kRefusedNames = {"00000000", "SEX", "MANKO", "AHO",
-                                                           "BAKA",     "CHINKO", "0"};
+constexpr std::array<std::string_view, 7> kRefusedNames = {"00000000", "SEX", "MANKO", "AHO", "BAKA", "CHINKO", "0"};
 
 }  // namespace
 

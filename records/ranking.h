@@ -17,10 +17,10 @@ constexpr int kRankRows = 100;
 constexpr int kRankBoards = 10;
 constexpr int kRankRowBytes = 2700;
 constexpr int kRankFileBytes = kRankRows * kRankRowBytes;  // 270000
-constexpr int kRankNameBytes = 9;   // at most 8 characters and the zero
-constexpr int kRankTextBytes = 12;  // date and note fields
-constexpr int kRankStages = 8;      // breakdown rows 0..7 of the run
-constexpr int kRankCategories = 6;  // hit, gold, enemy, medal, magic, clear
+constexpr int kRankNameBytes = 9;                          // at most 8 characters and the zero
+constexpr int kRankTextBytes = 12;                         // date and note fields
+constexpr int kRankStages = 8;                             // breakdown rows 0..7 of the run
+constexpr int kRankCategories = 6;                         // hit, gold, enemy, medal, magic, clear
 
 // Byte offsets within a row: reserved int 0, score 4, character 44, fps 84,
 // four reserved int arrays 124, playerName 284, date 374, note 494, two

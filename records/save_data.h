@@ -28,11 +28,11 @@ struct SaveData {
   int32_t stageSelectSetting = 0;  // offer the stage select before a run
   int32_t windowSizeSetting = 0;   // window size index 0..7
   int32_t reserved[kSaveReservedInts] = {};
-  int32_t playFrames = 0;          // play time: frames within the current hour
-  int32_t playHours = 0;           // play time: whole hours
+  int32_t playFrames = 0;                   // play time: frames within the current hour
+  int32_t playHours = 0;                    // play time: whole hours
   int32_t playCount[kPlayCountSlots] = {};  // finished plays per characterType
   int32_t unlockFlags[kUnlockFlags] = {};   // 0/1 flags of the menus
-  int32_t checksum = 0;            // check value of the last read or write (not part of the 424 bytes)
+  int32_t checksum = 0;                     // check value of the last read or write (not part of the 424 bytes)
 };
 
 // The game's one record (all zero until loadSaveData).

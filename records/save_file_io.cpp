@@ -53,7 +53,8 @@ bool keepDamagedSaveFile(const char* sjisPath) {
       present.erase(present.begin());
     }
     for (int slot = 0; slot < static_cast<int>(present.size()); ++slot)
-      if (present[slot] != slot) std::filesystem::rename(damagedCopyName(path, present[slot]), damagedCopyName(path, slot), error);
+      if (present[slot] != slot)
+        std::filesystem::rename(damagedCopyName(path, present[slot]), damagedCopyName(path, slot), error);
     next = static_cast<int>(present.size());
   }
   // Should a rename above have failed, an older copy still holds the name.

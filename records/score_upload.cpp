@@ -74,9 +74,14 @@ std::string scoreQuery(const RankTable& table, int board) {
   const std::string_view name = empty ? std::string_view() : rankText(first.playerName[board], kRankNameBytes);
   const std::string_view date = empty ? std::string_view() : rankText(first.date[board], kRankTextBytes);
   const std::string values[] = {
-      toDecimal(first.score[board]), plat::urlEncode(name), toDecimal(first.character[board]),
-      toDecimal(first.fps[board]),   plat::urlEncode(date), toDecimal(board),
-      versionText,                   "0",
+      toDecimal(first.score[board]),
+      plat::urlEncode(name),
+      toDecimal(first.character[board]),
+      toDecimal(first.fps[board]),
+      plat::urlEncode(date),
+      toDecimal(board),
+      versionText,
+      "0",
   };
   std::string query = values[0];
   for (size_t i = 1; i < std::size(values); ++i) query += '&' + values[i];

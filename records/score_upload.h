@@ -38,8 +38,8 @@ class HttpDeadline;
 constexpr const char* versionText = "v0120";
 constexpr const char* kUploadAgent = "data_up_down";
 constexpr const char* kDownloadAgent = "velkaro_04_110";
-constexpr int kUploadBoards = 3;             // Easy, Normal and Hard
-constexpr size_t kWorldReplyBytes = 8191;    // what is read of a world board reply
+constexpr int kUploadBoards = 3;           // Easy, Normal and Hard
+constexpr size_t kWorldReplyBytes = 8191;  // what is read of a world board reply
 
 // The notices of the network screens, for bitmap font 2 at (16, 16): fixed
 // labels (built-in texts), which the screens draw through fixedLabel in the

@@ -56,7 +56,7 @@ struct HttpEngine::Connections {
     Clock::time_point requestStart;
     bool answering = false;  // the whole request is in; the answer is going out
     bool cut = false;
-    std::string target;      // of the request being received
+    std::string target;  // of the request being received
   };
   std::mutex mutex;
   std::unordered_map<MHD_Connection*, Open> open;
@@ -130,8 +130,8 @@ struct Callbacks {
 };
 
 MHD_Result queue(MHD_Connection* connection, const Reply& reply, bool close) {
-  MHD_Response* response =
-      MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_Response* response = MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()),
+                                                           MHD_RESPMEM_MUST_COPY);
   if (!response) return MHD_NO;
   MHD_add_response_header(response, "Content-Type", reply.contentType.c_str());
   MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
@@ -171,8 +171,7 @@ int HttpEngine::bind(const std::string& host, int port) {
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_PASSIVE | AI_NUMERICHOST | AI_NUMERICSERV;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.empty() ? nullptr : host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-    return -1;
+  if (getaddrinfo(host.empty() ? nullptr : host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
   int fd = -1;
   for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
     fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
@@ -240,19 +239,19 @@ bool HttpEngine::serve() {
   };
 
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
-  MHD_Daemon* daemon = MHD_start_daemon(
-      flags, 0, nullptr, nullptr, access, this,                                      //
-      MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_),                  //
-      MHD_OPTION_THREAD_POOL_SIZE, settings_.threads,                                //
-      MHD_OPTION_CONNECTION_LIMIT, settings_.maxConnections,                         //
-      MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings_.connectionsPerAddress,           //
-      // An answer that the client stops reading is dropped after this long.
-      MHD_OPTION_CONNECTION_TIMEOUT, settings_.deadlineSeconds,                      //
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),            //
-      MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::uriLog, connections_.get(),           //
-      MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, connections_.get(),       //
-      MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::notifyConnection, connections_.get(),  //
-      MHD_OPTION_END);
+  MHD_Daemon* daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, access, this,                             //
+                                        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(listenFd_),         //
+                                        MHD_OPTION_THREAD_POOL_SIZE, settings_.threads,                       //
+                                        MHD_OPTION_CONNECTION_LIMIT, settings_.maxConnections,                //
+                                        MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings_.connectionsPerAddress,  //
+                                        // An answer that the client stops reading is dropped after this long.
+                                        MHD_OPTION_CONNECTION_TIMEOUT, settings_.deadlineSeconds,                //
+                                        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),      //
+                                        MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::uriLog, connections_.get(),     //
+                                        MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, connections_.get(),  //
+                                        MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::notifyConnection,
+                                        connections_.get(),  //
+                                        MHD_OPTION_END);
   if (!daemon) return false;
   listenFd_ = -1;  // the daemon closes it when it stops
 

@@ -10,8 +10,7 @@ namespace scored {
 namespace {
 
 int64_t secondsNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 Reply jsonReply(int status, std::string json) {
@@ -68,9 +67,7 @@ bool RateLimit::allow(const std::string& key, std::chrono::steady_clock::time_po
 }
 
 ScoreServer::ScoreServer(ScoreStore& store, ServerSettings settings)
-    : store_(store),
-      settings_(std::move(settings)),
-      uploads_(settings_.uploadsPerMinute),
+    : store_(store), settings_(std::move(settings)), uploads_(settings_.uploadsPerMinute),
       queue_(std::make_unique<VerifyQueue>(store_, settings_.verifier)),
       http_(settings_.engine, [this](const Request& request) { return route(request); }) {}
 

@@ -27,7 +27,7 @@ namespace scored {
 
 struct ServerSettings {
   EngineSettings engine;
-  VerifierSettings verifier;     // no program: replays wait unverified
+  VerifierSettings verifier;       // no program: replays wait unverified
   unsigned uploadsPerMinute = 10;  // replay uploads per client address; 0: no limit
   unsigned queueLimit = 1000;      // pending replays at most
 };

@@ -112,11 +112,16 @@ bool ScoreStore::prepare(std::string* error) {
   const std::string verified = std::string("SELECT ") + kReplayColumns +
                                " FROM replays WHERE status = 1 AND mode = ?1 ORDER BY score DESC, id ASC LIMIT ?2";
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
-      {kInsert, &insert_},         {kTop, &top_},
-      {kCount, &count_},           {kReplayByHash, &replayByHash_},
-      {kInsertReplay, &insertReplay_}, {byId.c_str(), &replayById_},
-      {kReplayData, &replayData_}, {kPending, &pending_},
-      {kPendingCount, &pendingCount_}, {kVerdict, &verdict_},
+      {kInsert, &insert_},
+      {kTop, &top_},
+      {kCount, &count_},
+      {kReplayByHash, &replayByHash_},
+      {kInsertReplay, &insertReplay_},
+      {byId.c_str(), &replayById_},
+      {kReplayData, &replayData_},
+      {kPending, &pending_},
+      {kPendingCount, &pendingCount_},
+      {kVerdict, &verdict_},
       {verified.c_str(), &verified_},
   };
   bool ok = true;
@@ -129,8 +134,8 @@ bool ScoreStore::prepare(std::string* error) {
 ScoreStore::~ScoreStore() {
   sqlite3_finalize(insert_);
   sqlite3_finalize(top_);
-  for (sqlite3_stmt* statement : {count_, replayByHash_, insertReplay_, replayById_, replayData_, pending_,
-                                  pendingCount_, verdict_, verified_})
+  for (sqlite3_stmt* statement :
+       {count_, replayByHash_, insertReplay_, replayById_, replayData_, pending_, pendingCount_, verdict_, verified_})
     sqlite3_finalize(statement);
   sqlite3_close_v2(db_);
 }

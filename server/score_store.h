@@ -40,10 +40,10 @@ struct StoredReplay {
   ReplayStatus status = ReplayStatus::pending;
   int32_t mode = 0;
   int32_t character = 0;
-  std::string name;  // Shift-JIS bytes from the file
+  std::string name;   // Shift-JIS bytes from the file
   int32_t score = 0;  // recorded; once verified, the replayed score (the same)
   int32_t frames = 0;
-  std::string date;   // from the file, "YYYY/MM/DD"
+  std::string date;    // from the file, "YYYY/MM/DD"
   std::string reason;  // why it was rejected, printable ASCII
   int64_t receivedAt = 0;
 };

@@ -77,7 +77,8 @@ std::optional<Upload> parseUpload(std::string_view query, std::string* why) {
   if (!fps) return refuse(why, "fps is not a non-negative number");
   if (values[1].size() > kNameBytes) return refuse(why, "name longer than 8 bytes");
   if (values[4].size() > kDateBytes) return refuse(why, "date longer than 11 bytes");
-  if (values[5].size() != 1 || values[5][0] < '0' || values[5][0] >= '0' + kBoards) return refuse(why, "board not 0..2");
+  if (values[5].size() != 1 || values[5][0] < '0' || values[5][0] >= '0' + kBoards)
+    return refuse(why, "board not 0..2");
   if (std::find(std::begin(kKnownVersions), std::end(kKnownVersions), values[6]) == std::end(kKnownVersions))
     return refuse(why, "unknown version");
   if (values[7] != "0") return refuse(why, "last value is not 0");

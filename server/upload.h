@@ -11,9 +11,9 @@
 
 namespace scored {
 
-constexpr int kBoards = 3;          // Easy, Normal and Hard
-constexpr size_t kNameBytes = 8;    // the game's name field: 8 bytes and a zero
-constexpr size_t kDateBytes = 11;   // the game's date field: 11 bytes and a zero
+constexpr int kBoards = 3;         // Easy, Normal and Hard
+constexpr size_t kNameBytes = 8;   // the game's name field: 8 bytes and a zero
+constexpr size_t kDateBytes = 11;  // the game's date field: 11 bytes and a zero
 constexpr const char* kKnownVersions[] = {"v0120"};
 
 // Texts are kept as the bytes the game sent (Shift-JIS).

@@ -133,7 +133,7 @@ Child startVerifier(const VerifierSettings& settings, const fs::path& root) {
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
-    setpgid(0, 0);  // its own group, so a kill takes anything it started
+    setpgid(0, 0);                     // its own group, so a kill takes anything it started
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // it does not outlive the server
     if (getppid() != parent) _exit(127);
     if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(pipeFds[1], STDOUT_FILENO) < 0 ||
@@ -203,7 +203,8 @@ Verdict verifyReplayBytes(const VerifierSettings& settings, std::string_view rep
   bool timedOut = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings.timeLimitSeconds);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                            std::chrono::steady_clock::now());
     if (left.count() <= 0 || (cancel && *cancel)) {
       timedOut = true;
       break;
@@ -268,8 +269,8 @@ void VerifyQueue::work() {
     inFlight_.insert(*next);
     lock.unlock();
     const std::optional<std::string> bytes = store_.replayBytes(*next);
-    const Verdict verdict =
-        bytes ? verifyReplayBytes(settings_, *bytes, &cancel_) : Verdict{false, 0, 0, "the replay is missing"};
+    const Verdict verdict = bytes ? verifyReplayBytes(settings_, *bytes, &cancel_)
+                                  : Verdict{false, 0, 0, "the replay is missing"};
     if (!verdict.cancelled) store_.setVerdict(*next, verdict.verified, verdict.score, verdict.frames, verdict.reason);
     lock.lock();
     inFlight_.erase(*next);

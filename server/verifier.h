@@ -25,9 +25,9 @@ namespace scored {
 class ScoreStore;
 
 struct VerifierSettings {
-  std::string program;  // the game executable; empty: no verification
-  std::string gameDir;  // the game folder with its data
-  unsigned workers = 2;          // verifications at once
+  std::string program;             // the game executable; empty: no verification
+  std::string gameDir;             // the game folder with its data
+  unsigned workers = 2;            // verifications at once
   unsigned timeLimitSeconds = 60;  // wall clock, then killed
   unsigned cpuSeconds = 30;
   unsigned memoryMegabytes = 1024;  // address space; 0: no limit (sanitizer builds need that)
@@ -36,9 +36,9 @@ struct VerifierSettings {
 
 struct Verdict {
   bool verified = false;
-  int32_t score = 0;   // the replayed score
+  int32_t score = 0;  // the replayed score
   int32_t frames = 0;
-  std::string reason;  // why not: one line of printable ASCII
+  std::string reason;      // why not: one line of printable ASCII
   bool cancelled = false;  // the server is stopping: no verdict
 };
 

@@ -10,7 +10,7 @@
 
 constexpr int kStageOrderRows = 8;
 constexpr int kStageOrderColumns = 7;
-constexpr int kStageIdEnd = 99;     // the run ends at this stage id
+constexpr int kStageIdEnd = 99;  // the run ends at this stage id
 
 // The values of stageState, which the stage's scroll rule reads each frame.
 constexpr int kStageRunning = 0;  // the camera moves at the stage's speeds
@@ -24,10 +24,10 @@ constexpr int kStageBossMoving = 2;
 constexpr int kStageFinished = 99;  // the boss's last form is destroyed: the stage ends
 
 extern int32_t replayPlayback;  // 1 while a replay plays (or after the run was quit)
-extern int32_t attractDemo;     // 1 while the title's attract demo plays: a direction takes it over, any other key ends it
-extern int32_t stageOver;       // the play loop ends after this pass
-extern int32_t runOver;         // the stage sequence ends after this stage
-extern int32_t stageState;  // kStageRunning, kStageHeld, kStageBossMoving or kStageFinished
+extern int32_t attractDemo;  // 1 while the title's attract demo plays: a direction takes it over, any other key ends it
+extern int32_t stageOver;    // the play loop ends after this pass
+extern int32_t runOver;      // the stage sequence ends after this stage
+extern int32_t stageState;   // kStageRunning, kStageHeld, kStageBossMoving or kStageFinished
 extern int32_t stageId;
 extern int32_t stageCount;
 extern int32_t stageOrderRow;

@@ -41,14 +41,22 @@ struct FieldDefault {
   int32_t value;
 };
 constexpr FieldDefault kSlotDefaults[] = {
-    {field::vx, field::linkX, 0},        {field::halfWidth, field::halfWidth, 32},
-    {field::vy, field::linkY, 0},        {field::halfHeight, field::halfHeight, 32},
-    {field::drawLayer, field::drawLayer, 4}, {field::hitClass, field::hitClass, 1},
-    {field::started, 33, 0},             {field::score, field::score, 100},
-    {field::unused35, field::unused35, 0xFFFF}, {field::heading, field::work7, 0},
-    {field::scale, field::scale, 0x10000}, {field::alpha, field::alpha, 255},
-    {field::unused41, field::parent, 0}, {field::partIndex, field::partIndex, 0},
-    {field::param, field::hitFlash, 0},   {field::deathTimer, field::work9, 0},
+    {field::vx, field::linkX, 0},
+    {field::halfWidth, field::halfWidth, 32},
+    {field::vy, field::linkY, 0},
+    {field::halfHeight, field::halfHeight, 32},
+    {field::drawLayer, field::drawLayer, 4},
+    {field::hitClass, field::hitClass, 1},
+    {field::started, 33, 0},
+    {field::score, field::score, 100},
+    {field::unused35, field::unused35, 0xFFFF},
+    {field::heading, field::work7, 0},
+    {field::scale, field::scale, 0x10000},
+    {field::alpha, field::alpha, 255},
+    {field::unused41, field::parent, 0},
+    {field::partIndex, field::partIndex, 0},
+    {field::param, field::hitFlash, 0},
+    {field::deathTimer, field::work9, 0},
 };
 
 }  // namespace

@@ -97,24 +97,23 @@ struct ObjectPool {
 // names: derive a view of your own and add them (see EnemyView).
 struct PoolView {
   ObjectPool& pool;
-  PoolField x, vx, y, vy, halfWidth, halfHeight, state, type, heading, scale, alpha, drawAngle, frame,
-      frameTick, imageRow, param, timer, mirror, phase;
+  PoolField x, vx, y, vy, halfWidth, halfHeight, state, type, heading, scale, alpha, drawAngle, frame, frameTick,
+      imageRow, param, timer, mirror, phase;
 
   constexpr explicit PoolView(ObjectPool& p)
       : pool(p), x(p.field[field::x]), vx(p.field[field::vx]), y(p.field[field::y]), vy(p.field[field::vy]),
-        halfWidth(p.field[field::halfWidth]), halfHeight(p.field[field::halfHeight]),
-        state(p.field[field::state]), type(p.field[field::type]), heading(p.field[field::heading]),
-        scale(p.field[field::scale]), alpha(p.field[field::alpha]), drawAngle(p.field[field::drawAngle]),
-        frame(p.field[field::frame]), frameTick(p.field[field::frameTick]), imageRow(p.field[field::imageRow]),
-        param(p.field[field::param]), timer(p.field[field::timer]), mirror(p.field[field::mirror]),
-        phase(p.field[field::phase]) {}
+        halfWidth(p.field[field::halfWidth]), halfHeight(p.field[field::halfHeight]), state(p.field[field::state]),
+        type(p.field[field::type]), heading(p.field[field::heading]), scale(p.field[field::scale]),
+        alpha(p.field[field::alpha]), drawAngle(p.field[field::drawAngle]), frame(p.field[field::frame]),
+        frameTick(p.field[field::frameTick]), imageRow(p.field[field::imageRow]), param(p.field[field::param]),
+        timer(p.field[field::timer]), mirror(p.field[field::mirror]), phase(p.field[field::phase]) {}
 };
 
 // The enemy pool's fields by name.
 struct EnemyView : PoolView {
-  PoolField dirX, anchorX, linkX, dirY, anchorY, linkY, drawLayer, hitClass, started, work1, work2, work3, work4,
-      work5, work6, spin, fireTimer, hp, maxHp, dropCount, dropBonus, score, work7, linkCount, parent, partIndex,
-      groupId, hitFlash, spawnParam, deathTimer, work8, deathSound, work9;
+  PoolField dirX, anchorX, linkX, dirY, anchorY, linkY, drawLayer, hitClass, started, work1, work2, work3, work4, work5,
+      work6, spin, fireTimer, hp, maxHp, dropCount, dropBonus, score, work7, linkCount, parent, partIndex, groupId,
+      hitFlash, spawnParam, deathTimer, work8, deathSound, work9;
 
   constexpr explicit EnemyView(ObjectPool& p)
       : PoolView(p), dirX(p.field[field::dirX]), anchorX(p.field[field::anchorX]), linkX(p.field[field::linkX]),

@@ -15,10 +15,10 @@ enum ScoreCategory { kScoreHit = 0, kScoreGold, kScoreEnemy, kScoreMedal, kScore
 
 struct RunState {
   int32_t score = 0;
-  int32_t magic = 0;             // magics in hand
-  int32_t magicCap = 0;          // the character's maximum stock
-  int32_t magicGauge = 0;        // 0..1279
-  int32_t grazeGauge = 0;        // 0..256
+  int32_t magic = 0;       // magics in hand
+  int32_t magicCap = 0;    // the character's maximum stock
+  int32_t magicGauge = 0;  // 0..1279
+  int32_t grazeGauge = 0;  // 0..256
   int32_t invincibleTimer = 0;
   int32_t giveUpTimer = 0;
   int32_t extendAccumulator = 0;
@@ -30,11 +30,11 @@ struct RunState {
   int32_t continuesLeft = 0;
   int32_t continuesPerRun = 10;
   int32_t noReplaySave = 0;
-  int32_t gaveUp = 0;            // 1 once the player gave up (G) in live play
+  int32_t gaveUp = 0;  // 1 once the player gave up (G) in live play
   int32_t takeoverCount = 0;
   std::array<int32_t, kEquipmentSlots> equipment{};
   int32_t stageGold = 0;
-  int32_t goldBonus = 0;         // percent
+  int32_t goldBonus = 0;  // percent
   int32_t moneyEarned = 0;
   int32_t killCount = 0;
   // The stage count the score began at: the run's first stage, or the stage

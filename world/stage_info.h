@@ -11,10 +11,10 @@ struct StageInfo {
   int stageId;
   const char* tileSheet;
   const char* mapFile;
-  int baseSpeed[3];        // of the three scroll layers, position units per frame
-  int cameraLayer;         // the layer the enemies ride on
-  int musicEntry;          // the stage's music in the music table
+  int baseSpeed[3];  // of the three scroll layers, position units per frame
+  int cameraLayer;   // the layer the enemies ride on
+  int musicEntry;    // the stage's music in the music table
   ScrollRule scrollRule;
-  bool animatedWater;      // the lower tile layers' water tiles shimmer
-  const char* bossMusic;   // the stage's own boss music file, or nullptr
+  bool animatedWater;     // the lower tile layers' water tiles shimmer
+  const char* bossMusic;  // the stage's own boss music file, or nullptr
 };

@@ -31,5 +31,5 @@ namespace drawLayer {
 constexpr int ground = 1;     // flat on the ground (wrecks)
 constexpr int raisedLow = 2;  // standing on the ground, drawn before ...
 constexpr int raised = 3;     // ... the taller ground enemies
-constexpr int air = 4;     // in the air, over the map
+constexpr int air = 4;        // in the air, over the map
 }  // namespace drawLayer

@@ -60,31 +60,31 @@ const Sheet& explosionSheet(int variant);
 // and edges around wall-fill cells (top-left, top, top-right / left, fill,
 // right / bottom-left, bottom, bottom-right).
 namespace tile {
-inline constexpr int kGround = 0;         // 0..3 plain ground variants
+inline constexpr int kGround = 0;  // 0..3 plain ground variants
 inline constexpr int kCrater = 4;
 inline constexpr int kRocks = 5;
-inline constexpr int kTuft = 6;           // vegetation or growth on the ground
-inline constexpr int kMarking = 7;        // a plate or marking in the ground
-inline constexpr int kGroundB = 16;       // 16..19 second ground material
-inline constexpr int kGroundBDetail = 20; // 20..23 details on the second material
+inline constexpr int kTuft = 6;            // vegetation or growth on the ground
+inline constexpr int kMarking = 7;         // a plate or marking in the ground
+inline constexpr int kGroundB = 16;        // 16..19 second ground material
+inline constexpr int kGroundBDetail = 20;  // 20..23 details on the second material
 inline constexpr int kWallTopLeft = 32, kWallTop = 33, kWallTopRight = 34;
 inline constexpr int kWallLeft = 48, kWallFill = 49, kWallRight = 50;
 inline constexpr int kWallBottomLeft = 64, kWallBottom = 65, kWallBottomRight = 66;
-inline constexpr int kWallBlock = 35;     // a free-standing one-cell block
-inline constexpr int kWallFeature = 36;   // 36..39, 51..55, 67..71: fill variants (hatches, vents, lamps)
-inline constexpr int kOverlay = 80;       // 80..87 transparent: clouds, trees, bushes, debris, beacon, pipes
-inline constexpr int kWaterAnimated = 96; // 96..99: frames of the animated water (stage 1 cycles them)
-inline constexpr int kWater = 100;        // 100..103 still water variants
-inline constexpr int kFar = 112;          // 112..119 dim far ground for the lowest layer
-inline constexpr int kRoad = 128;         // 128 vertical, 129 horizontal, 130 crossing, 131 end
-inline constexpr int kPad = 132;          // 132..135 landing pads, rails, bridge
-inline constexpr int kMetal = 144;        // 144..151 metal floor and its details
-inline constexpr int kGroundShadow = 160; // 160..167 shaded ground (under large structures)
-inline constexpr int kRoof = 176;         // 176..183 building roofs
-inline constexpr int kOverlayB = 192;     // 192..199 more transparent overlays
-inline constexpr int kRuin = 208;         // 208..215 broken wall pieces (transparent around)
-inline constexpr int kFarB = 224;         // 224..231 far ground details
-inline constexpr int kGlow = 240;         // 240..247 lit ground (lamps, vents, runway lights)
+inline constexpr int kWallBlock = 35;      // a free-standing one-cell block
+inline constexpr int kWallFeature = 36;    // 36..39, 51..55, 67..71: fill variants (hatches, vents, lamps)
+inline constexpr int kOverlay = 80;        // 80..87 transparent: clouds, trees, bushes, debris, beacon, pipes
+inline constexpr int kWaterAnimated = 96;  // 96..99: frames of the animated water (stage 1 cycles them)
+inline constexpr int kWater = 100;         // 100..103 still water variants
+inline constexpr int kFar = 112;           // 112..119 dim far ground for the lowest layer
+inline constexpr int kRoad = 128;          // 128 vertical, 129 horizontal, 130 crossing, 131 end
+inline constexpr int kPad = 132;           // 132..135 landing pads, rails, bridge
+inline constexpr int kMetal = 144;         // 144..151 metal floor and its details
+inline constexpr int kGroundShadow = 160;  // 160..167 shaded ground (under large structures)
+inline constexpr int kRoof = 176;          // 176..183 building roofs
+inline constexpr int kOverlayB = 192;      // 192..199 more transparent overlays
+inline constexpr int kRuin = 208;          // 208..215 broken wall pieces (transparent around)
+inline constexpr int kFarB = 224;          // 224..231 far ground details
+inline constexpr int kGlow = 240;          // 240..247 lit ground (lamps, vents, runway lights)
 }  // namespace tile
 
 // A stage's own sheets. Where a sheet has an `altPath`, the loader takes

@@ -44,16 +44,16 @@ constexpr int sprinkler = 122, sprinklerPod = 123, wingGunner = 124, fanShip = 1
 constexpr int spinningCore = 131, corePod = 132, coreShell = 133, coreShellGun = 134;
 // Stage 1 boss and its parts.
 constexpr int boss1 = 200, boss1Plate = 201, boss1Core = 202, boss1Turret = 203, boss1SideGun = 204,
-              boss1TurretGun = 205, boss1Pod = 206, boss1Arm = 207, boss1Claw = 208, boss1RodArm = 209,
-              boss1Rod = 210, boss1PlateCap = 211, aircraftWreck = 212;
+              boss1TurretGun = 205, boss1Pod = 206, boss1Arm = 207, boss1Claw = 208, boss1RodArm = 209, boss1Rod = 210,
+              boss1PlateCap = 211, aircraftWreck = 212;
 // Stage 2 boss, its parts and its second form.
-constexpr int boss2 = 232, boss2Arm = 233, boss2CoreCover = 234, boss2ArmJoint = 235, boss2Thigh = 236,
-              boss2Shin = 237, boss2CoverArm = 238, boss2ArmGun = 239, boss2SmallGun = 240, boss2LegFrame = 241,
-              boss2SecondForm = 242, boss2SecondGun = 243, boss2SecondCore = 244;
+constexpr int boss2 = 232, boss2Arm = 233, boss2CoreCover = 234, boss2ArmJoint = 235, boss2Thigh = 236, boss2Shin = 237,
+              boss2CoverArm = 238, boss2ArmGun = 239, boss2SmallGun = 240, boss2LegFrame = 241, boss2SecondForm = 242,
+              boss2SecondGun = 243, boss2SecondCore = 244;
 // Stage 3 boss, its parts and its second form.
-constexpr int boss3 = 250, boss3Shell = 251, boss3ShellGun = 252, boss3Eye = 253, boss3EyeGun = 254,
-              boss3Spark = 255, boss3Wing = 256, boss3WingGun = 257, boss3Fin = 259, boss3FinGun = 260,
-              boss3SecondForm = 261, boss3SecondArm = 262, boss3SecondGun = 263;
+constexpr int boss3 = 250, boss3Shell = 251, boss3ShellGun = 252, boss3Eye = 253, boss3EyeGun = 254, boss3Spark = 255,
+              boss3Wing = 256, boss3WingGun = 257, boss3Fin = 259, boss3FinGun = 260, boss3SecondForm = 261,
+              boss3SecondArm = 262, boss3SecondGun = 263;
 // Stage 4 boss, its parts and its second form.
 constexpr int boss4 = 270, boss4Shield = 271, boss4Turret = 272, boss4Pod = 273, boss4Barrel = 274,
               boss4BarrelTip = 275, boss4SecondForm = 276, boss4SecondWing = 277, boss4SecondFin = 278,
@@ -100,7 +100,7 @@ struct EnemyTypeInfo {
   int scheduleType;       // the map's schedule type, -1 for types no map sends
   int firstSlot;          // first enemy slot the schedule searches for it
   BodyPlan body;
-  int look;               // variant of the body plan (the outline of a boss core)
+  int look;  // variant of the body plan (the outline of a boss core)
   PartIndexRule partIndex;
 };
 
@@ -115,8 +115,7 @@ constexpr EnemyTypeInfo root(int type, std::string_view name, int scheduleType, 
   return {type, name, scheduleType, firstSlot, body, look, Zero};
 }
 // A type made by another enemy (a part, escort or projectile).
-constexpr EnemyTypeInfo made(int type, std::string_view name, BodyPlan body, PartIndexRule index = Zero,
-                             int look = 0) {
+constexpr EnemyTypeInfo made(int type, std::string_view name, BodyPlan body, PartIndexRule index = Zero, int look = 0) {
   return {type, name, -1, 0, body, look, index};
 }
 

@@ -26,24 +26,24 @@ constexpr Run kSplashAho[] = {whole(96, 96)};
 constexpr Run kSplashSita[] = {whole(256, 32)};
 
 constexpr Run kHud[] = {
-    {0, 64, 128, 32, 1, 0, 0, 0, 0},      // magic gauge label
-    {0, 96, 128, 32, 1, 0, 0, 1, 0},      // graze gauge label
-    {0, 16, 114, 16, 1, 0, 0, 2, 0},      // gauge bar
-    {128, 0, 128, 96, 2, 0, 96, 3, 0},    // emblem, replay sign
-    {0, 32, 16, 16, 8, 16, 0, 4, 0},      // life icons
-    {0, 48, 16, 16, 8, 16, 0, 5, 0},      // magic icons
-    {0, 192, 64, 4, 1, 0, 0, 6, 0},       // enemy gauge bar
-    {0, 196, 68, 8, 1, 0, 0, 7, 0},       // enemy gauge frame
-    {0, 160, 114, 22, 1, 0, 0, 8, 0},     // player gauge frame
+    {0, 64, 128, 32, 1, 0, 0, 0, 0},    // magic gauge label
+    {0, 96, 128, 32, 1, 0, 0, 1, 0},    // graze gauge label
+    {0, 16, 114, 16, 1, 0, 0, 2, 0},    // gauge bar
+    {128, 0, 128, 96, 2, 0, 96, 3, 0},  // emblem, replay sign
+    {0, 32, 16, 16, 8, 16, 0, 4, 0},    // life icons
+    {0, 48, 16, 16, 8, 16, 0, 5, 0},    // magic icons
+    {0, 192, 64, 4, 1, 0, 0, 6, 0},     // enemy gauge bar
+    {0, 196, 68, 8, 1, 0, 0, 7, 0},     // enemy gauge frame
+    {0, 160, 114, 22, 1, 0, 0, 8, 0},   // player gauge frame
 };
 
 constexpr Run kWindow[] = {
-    {0, 0, 16, 16, 2, 16, 0, 0, 0},    // corners top-left, top-right
-    {0, 16, 16, 16, 2, 16, 0, 0, 2},   // corners bottom-left, bottom-right
-    {32, 0, 64, 16, 2, 0, 16, 1, 0},   // edges top, bottom
-    {0, 32, 16, 64, 2, 16, 0, 1, 2},   // edges left, right
-    {256, 0, 256, 256, 1, 0, 0, 2, 0}, // fill
-    {0, 256, 320, 32, 1, 0, 0, 3, 0},  // title bar
+    {0, 0, 16, 16, 2, 16, 0, 0, 0},     // corners top-left, top-right
+    {0, 16, 16, 16, 2, 16, 0, 0, 2},    // corners bottom-left, bottom-right
+    {32, 0, 64, 16, 2, 0, 16, 1, 0},    // edges top, bottom
+    {0, 32, 16, 64, 2, 16, 0, 1, 2},    // edges left, right
+    {256, 0, 256, 256, 1, 0, 0, 2, 0},  // fill
+    {0, 256, 320, 32, 1, 0, 0, 3, 0},   // title bar
 };
 
 constexpr Run kSidePanels[] = {{0, 0, 120, 480, 4, 128, 0, 0, 0}};
@@ -56,8 +56,8 @@ constexpr Run kMessage[] = {
 };
 
 constexpr Run kBossMessage[] = {
-    {0, 0, 320, 64, 2, 0, 64, 0, 0},    // warning band, two frames
-    {320, 0, 128, 64, 1, 0, 0, 0, 2},   // warning card
+    {0, 0, 320, 64, 2, 0, 64, 0, 0},      // warning band, two frames
+    {320, 0, 128, 64, 1, 0, 0, 0, 2},     // warning card
     {0, 128, 400, 112, 2, 0, 128, 1, 0},  // talk balloon back, frame
     {0, 368, 320, 128, 2, 0, 128, 2, 0},  // the two heroes' talk portraits
 };
@@ -69,9 +69,8 @@ constexpr Run kFace01[] = {
     {0, 128, 128, 128, 4, 128, 0, 1, 0},
 };
 constexpr Run kFace02[] = {
-    {0, 0, 128, 128, 4, 128, 0, 0, 0},   {0, 128, 128, 128, 4, 128, 0, 1, 0},
-    {0, 256, 128, 128, 4, 128, 0, 2, 0}, {0, 384, 128, 128, 4, 128, 0, 3, 0},
-    {0, 512, 128, 128, 4, 128, 0, 4, 0},
+    {0, 0, 128, 128, 4, 128, 0, 0, 0},   {0, 128, 128, 128, 4, 128, 0, 1, 0}, {0, 256, 128, 128, 4, 128, 0, 2, 0},
+    {0, 384, 128, 128, 4, 128, 0, 3, 0}, {0, 512, 128, 128, 4, 128, 0, 4, 0},
 };
 
 constexpr Run kScreen[] = {whole(640, 480)};
@@ -146,24 +145,18 @@ struct StageMessage {
   Sheet sheet;
 };
 constexpr StageMessage kStageMessages[] = {
-    {1, {"data\\mes_bos_01.bmp", 320, 768, kMes4}},
-    {2, {"data\\mes_bos_02.bmp", 320, 384, kMes2}},
-    {3, {"data\\mes_bos_03.bmp", 320, 576, kMes3}},
-    {4, {"data\\mes_bos_04.bmp", 320, 576, kMes3}},
-    {5, {"data\\mes_bos_05.bmp", 320, 576, kMes3}},
-    {6, {"data\\mes_bos_06.bmp", 320, 384, kMes2}},
+    {1, {"data\\mes_bos_01.bmp", 320, 768, kMes4}},    {2, {"data\\mes_bos_02.bmp", 320, 384, kMes2}},
+    {3, {"data\\mes_bos_03.bmp", 320, 576, kMes3}},    {4, {"data\\mes_bos_04.bmp", 320, 576, kMes3}},
+    {5, {"data\\mes_bos_05.bmp", 320, 576, kMes3}},    {6, {"data\\mes_bos_06.bmp", 320, 384, kMes2}},
     {11, {"data\\mes_bos_ex01.bmp", 320, 192, kMes1}},
 };
 
 constexpr Run kStoryScene[] = {whole(480, 240)};
 constexpr Run kStoryFigure[] = {whole(192, 256)};
 constexpr Sheet kStoryPictures[] = {
-    {"up_data02\\story_sky.bmp", 480, 240, kStoryScene},
-    {"up_data02\\story_town.bmp", 480, 240, kStoryScene},
-    {"up_data02\\story_fortress.bmp", 480, 240, kStoryScene},
-    {"up_data02\\story_nokundhi.bmp", 192, 256, kStoryFigure},
-    {"up_data02\\story_tukuyu.bmp", 192, 256, kStoryFigure},
-    {"up_data02\\story_enemy.bmp", 192, 256, kStoryFigure},
+    {"up_data02\\story_sky.bmp", 480, 240, kStoryScene},      {"up_data02\\story_town.bmp", 480, 240, kStoryScene},
+    {"up_data02\\story_fortress.bmp", 480, 240, kStoryScene}, {"up_data02\\story_nokundhi.bmp", 192, 256, kStoryFigure},
+    {"up_data02\\story_tukuyu.bmp", 192, 256, kStoryFigure},  {"up_data02\\story_enemy.bmp", 192, 256, kStoryFigure},
 };
 
 constexpr std::size_t kAllCount = kSheets.size() + std::size(kStageMessages) + std::size(kStoryPictures);

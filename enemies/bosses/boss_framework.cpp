@@ -37,9 +37,7 @@ constexpr Burst kFinalBlast[] = {{16, 8, kFire, 8},  {24, 16, kFire, 8}, {32, 24
                                  {48, 40, kWave, 0}, {56, 48, kWave, 0}, {64, 56, kWave, 0}};
 constexpr Burst kShudderBurst = {24, 8, kFire, 2};
 
-void burst(int x, int y, const Burst& b) {
-  enemyBurst(x, y, b.count, b.kind, b.debris, b.radius);
-}
+void burst(int x, int y, const Burst& b) { enemyBurst(x, y, b.count, b.kind, b.debris, b.radius); }
 
 // A random offset in pixels within a box of half size `half` (the number is
 // drawn even for an empty box, so the sequence never depends on the size).

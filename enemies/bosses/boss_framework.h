@@ -13,14 +13,14 @@
 #include "world/object_pool.h"
 
 struct BossRosterEntry {
-  int stage;          // whose image rows the boss uses
-  int type;           // behaviour type (its schedule type is in the enemy types table)
+  int stage;  // whose image rows the boss uses
+  int type;   // behaviour type (its schedule type is in the enemy types table)
   int hp;
   int halfWidth, halfHeight;
-  int hitClass;       // at set-up
+  int hitClass;  // at set-up
   int score;
-  int drops;          // dropCount; every boss adds a drop bonus
-  int stageState;     // set at set-up (kStageRunning: the boss sets it later itself)
+  int drops;       // dropCount; every boss adds a drop bonus
+  int stageState;  // set at set-up (kStageRunning: the boss sets it later itself)
 };
 
 inline constexpr BossRosterEntry kBossRoster[] = {
@@ -71,10 +71,14 @@ void bossPartDeath(int slot, int ship);
 // hit class and points as given; its side of a pair; its programme, which
 // turns it active before `setUp` runs (nullptr: nothing more to set up) and
 // dies with its parent once the parent stops.
-constexpr PartType bossPart(int type, int hp, int halfWidth, int halfHeight, int hitClass, int score,
-                            Pairing pairing, ProgrammeStep setUp, ProgrammeStep act) {
+constexpr PartType bossPart(int type, int hp, int halfWidth, int halfHeight, int hitClass, int score, Pairing pairing,
+                            ProgrammeStep setUp, ProgrammeStep act) {
   return {type,
-          {.hp = hp, .halfWidth = halfWidth, .halfHeight = halfHeight, .hitClass = hitClass, .score = score,
+          {.hp = hp,
+           .halfWidth = halfWidth,
+           .halfHeight = halfHeight,
+           .hitClass = hitClass,
+           .score = score,
            .heading = 256},
           pairing,
           {setUp, act, bossPartDeath, ParentRule::diesWhenParentStops}};

@@ -24,8 +24,8 @@ void mirroredPair(int x, int y, int f) {
   // the vertical through (x, y): 512 - (96 - u) = u + 416.
   for (int s = -1; s <= 1; s += 2) {
     const int angle = s < 0 ? normAngle(96 - u) : normAngle(u + 416);
-    fireBullet(angle, x + s * cos128[a] * kPairRadius, y + sin128[a] * kPairRadius, kPairSpeed, kPairKind,
-               kPairDelay, false);
+    fireBullet(angle, x + s * cos128[a] * kPairRadius, y + sin128[a] * kPairRadius, kPairSpeed, kPairKind, kPairDelay,
+               false);
   }
 }
 

@@ -39,9 +39,14 @@ std::string findChromium() {
 // kills it after 90 s. The exit status, or -1.
 int runChromium(const std::string& chromium, const fs::path& profile, std::vector<std::string> args,
                 const fs::path& outFile) {
-  std::vector<std::string> all = {chromium,         "--headless",        "--no-sandbox",
-                                  "--disable-gpu",  "--no-first-run",    "--disable-dev-shm-usage",
-                                  "--hide-scrollbars", "--user-data-dir=" + profile.string()};
+  std::vector<std::string> all = {chromium,
+                                  "--headless",
+                                  "--no-sandbox",
+                                  "--disable-gpu",
+                                  "--no-first-run",
+                                  "--disable-dev-shm-usage",
+                                  "--hide-scrollbars",
+                                  "--user-data-dir=" + profile.string()};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : all) argv.push_back(arg.data());
@@ -124,9 +129,10 @@ TEST_F(BoardPage, ChromiumShowsTheBoardsInOrderAndNamesAsText) {
   for (const auto& [file, size] : shots) {
     const fs::path shot = fs::path(VELKARO_SHOTS_DIR) / file;
     fs::remove(shot, ec);
-    EXPECT_EQ(runChromium(chromium, profile, {"--screenshot=" + shot.string(), std::string("--window-size=") + size, url},
-                          dir / "shot.log"),
-              0);
+    EXPECT_EQ(
+        runChromium(chromium, profile, {"--screenshot=" + shot.string(), std::string("--window-size=") + size, url},
+                    dir / "shot.log"),
+        0);
     EXPECT_EQ(readFile(shot).substr(0, 8), "\x89PNG\r\n\x1A\n") << shot;
   }
 }
@@ -164,8 +170,9 @@ TEST_F(VerifiedPage, UploadingAReplayThroughTheFormListsTheRun) {
   fs::remove(shot, ec);
   const fs::path script = fs::path(VELKARO_SERVER_TESTS_DIR) / "board_upload.cjs";
   const fs::path out = dir / "upload.json";
-  std::vector<std::string> all = {"/usr/bin/node",  script.string(), modules.string(), chromium,
-                                  "http://127.0.0.1:" + std::to_string(port) + "/", replay.string(), shot.string()};
+  std::vector<std::string> all = {
+      "/usr/bin/node", script.string(), modules.string(), chromium, "http://127.0.0.1:" + std::to_string(port) + "/",
+      replay.string(), shot.string()};
   std::vector<char*> argv;
   for (std::string& arg : all) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -197,8 +204,7 @@ TEST_F(VerifiedPage, UploadingAReplayThroughTheFormListsTheRun) {
   const std::string pieces[] = {"\"section\":true", "\"howToWatch\":true",
                                 "\"upload\":\"{\\\"id\\\":1,\\\"status\\\":\\\"pending\\\"}\"", row,
                                 "\"link\":\"/replays/1.dat\""};
-  for (const std::string& piece : pieces)
-    EXPECT_NE(report.find(piece), std::string::npos) << piece << "\n" << report;
+  for (const std::string& piece : pieces) EXPECT_NE(report.find(piece), std::string::npos) << piece << "\n" << report;
   EXPECT_EQ(readFile(shot).substr(0, 8), "\x89PNG\r\n\x1A\n") << shot;
 }
 

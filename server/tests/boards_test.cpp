@@ -55,7 +55,8 @@ TEST_F(Boards, BestFirstAndEqualScoresByEarlierUpload) {
   EXPECT_EQ(lines(body("/velkaro4_t_02.log")).size(), 1u);
 
   const std::string json = body("/boards/1.json");
-  EXPECT_EQ(json.rfind("{\"board\":1,\"title\":\"Normal\",\"entries\":[{\"rank\":1,\"name\":\"A\",\"score\":900,", 0), 0u)
+  EXPECT_EQ(json.rfind("{\"board\":1,\"title\":\"Normal\",\"entries\":[{\"rank\":1,\"name\":\"A\",\"score\":900,", 0),
+            0u)
       << json;
   EXPECT_LT(json.find("\"name\":\"B\""), json.find("\"name\":\"C\""));
   EXPECT_LT(json.find("\"name\":\"C\""), json.find("\"name\":\"E\""));
@@ -68,7 +69,8 @@ TEST_F(Boards, BestFirstAndEqualScoresByEarlierUpload) {
 TEST_F(Boards, HostileTextsAreStoredAndServedLiterally) {
   // Each fits the 8-byte name field.
   const std::string names[] = {
-      "a,b\r\nc", "x');DROP", "<script>", std::string("n\0l\x7F", 4), "\x83\x65\x83\x58\x83\x67" /* テスト */, "&amp;\"'",
+      "a,b\r\nc", "x');DROP", "<script>", std::string("n\0l\x7F", 4), "\x83\x65\x83\x58\x83\x67" /* テスト */,
+      "&amp;\"'",
   };
   int score = 100;
   for (const std::string& name : names) ASSERT_EQ(status(uploadTarget(score--, name, 0, 1, 60, "1,2\n3")), 200);
@@ -91,7 +93,8 @@ TEST_F(Boards, HostileTextsAreStoredAndServedLiterally) {
     ASSERT_EQ(f.size(), 6u) << log[i];
     EXPECT_EQ(f[1], expectedNames[i]);
     EXPECT_EQ(f[4], "1 2 3");
-    EXPECT_TRUE(std::none_of(log[i].begin(), log[i].end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
+    EXPECT_TRUE(
+        std::none_of(log[i].begin(), log[i].end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
   }
 
   // JSON: the texts exactly, as escapes where JSON needs them.
@@ -185,8 +188,11 @@ TEST(ScoredProgram, KeepsItsDataAcrossARestart) {
 
 TEST(BoardTexts, ShiftJisToUtf8) {
   EXPECT_EQ(scored::sjisToUtf8("AB\xB1\x83\x65"), "ABｱテ");
-  EXPECT_EQ(scored::sjisToUtf8("\x83"), "\xEF\xBF\xBD");       // cut in half
-  EXPECT_EQ(scored::sjisToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");  // no such byte
+  EXPECT_EQ(scored::sjisToUtf8("\x83"), "\xEF\xBF\xBD");  // cut in half
+  EXPECT_EQ(scored::sjisToUtf8("a\xFF"
+                               "b"),
+            "a\xEF\xBF\xBD"
+            "b");  // no such byte
 }
 
 }  // namespace

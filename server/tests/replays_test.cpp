@@ -66,8 +66,12 @@ TEST(ReplayHeader, ReadsTheDemoAndRefusesOtherFiles) {
   scored_test::setReplayInt(badMode, 32, 9);
   scored_test::setReplayInt(mode8, 32, 8);
   const std::pair<std::string, bool> files[] = {
-      {demo.substr(0, demo.size() - 1), false}, {demo + '\0', false}, {badTag, false},
-      {badMode, false},                         {mode8, true},        {"", false},
+      {demo.substr(0, demo.size() - 1), false},
+      {demo + '\0', false},
+      {badTag, false},
+      {badMode, false},
+      {mode8, true},
+      {"", false},
   };
   for (const auto& [file, taken] : files) {
     std::string why;
@@ -225,8 +229,13 @@ TEST_F(ReplayRoutes, TheQueueIsBounded) {
 
 TEST_F(ReplayRoutes, EveryReplyCarriesTheFramingAndSniffingHeaders) {
   const std::pair<std::string, std::string> requests[] = {
-      {"GET", "/"},           {"GET", "/boards/1.json"}, {"GET", "/velkaro4_t_00.log"}, {"GET", "/nope"},
-      {"GET", "/verified/0.json"}, {"POST", "/replays"}, {"POST", "/boards/1.json"},
+      {"GET", "/"},
+      {"GET", "/boards/1.json"},
+      {"GET", "/velkaro4_t_00.log"},
+      {"GET", "/nope"},
+      {"GET", "/verified/0.json"},
+      {"POST", "/replays"},
+      {"POST", "/boards/1.json"},
   };
   for (const auto& [method, target] : requests) {
     auto result = method == "GET" ? get(target) : post(target, "x");

@@ -35,10 +35,10 @@ inline std::string encode(const std::string& value) {
 }
 
 // The target of an upload of these values, as the game builds it.
-inline std::string uploadTarget(long long score, const std::string& name, int board, int character = 1,
-                                int fps = 61, const std::string& date = "2024/05/01") {
-  return "/save_velkaro4_t.cgi?" + std::to_string(score) + "&" + encode(name) + "&" + std::to_string(character) +
-         "&" + std::to_string(fps) + "&" + encode(date) + "&" + std::to_string(board) + "&v0120&0";
+inline std::string uploadTarget(long long score, const std::string& name, int board, int character = 1, int fps = 61,
+                                const std::string& date = "2024/05/01") {
+  return "/save_velkaro4_t.cgi?" + std::to_string(score) + "&" + encode(name) + "&" + std::to_string(character) + "&" +
+         std::to_string(fps) + "&" + encode(date) + "&" + std::to_string(board) + "&v0120&0";
 }
 
 inline std::filesystem::path makeTempDir() {
@@ -53,7 +53,9 @@ inline std::string readBytes(const std::filesystem::path& path) {
 
 // The attract demo the generator writes into the game folder: a real run of
 // mode 1 (Normal), verified by the game.
-inline std::string attractDemo() { return readBytes(std::filesystem::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat"); }
+inline std::string attractDemo() {
+  return readBytes(std::filesystem::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat");
+}
 
 inline int32_t replayInt(const std::string& replay, size_t offset) {
   uint32_t value = 0;

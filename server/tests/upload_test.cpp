@@ -24,8 +24,10 @@ TEST(UploadQuery, TakesTheEightValues) {
       // An empty board as the game sends it.
       {"0&&0&0&&2&v0120&0", 0, "", 0, 0, "", 2},
       // Eight bytes of Shift-JIS (four characters) and the signs the game leaves unencoded.
-      {"2147483647&%83e%83X%83g%82%A0&6&1&2024%2F12%2F31&0&v0120&0", 2147483647, "\x83" "e\x83X\x83g\x82\xA0", 6, 1,
-       "2024/12/31", 0},
+      {"2147483647&%83e%83X%83g%82%A0&6&1&2024%2F12%2F31&0&v0120&0", 2147483647,
+       "\x83"
+       "e\x83X\x83g\x82\xA0",
+       6, 1, "2024/12/31", 0},
       {"007&@:;<=>?_&0&60&x&0&v0120&0", 7, "@:;<=>?_", 0, 60, "x", 0},
       // '+' is a plus sign; '%26' an ampersand inside a value.
       {"5&A+B%26C&1&2&&1&v0120&0", 5, "A+B&C", 1, 2, "", 1},
@@ -47,36 +49,36 @@ TEST(UploadQuery, TakesTheEightValues) {
 // Each is refused over HTTP too; see MalformedUploadsAreRefusedAndNotStored.
 const char* const kMalformed[] = {
     "",
-    "1&A&0&60&d&0&v0120",              // seven values
-    "1&A&0&60&d&0&v0120&0&",           // nine
-    "1&A&0&60&d&0&v0120&0&x",          // nine
-    "abc&A&0&60&d&0&v0120&0",          // score not a number
-    "-5&A&0&60&d&0&v0120&0",           // negative score
-    "+5&A&0&60&d&0&v0120&0",           // signed
-    "1e3&A&0&60&d&0&v0120&0",          //
-    "&A&0&60&d&0&v0120&0",             // empty score
-    "2147483648&A&0&60&d&0&v0120&0",   // past 32 bits
+    "1&A&0&60&d&0&v0120",             // seven values
+    "1&A&0&60&d&0&v0120&0&",          // nine
+    "1&A&0&60&d&0&v0120&0&x",         // nine
+    "abc&A&0&60&d&0&v0120&0",         // score not a number
+    "-5&A&0&60&d&0&v0120&0",          // negative score
+    "+5&A&0&60&d&0&v0120&0",          // signed
+    "1e3&A&0&60&d&0&v0120&0",         //
+    "&A&0&60&d&0&v0120&0",            // empty score
+    "2147483648&A&0&60&d&0&v0120&0",  // past 32 bits
     "99999999999999999999&A&0&60&d&0&v0120&0",
-    "1&A&x&60&d&0&v0120&0",            // character not a number
-    "1&A&-1&60&d&0&v0120&0",           //
-    "1&A&0&&d&0&v0120&0",              // empty fps
-    "1&ABCDEFGHI&0&60&d&0&v0120&0",    // nine-byte name
+    "1&A&x&60&d&0&v0120&0",                            // character not a number
+    "1&A&-1&60&d&0&v0120&0",                           //
+    "1&A&0&&d&0&v0120&0",                              // empty fps
+    "1&ABCDEFGHI&0&60&d&0&v0120&0",                    // nine-byte name
     "1&%41%42%43%44%45%46%47%48%49&0&60&d&0&v0120&0",  // nine bytes once decoded
     "1&%82%A0%82%A0%82%A0%82%A0%82&0&60&d&0&v0120&0",  // nine bytes of Shift-JIS
-    "1&A%2&0&60&d&0&v0120&0",          // cut escape
-    "1&A%G1&0&60&d&0&v0120&0",         // not hex
-    "1&A&0&60&d%&0&v0120&0",           //
-    "1&A&0&60&2024/05/01/xx&0&v0120&0",  // twelve-byte date
-    "1&A&0&60&d&3&v0120&0",            // board 3
-    "1&A&0&60&d&-1&v0120&0",           //
-    "1&A&0&60&d&01&v0120&0",           //
-    "1&A&0&60&d&&v0120&0",             //
-    "1&A&0&60&d&a&v0120&0",            //
-    "1&A&0&60&d&0&v0121&0",            // unknown version
-    "1&A&0&60&d&0&V0120&0",            //
-    "1&A&0&60&d&0&&0",                 //
-    "1&A&0&60&d&0&v0120&1",            // last value not 0
-    "1&A&0&60&d&0&v0120&",             //
+    "1&A%2&0&60&d&0&v0120&0",                          // cut escape
+    "1&A%G1&0&60&d&0&v0120&0",                         // not hex
+    "1&A&0&60&d%&0&v0120&0",                           //
+    "1&A&0&60&2024/05/01/xx&0&v0120&0",                // twelve-byte date
+    "1&A&0&60&d&3&v0120&0",                            // board 3
+    "1&A&0&60&d&-1&v0120&0",                           //
+    "1&A&0&60&d&01&v0120&0",                           //
+    "1&A&0&60&d&&v0120&0",                             //
+    "1&A&0&60&d&a&v0120&0",                            //
+    "1&A&0&60&d&0&v0121&0",                            // unknown version
+    "1&A&0&60&d&0&V0120&0",                            //
+    "1&A&0&60&d&0&&0",                                 //
+    "1&A&0&60&d&0&v0120&1",                            // last value not 0
+    "1&A&0&60&d&0&v0120&",                             //
 };
 
 TEST(UploadQuery, RefusesMalformedQueries) {

@@ -84,8 +84,8 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 }
 
 std::vector<std::string> verifierOptions() {
-  return {"--verifier", VELKARO_GAME_BIN, "--game-dir", VELKARO_GAME_DIR, "--verify-memory",
-          std::to_string(VELKARO_VERIFY_MEMORY)};
+  return {"--verifier",     VELKARO_GAME_BIN,  "--game-dir",
+          VELKARO_GAME_DIR, "--verify-memory", std::to_string(VELKARO_VERIFY_MEMORY)};
 }
 
 // A GET, given up after `timeoutMs` to connect and as long again to read.
@@ -119,20 +119,23 @@ TEST_F(VerifiedRuns, TheGameUploadsItsAttractDemoAndAnEditedScoreIsRejected) {
   scored_test::fixReplayCheck(edited);
   writeBytes(game / "save" / "edited.dat", edited);
 
-  const ProgramRun verified = runProgram({VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save\\replay_00.dat"});
+  const ProgramRun verified = runProgram(
+      {VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save\\replay_00.dat"});
   EXPECT_EQ(verified.exitCode, 0) << verified.output;
   EXPECT_NE(verified.output.find("verified, score " + std::to_string(recorded) + " (replay 1)"), std::string::npos)
       << verified.output;
   const std::string board = fetch(server.port(), "/verified/1.json");
-  EXPECT_EQ(board.rfind("200 {\"mode\":1,\"title\":\"Normal\",\"runs\":[{\"rank\":1,\"id\":1,\"name\":\"DEMO\",\"score\":" +
-                            std::to_string(recorded) + ",",
-                        0),
-            0u)
+  EXPECT_EQ(
+      board.rfind("200 {\"mode\":1,\"title\":\"Normal\",\"runs\":[{\"rank\":1,\"id\":1,\"name\":\"DEMO\",\"score\":" +
+                      std::to_string(recorded) + ",",
+                  0),
+      0u)
       << board;
   EXPECT_EQ(fetch(server.port(), "/replays/1.dat"), "200 " + demo);
   EXPECT_EQ(fetch(server.port(), "/verified/0.json"), "200 {\"mode\":0,\"title\":\"Easy\",\"runs\":[]}\n");
 
-  const ProgramRun rejected = runProgram({VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save/edited.dat"});
+  const ProgramRun rejected = runProgram(
+      {VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save/edited.dat"});
   EXPECT_EQ(rejected.exitCode, 1) << rejected.output;
   EXPECT_NE(rejected.output.find("rejected: recorded " + std::to_string(recorded + 5000) + ", replayed " +
                                  std::to_string(recorded)),
@@ -146,7 +149,8 @@ TEST_F(VerifiedRuns, TheGameUploadsItsAttractDemoAndAnEditedScoreIsRejected) {
 
   // No server to ask: exit 2.
   std::ofstream(game / "save" / "url.txt") << "http://127.0.0.1:1/\r\n";
-  const ProgramRun noServer = runProgram({VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save/edited.dat"});
+  const ProgramRun noServer = runProgram(
+      {VELKARO_GAME_BIN, "--root", game.string(), "--upload-replay", "save/edited.dat"});
   EXPECT_EQ(noServer.exitCode, 2) << noServer.output;
   EXPECT_NE(noServer.output.find("could not ask the server"), std::string::npos) << noServer.output;
 }
@@ -252,8 +256,7 @@ TEST_F(HostileReplays, AreRefusedOrRejectedAndTheServerKeepsAnswering) {
     EXPECT_NE(json.find("\"status\":\"rejected\""), std::string::npos) << json;
     EXPECT_EQ(json.find("\"reason\":\"\""), std::string::npos) << json;
   }
-  for (int mode = 0; mode < scored::kReplayModes; ++mode)
-    EXPECT_TRUE(store->verifiedRuns(mode).empty()) << mode;
+  for (int mode = 0; mode < scored::kReplayModes; ++mode) EXPECT_TRUE(store->verifiedRuns(mode).empty()) << mode;
   EXPECT_EQ(status("/"), 200);
 }
 

@@ -7,8 +7,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -30,10 +30,20 @@ constexpr int kEdgeMargin = 160;
 // It sways 128 pixels to either side of the ship at its hover height: quickly
 // while its core is shielded, slower later.
 constexpr Ease kHoverEase{0x1000, 256};
-constexpr Weave kShieldedWeave{.offset = 128, .period = 64, .highY = kHoverY / kPixel, .lowY = kHoverY / kPixel,
-                               .x = {0x800, 32}, .y = kHoverEase, .edgeMargin = kEdgeMargin};
-constexpr Weave kWeave{.offset = 128, .period = 64, .highY = kHoverY / kPixel, .lowY = kHoverY / kPixel,
-                       .x = {0x400, 16}, .y = kHoverEase, .edgeMargin = kEdgeMargin};
+constexpr Weave kShieldedWeave{.offset = 128,
+                               .period = 64,
+                               .highY = kHoverY / kPixel,
+                               .lowY = kHoverY / kPixel,
+                               .x = {0x800, 32},
+                               .y = kHoverEase,
+                               .edgeMargin = kEdgeMargin};
+constexpr Weave kWeave{.offset = 128,
+                       .period = 64,
+                       .highY = kHoverY / kPixel,
+                       .lowY = kHoverY / kPixel,
+                       .x = {0x400, 16},
+                       .y = kHoverEase,
+                       .edgeMargin = kEdgeMargin};
 static_assert(kHoverY % kPixel == 0);
 // The tuning of its moves: creeping over the ship as it enters, holding the
 // middle while its pod is out, and its hover height in all of them.
@@ -68,7 +78,8 @@ void fireRings(int slot) {
 void fireLastStand(int slot, int ship) {
   fireDoubleSweep(slot);
   const int aim = aimAngle(player.x[ship], player.y[ship], e.x[slot], e.y[slot]);
-  for (int k = -2; k <= 2; ++k) fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, bulletKind::round, 0, true);
+  for (int k = -2; k <= 2; ++k)
+    fireBullet(normAngle(aim + 48 * k), e.x[slot], e.y[slot], 40, bulletKind::round, 0, true);
 }
 
 // fireTimer runs modulo `cycle`; true on the frames it wraps to 0.

@@ -6,8 +6,8 @@
 #include "assets/catalogue.h"
 #include "combat/enemy_bullets.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage1/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -114,7 +114,8 @@ void sideGunActive(int slot, int) {
   const int ft = e.fireTimer[slot];
   if (ft >= 8 || e.timer[slot] <= 420) return;
   for (int a : {64, 96, 128, 160, 192})
-    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, bulletKind::round, 2 * ft, true);
+    fireBullet(normAngle(2 * (s * ft + a)), e.x[slot], e.y[slot] + 64 * kPixel, ft + 24, bulletKind::round, 2 * ft,
+               true);
 }
 
 // ---- 205: the turret's guns -------------------------------------------------------
@@ -162,12 +163,12 @@ constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
 constexpr PartType kHullParts[] = {
     //       type       hp    box     class       score  side         set-up       act
-    bossPart(plate,     1500, 48, 48, kShotProof, 10000, kSingle,     plateSetUp,  plateActive),
-    bossPart(plateCap,  2000, 48, 48, kShotProof, 10000, kSingle,     nullptr,     plateCapActive),
-    bossPart(core,      3000, 96, 48, kHarmful,   10000, kSingle,     coreSetUp,   coreActive),
-    bossPart(turret,    2000, 64, 32, kHarmful,   100,   kSingle,     turretSetUp, turretActive),
-    bossPart(sideGun,   1000, 64, 64, kHarmful,   50000, pairFrom(1), nullptr,     sideGunActive),
-    bossPart(turretGun, 2000, 48, 32, kHarmful,   10000, pairFrom(0), nullptr,     turretGunActive),
+    bossPart(plate, 1500, 48, 48, kShotProof, 10000, kSingle, plateSetUp, plateActive),
+    bossPart(plateCap, 2000, 48, 48, kShotProof, 10000, kSingle, nullptr, plateCapActive),
+    bossPart(core, 3000, 96, 48, kHarmful, 10000, kSingle, coreSetUp, coreActive),
+    bossPart(turret, 2000, 64, 32, kHarmful, 100, kSingle, turretSetUp, turretActive),
+    bossPart(sideGun, 1000, 64, 64, kHarmful, 50000, pairFrom(1), nullptr, sideGunActive),
+    bossPart(turretGun, 2000, 48, 32, kHarmful, 10000, pairFrom(0), nullptr, turretGunActive),
     // The wreck goes its own way: it never dies with the boss.
     {wreck,
      {.hp = 1000, .halfWidth = 64, .halfHeight = 64, .score = 100, .heading = 256},

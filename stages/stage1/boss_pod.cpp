@@ -9,8 +9,8 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage1/boss.h"
 #include "world/angles.h"
@@ -116,8 +116,7 @@ void podActive(int slot, int ship) {
         playSe(se::kMt1);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (e.phase[slot] >= 5) {
     // Docked: it rides on the boss.
@@ -295,8 +294,8 @@ void rodArmActive(int slot, int) {
       if (near(slot, p.x, p.y, 16)) {
         e.phase[slot] = 3;
         playSe(se::kMt1);
-        spawnDebrisPieces(alongX(e.x[slot], e.heading[slot] + 512, 440),
-                          alongY(e.y[slot], e.heading[slot] + 512, 440), 32);
+        spawnDebrisPieces(alongX(e.x[slot], e.heading[slot] + 512, 440), alongY(e.y[slot], e.heading[slot] + 512, 440),
+                          32);
       }
       break;
     }
@@ -343,11 +342,11 @@ constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 
 constexpr PartType kPodParts[] = {
     //       type    hp     box     class       score  side           set-up       act
-    bossPart(pod,    10000, 32, 32, kHarmful,   10000, kSingle,       podSetUp,    podActive),
-    bossPart(arm,    1500,  48, 48, kHarmful,   100,   pairFrom(0),   armSetUp,    armActive),
-    bossPart(claw,   1500,  48, 48, kHarmful,   30000, kParentsSide,  clawSetUp,   clawActive),
-    bossPart(rodArm, 10000, 32, 32, kShotProof, 10000, pairFrom(2),   rodArmSetUp, rodArmActive),
-    bossPart(rod,    10000, 32, 32, kShotProof, 10000, kParentsSide,  nullptr,     rodActive),
+    bossPart(pod, 10000, 32, 32, kHarmful, 10000, kSingle, podSetUp, podActive),
+    bossPart(arm, 1500, 48, 48, kHarmful, 100, pairFrom(0), armSetUp, armActive),
+    bossPart(claw, 1500, 48, 48, kHarmful, 30000, kParentsSide, clawSetUp, clawActive),
+    bossPart(rodArm, 10000, 32, 32, kShotProof, 10000, pairFrom(2), rodArmSetUp, rodArmActive),
+    bossPart(rod, 10000, 32, 32, kShotProof, 10000, kParentsSide, nullptr, rodActive),
 };
 
 }  // namespace

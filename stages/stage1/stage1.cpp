@@ -8,4 +8,5 @@ void stage1Scroll(int layer) {
   if (layer == 0 && scrollLayers.y[layer] > 0) scrollLayers.y[layer] -= 0x380000;
 }
 
-const StageInfo kStage1 = {1, "data\\hai_01.bmp", "data\\map_01.fmf", {512, 512, 512}, 1, 16, stage1Scroll, true, nullptr};
+const StageInfo kStage1 = {1,      "data\\hai_01.bmp", "data\\map_01.fmf", {512, 512, 512}, 1, 16, stage1Scroll, true,
+                           nullptr};

@@ -9,8 +9,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -97,8 +97,8 @@ void fight(int slot, int ship) {
     playSe(se::shot(4));
     for (int i = 0; i < 8; ++i) {
       const int a = 128 * i;
-      fireBullet(normAngle(a + 512), e.x[slot] + kInwardRadius * 8 * cos128[a], e.y[slot] + kInwardRadius * 8 * sin128[a],
-                 48, bulletKind::sprinkler, 0, false);
+      fireBullet(normAngle(a + 512), e.x[slot] + kInwardRadius * 8 * cos128[a],
+                 e.y[slot] + kInwardRadius * 8 * sin128[a], 48, bulletKind::sprinkler, 0, false);
     }
   }
   if (f % kShellEvery == 0 && e.hitClass[slot] == hitClass::shootable) {

@@ -10,8 +10,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage2/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -118,7 +118,8 @@ void armGunActive(int slot, int ship) {
 struct SmallGunMount {
   int angle, radius, turn;
 };
-constexpr SmallGunMount kSmallGunMounts[kSmallGuns] = {{356, 540, 256}, {406, 700, 288}, {446, 800, 320}, {486, 960, 352}};
+constexpr SmallGunMount kSmallGunMounts[kSmallGuns] = {
+    {356, 540, 256}, {406, 700, 288}, {446, 800, 320}, {486, 960, 352}};
 
 // A small gun's fields: its mount (as in SmallGunMount) and its part index.
 int32_t& mountAngle(int slot) { return e.started[slot]; }
@@ -234,8 +235,8 @@ void coverGunActive(int slot, int ship) {
         for (int j = 0; j < 8; ++j)
           for (int k = 0; k < 16; ++k) {
             const int from = normAngle(256 * s + 64 * k);
-            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j, bulletKind::small, 2 * j,
-                       false);
+            fireBullet(normAngle(4 * s * j + 64 * k), mx + 240 * cos128[from], my + 240 * sin128[from], 16 + j,
+                       bulletKind::small, 2 * j, false);
           }
       }
       if (t >= kCoverGunProgramme) e.phase[slot] = coverGunPhase::aimed;
@@ -258,8 +259,8 @@ constexpr int kShotProof = hitClass::untouchable, kShootable = hitClass::shootab
 
 constexpr PartType kArmParts[] = {
     //       type      hp    box     class       score   side           set-up         act
-    bossPart(arm,      1400, 32, 64, kShotProof, 150000, pairFrom(0),   armSetUp,      armActive),
-    bossPart(armGun,   1000, 32, 32, kShootable, 10000,  kParentsSide,  nullptr,       armGunActive),
+    bossPart(arm, 1400, 32, 64, kShotProof, 150000, pairFrom(0), armSetUp, armActive),
+    bossPart(armGun, 1000, 32, 32, kShootable, 10000, kParentsSide, nullptr, armGunActive),
     {smallGun,
      {.hp = 500, .halfWidth = 24, .halfHeight = 24, .hitClass = kShootable, .score = 20000, .heading = 256},
      kParentsSide,
@@ -269,8 +270,8 @@ constexpr PartType kArmParts[] = {
      {.hp = 8000, .halfWidth = 64, .halfHeight = 64, .hitClass = kShotProof, .score = 20000, .heading = 256},
      kSingle,
      {coverSetUp, coverActive, coverDying, ParentRule::diesWhenParentStops}},
-    bossPart(coverArm, 2400, 32, 32, kShootable, 50000,  pairFrom(0),   coverArmSetUp, coverArmActive),
-    bossPart(coverGun, 3000, 32, 32, kShootable, 50000,  kParentsSide,  nullptr,       coverGunActive),
+    bossPart(coverArm, 2400, 32, 32, kShootable, 50000, pairFrom(0), coverArmSetUp, coverArmActive),
+    bossPart(coverGun, 3000, 32, 32, kShootable, 50000, kParentsSide, nullptr, coverGunActive),
 };
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage2/boss.h"
 #include "world/angles.h"
@@ -27,10 +27,24 @@ constexpr int kEdgeMargin = 160;
 constexpr int kReach = 96;  // the form and the lower body under it stay in view
 // It swings 128 pixels to either side of the ship between two heights: lower
 // while its lower body fights, higher once that is gone.
-constexpr Weave kLowWeave{.offset = 128, .period = 256, .highY = 144, .lowY = 192, .heightPeriod = 160,
-                          .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
-constexpr Weave kHighWeave{.offset = 128, .period = 256, .highY = 128, .lowY = 160, .heightPeriod = 160,
-                           .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kLowWeave{.offset = 128,
+                          .period = 256,
+                          .highY = 144,
+                          .lowY = 192,
+                          .heightPeriod = 160,
+                          .x = {4096, 128},
+                          .y = {2048, 64},
+                          .edgeMargin = kEdgeMargin,
+                          .reach = kReach};
+constexpr Weave kHighWeave{.offset = 128,
+                           .period = 256,
+                           .highY = 128,
+                           .lowY = 160,
+                           .heightPeriod = 160,
+                           .x = {4096, 128},
+                           .y = {2048, 64},
+                           .edgeMargin = kEdgeMargin,
+                           .reach = kReach};
 constexpr int kSwirlEvery = 224, kSwirlRadius = 60, kHeldAtStart = 60;
 
 constexpr int kLowerBody = 0, kLowerGun = 0;
@@ -136,8 +150,8 @@ void lowerGunActive(int slot, int ship) {
       playSe(se::shot(4));
       for (int i = 0; i < 8; ++i) {
         const int a = 128 * i;
-        fireBullet(normAngle(288 + a), e.x[slot] + kStarRadius * 8 * cos128[a],
-                   e.y[slot] + kStarRadius * 8 * sin128[a], 8, bulletKind::wiggleStream, 0, true);
+        fireBullet(normAngle(288 + a), e.x[slot] + kStarRadius * 8 * cos128[a], e.y[slot] + kStarRadius * 8 * sin128[a],
+                   8, bulletKind::wiggleStream, 0, true);
       }
     }
   }
@@ -152,9 +166,7 @@ constexpr int kShotProof = hitClass::untouchable;
 constexpr PartType kSecondFormParts[] = {
     // It rises out of the wreck on its own: it does not go with the body
     // it came from, whose group it keeps.
-    {secondForm, secondFormStart(5000),
-     kSingle,
-     {formSetUp, formActive, formDying}},
+    {secondForm, secondFormStart(5000), kSingle, {formSetUp, formActive, formDying}},
     bossPart(lowerBody, 4000, 64, 48, kShotProof, 10000, kSingle, lowerBodySetUp, lowerBodyActive),
     bossPart(lowerGun, 4000, 64, 48, kShotProof, 10000, kSingle, nullptr, lowerGunActive),
 };

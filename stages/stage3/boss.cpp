@@ -12,8 +12,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "stages/stages.h"
 #include "world/angles.h"
@@ -109,7 +109,8 @@ void shellFight(int slot, int ship) {
   if (f % kCurtainEvery == 0 && t > kCurtainAfter) {
     // A curtain of 13 centred on straight down, every other bullet faster.
     playSe(se::shot(4));
-    for (int i = 0; i < 13; ++i) fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), bulletKind::small, 16, true);
+    for (int i = 0; i < 13; ++i)
+      fireBullet(178 + 13 * i, e.x[slot], e.y[slot], 64 + 16 * (i % 2), bulletKind::small, 16, true);
   }
   if (partInState(slot, stage3Slot::eye, objectState::dying)) endShellFight(slot);
 }
@@ -128,7 +129,8 @@ void arming(int slot) {
 
 void fireFan(int slot, int ship, int count, int first, int kind, int speed) {
   const int aim = aimAtShip(slot, ship);
-  for (int i = 0; i < count; ++i) fireBullet(normAngle(aim + first + 32 * i), e.x[slot], e.y[slot], speed, kind, 0, false);
+  for (int i = 0; i < count; ++i)
+    fireBullet(normAngle(aim + first + 32 * i), e.x[slot], e.y[slot], speed, kind, 0, false);
 }
 
 void bladeFight(int slot, int ship) {

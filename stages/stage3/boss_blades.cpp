@@ -15,8 +15,8 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -33,9 +33,9 @@ constexpr int kDockDebris = 32;
 constexpr int kPartReach = 72;
 
 struct Flight {
-  int outX, outY, outSpeed, outAccel;    // the fly-out point from the body (pixels) and its easing
+  int outX, outY, outSpeed, outAccel;  // the fly-out point from the body (pixels) and its easing
   int dockX, dockY, dockSpeed, dockAccel;
-  int dockWithin;                        // pixels on both axes
+  int dockWithin;  // pixels on both axes
 };
 constexpr Flight kBladeFlight = {192, 0, 2000, 64, kBladeDockX, kBladeDockY, 1024, 512, 8};
 constexpr Flight kFinFlight = {128, 256, 2000, 256, kFinDockX, kFinDockY, 4096, 2048, 16};
@@ -67,11 +67,8 @@ void fly(int slot, int ship, const Flight& f) {
                  f.outAccel);
       if (e.timer[slot] >= kFlyOutFrames) e.phase[slot] = stage3DockPhase::docking;
       break;
-    case stage3DockPhase::docking:
-      easeToward(slot, dockX, dockY, f.dockSpeed, f.dockAccel);
-      break;
-    default:
-      break;
+    case stage3DockPhase::docking: easeToward(slot, dockX, dockY, f.dockSpeed, f.dockAccel); break;
+    default: break;
   }
   if (e.phase[slot] == stage3DockPhase::docked) {
     e.vx[slot] = e.vy[slot] = 0;
@@ -130,7 +127,8 @@ void bladeGunActive(int slot, int ship) {
   // little later: a slash.
   playSe(se::shot(3));
   const int s = pairSide(slot);
-  for (int k = 0; k < 5; ++k) fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, bulletKind::needle, 2 * k, false);
+  for (int k = 0; k < 5; ++k)
+    fireBullet(normAngle(256 - s * 32 * k), e.x[slot], e.y[slot], 24, bulletKind::needle, 2 * k, false);
 }
 
 // ---- 259: the fins ----------------------------------------------------------------------
@@ -171,10 +169,10 @@ constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 // leave, but lose nothing until they dock.
 constexpr PartType kBladeParts[] = {
     //       type      hp    box     class       score  side          set-up         act
-    bossPart(blade,    1500, 32, 64, kShotProof, 50000, pairFrom(3),  bladeSetUp,    bladeActive),
-    bossPart(bladeGun, 600,  16, 16, kHarmful,   5000,  kParentsSide, bladeGunSetUp, bladeGunActive),
-    bossPart(fin,      1000, 32, 32, kHarmful,   5000,  pairFrom(5),  finSetUp,      finActive),
-    bossPart(finGun,   700,  16, 16, kHarmful,   5000,  kParentsSide, nullptr,       finGunActive),
+    bossPart(blade, 1500, 32, 64, kShotProof, 50000, pairFrom(3), bladeSetUp, bladeActive),
+    bossPart(bladeGun, 600, 16, 16, kHarmful, 5000, kParentsSide, bladeGunSetUp, bladeGunActive),
+    bossPart(fin, 1000, 32, 32, kHarmful, 5000, pairFrom(5), finSetUp, finActive),
+    bossPart(finGun, 700, 16, 16, kHarmful, 5000, kParentsSide, nullptr, finGunActive),
 };
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/bosses/boss_volleys.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
@@ -38,8 +38,15 @@ constexpr int kRiseY = 180 * kPixel;
 constexpr int kEdgeMargin = 160;
 constexpr int kReach = 100;  // the heart and the arm under it stay in view
 // It swings 128 pixels to either side of the ship between two heights.
-constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 114, .lowY = 160, .heightPeriod = 160,
-                       .x = {4096, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kWeave{.offset = 128,
+                       .period = 256,
+                       .highY = 114,
+                       .lowY = 160,
+                       .heightPeriod = 160,
+                       .x = {4096, 128},
+                       .y = {2048, 64},
+                       .edgeMargin = kEdgeMargin,
+                       .reach = kReach};
 constexpr int kHopEvery = 32, kDashAccel = 1024;
 constexpr int kPairEvery = 4, kFanEvery = 128, kHeldAtStart = 60;
 
@@ -150,7 +157,8 @@ void armActive(int slot, int ship) {
     if (f == 0) playSe(se::shot(5));
     if (f % kStreamEvery == 0 && !shipOver(slot, ship)) {
       const int h = e.heading[slot];
-      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, bulletKind::large, 0, false);
+      fireBullet(h, e.x[slot] + kArmTip * 8 * cos128[h], e.y[slot] + kArmTip * 8 * sin128[h], 28, bulletKind::large, 0,
+                 false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -182,11 +190,13 @@ void armGunActive(int slot, int ship) {
   if (shipOver(slot, ship)) return;
   if (f == 0 || f == 10 || f == 20) {
     playSe(se::shot(1));
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, bulletKind::small, 0, false);
+    for (int k = -1; k <= 1; ++k)
+      fireBullet(normAngle(aim + 32 * k), e.x[slot], e.y[slot], 36, bulletKind::small, 0, false);
   }
   if (f == kRingAt) {
     playSe(se::shot(2));
-    for (int i = 0; i < kRing; ++i) fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, bulletKind::rice, 0, false);
+    for (int i = 0; i < kRing; ++i)
+      fireBullet(normAngle(aim + 1024 * i / kRing), e.x[slot], e.y[slot], 18, bulletKind::rice, 0, false);
   }
 }
 
@@ -201,12 +211,9 @@ constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 constexpr PartType kHeartParts[] = {
     // It rises out of the wreck on its own: it does not go with the body
     // it came from, whose group it keeps.
-    {heart, secondFormStart(4500),
-     kSingle,
-     {heartSetUp, heartActive, heartDying},
-     heartCreated},
-    bossPart(arm,    2800, 64, 48, kShotProof, 10000, kSingle, armSetUp, armActive),
-    bossPart(armGun, 600,  32, 32, kHarmful,   100,   kSingle, nullptr,  armGunActive),
+    {heart, secondFormStart(4500), kSingle, {heartSetUp, heartActive, heartDying}, heartCreated},
+    bossPart(arm, 2800, 64, 48, kShotProof, 10000, kSingle, armSetUp, armActive),
+    bossPart(armGun, 600, 32, 32, kHarmful, 100, kSingle, nullptr, armGunActive),
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage3/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -54,7 +54,8 @@ void shellActive(int slot, int ship) {
     playSe(se::shot(3));
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kShellRing; ++i)
-      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, bulletKind::rice, 0, false);
+      fireBullet(normAngle(aim + 1024 * i / kShellRing + 512 / kShellRing), e.x[slot], e.y[slot], 20, bulletKind::rice,
+                 0, false);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }
@@ -117,7 +118,8 @@ void sparkActive(int slot, int ship) {
   e.y[slot] = e.y[turret] + kSparkRadius * sin128[a];
   e.drawAngle[slot] = normAngle(a + 256);
   if (e.phase[turret] >= 1 && stepFireTimer(slot, kSparkEvery) == 0 && !shipOver(slot, ship))
-    for (int i = 0; i < kSparkRing; ++i) fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, bulletKind::small, 0, false);
+    for (int i = 0; i < kSparkRing; ++i)
+      fireBullet(a + 1024 * i / kSparkRing, e.x[slot], e.y[slot], 12, bulletKind::small, 0, false);
 }
 
 // ---- 253: the eye -------------------------------------------------------------------
@@ -143,7 +145,8 @@ void eyeActive(int slot, int ship) {
     if (f == 0) playSe(se::shot(6));
     if (f < kGazeLength && f % kGazeStep == 0) {
       const int aim = aimAtShip(slot, ship);
-      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, bulletKind::round, 0, false);
+      fireBullet(normAngle(aim + (f - kGazeLength / 2) * kGazeSpread), e.x[slot], e.y[slot], 40, bulletKind::round, 0,
+                 false);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -165,7 +168,8 @@ void lensActive(int slot, int ship) {
   if ((f == 0 || f == 8) && !shipOver(slot, ship)) {
     playSe(se::shot(1));
     const int aim = aimAtShip(slot, ship);
-    for (int k = -1; k <= 1; ++k) fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, bulletKind::small, 0, false);
+    for (int k = -1; k <= 1; ++k)
+      fireBullet(normAngle(aim + 24 * k), e.x[slot], e.y[slot], 28, bulletKind::small, 0, false);
   }
 }
 
@@ -182,12 +186,12 @@ constexpr int kShotProof = hitClass::untouchable, kHarmful = hitClass::harmful;
 // before the hull's own curtain begins.
 constexpr PartType kShellParts[] = {
     //       type      hp    box     class       score  side          set-up       act
-    bossPart(shell,    2000, 64, 64, kShotProof, 50000, pairFrom(0),  shellSetUp,  shellActive),
+    bossPart(shell, 2000, 64, 64, kShotProof, 50000, pairFrom(0), shellSetUp, shellActive),
     bossPart(shellGun, 1500, 64, 64, kShotProof, 50000, kParentsSide, turretSetUp, turretActive),
     // The spark cannot be hit: it goes with its turret.
-    bossPart(spark,    1,    16, 16, kShotProof, 0,     kParentsSide, sparkSetUp,  sparkActive),
-    bossPart(eye,      800,  16, 16, kHarmful,   2000,  kSingle,      eyeSetUp,    eyeActive),
-    bossPart(lens,     2000, 16, 16, kHarmful,   10000, kSingle,      nullptr,     lensActive),
+    bossPart(spark, 1, 16, 16, kShotProof, 0, kParentsSide, sparkSetUp, sparkActive),
+    bossPart(eye, 800, 16, 16, kHarmful, 2000, kSingle, eyeSetUp, eyeActive),
+    bossPart(lens, 2000, 16, 16, kHarmful, 10000, kSingle, nullptr, lensActive),
 };
 
 }  // namespace

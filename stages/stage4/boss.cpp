@@ -49,14 +49,27 @@ constexpr int kDampWithin = 16;
 
 // It weaves beside the ship on its inner works, and closer, faster and
 // higher in its last stand.
-constexpr Weave kInnerWorksWeave{.offset = 128, .period = 128, .highY = 160, .lowY = 192, .heightPeriod = 160,
-                                 .x = {1024, 128}, .y = {1024, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
-constexpr Weave kLastStandWeave{.offset = 64, .period = 128, .highY = 64, .lowY = 128, .heightPeriod = 160,
-                                .x = {3072, 128}, .y = {3072, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kInnerWorksWeave{.offset = 128,
+                                 .period = 128,
+                                 .highY = 160,
+                                 .lowY = 192,
+                                 .heightPeriod = 160,
+                                 .x = {1024, 128},
+                                 .y = {1024, 64},
+                                 .edgeMargin = kEdgeMargin,
+                                 .reach = kReach};
+constexpr Weave kLastStandWeave{.offset = 64,
+                                .period = 128,
+                                .highY = 64,
+                                .lowY = 128,
+                                .heightPeriod = 160,
+                                .x = {3072, 128},
+                                .y = {3072, 64},
+                                .edgeMargin = kEdgeMargin,
+                                .reach = kReach};
 
 int shipX(int ship) { return player.x[ship]; }
 int targetX(int wanted, int ship) { return stage4BossTargetX(wanted, shipX(ship)); }
-
 
 void setUp(int slot, int) {
   setUpBoss(slot);
@@ -147,9 +160,7 @@ int runPhase(int slot, int ship) {
   using namespace stage4Phase;
   const int phase = e.phase[slot], t = e.timer[slot];
   switch (phase) {
-    case entry:
-      holdHp(slot);
-      return t >= kEntryFrames ? arrival : entry;
+    case entry: holdHp(slot); return t >= kEntryFrames ? arrival : entry;
     case arrival:
       easeTowardX(slot, targetX(shipX(ship), ship), kBossApproachX);
       easeTowardY(slot, 160 * kPixel, kBossApproachY);
@@ -185,9 +196,7 @@ int runPhase(int slot, int ship) {
     case spireUp:
       settleAt(slot, ship, kSpireY);
       return partReachedPhase(slot, stage4Slot::spire, stage4Ready::spire) ? returns : spireUp;
-    case returns:
-      settleAt(slot, ship, kReturnY);
-      return t >= kReturnFrames ? innerWorks : returns;
+    case returns: settleAt(slot, ship, kReturnY); return t >= kReturnFrames ? innerWorks : returns;
     case innerWorks:
       weaveBesideShip(slot, ship, kInnerWorksWeave);
       innerWorksFire(slot, ship);

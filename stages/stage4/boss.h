@@ -25,8 +25,7 @@ constexpr int body = enemyType::boss4, shield = enemyType::boss4Shield, turret =
 // The body's part list: the outer works from set-up, the inner works from
 // the end of the turret phase.
 namespace stage4Slot {
-constexpr int shield = 0, leftTurret = 1, rightTurret = 2, firstPod = 3, pods = 8, spire = 11, gantry = 12,
-              core = 13;
+constexpr int shield = 0, leftTurret = 1, rightTurret = 2, firstPod = 3, pods = 8, spire = 11, gantry = 12, core = 13;
 }
 
 // The body's phases.

@@ -56,7 +56,7 @@ struct Unfolding {
   int hullPhase;
   int talk;
   int unlatch, move, runOut, lock;  // frames of each step (phases 1..4)
-  int fromX, fromY, toX, toY;      // pixels from the hull
+  int fromX, fromY, toX, toY;       // pixels from the hull
 };
 
 namespace unfold {
@@ -207,7 +207,8 @@ void mineActive(int slot, int ship) {
     playShot(5);
     const int aim = aimAtShip(slot, ship);
     for (int i = 0; i < kMineRing; ++i)
-      fireBullet(normAngle(aim + 1024 * i / kMineRing + 1024 / kMineRing / 2), e.x[slot], e.y[slot], 24, bulletKind::rice, 0, true);
+      fireBullet(normAngle(aim + 1024 * i / kMineRing + 1024 / kMineRing / 2), e.x[slot], e.y[slot], 24,
+                 bulletKind::rice, 0, true);
     setDying(slot);
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -295,7 +296,8 @@ void gantryGunActive(int slot, int ship) {
     if (f % kGunLayerGap == 0 && f < kGunLayers * kGunLayerGap) {
       if (f == 0) playShot(3);
       const FieldPoint muzzle = pointFrom(slot, tableUnits(24), e.heading[slot]);
-      for (int d = -48; d <= 48; d += 48) fireFrom(muzzle, normAngle(e.heading[slot] + d), 36, bulletKind::small, 0, true);
+      for (int d = -48; d <= 48; d += 48)
+        fireFrom(muzzle, normAngle(e.heading[slot] + d), 36, bulletKind::small, 0, true);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);
@@ -328,7 +330,8 @@ void spireActive(int slot, int ship) {
     if (hullFighting(slot) && stepFireTimer(slot, kBoltEvery) == 0) {
       playShot(4);
       const int aim = aimAtShip(slot, ship);
-      for (int j = 0; j < kBoltBullets; ++j) fireBullet(aim, e.x[slot], e.y[slot], 24 + 4 * j, bulletKind::ring, 0, true);
+      for (int j = 0; j < kBoltBullets; ++j)
+        fireBullet(aim, e.x[slot], e.y[slot], 24 + 4 * j, bulletKind::ring, 0, true);
     }
   }
   advancePhaseTimer(slot, phaseAtStart);

@@ -28,8 +28,15 @@ constexpr int kRiseFrames = 300, kRiseY = 180;
 constexpr int kEdgeMargin = 160;
 constexpr int kReach = 100;  // the wing's tips stay in view
 // It swings 128 pixels to either side of the ship between two heights.
-constexpr Weave kWeave{.offset = 128, .period = 256, .highY = 114, .lowY = 160, .heightPeriod = 160,
-                       .x = {2048, 128}, .y = {2048, 64}, .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kWeave{.offset = 128,
+                       .period = 256,
+                       .highY = 114,
+                       .lowY = 160,
+                       .heightPeriod = 160,
+                       .x = {2048, 128},
+                       .y = {2048, 64},
+                       .edgeMargin = kEdgeMargin,
+                       .reach = kReach};
 constexpr int kHeldAtStart = 60;
 
 constexpr int kWing = 0, kFin = 0;
@@ -63,7 +70,8 @@ void ringTube(int slot) {
 
 // A slow flower: thirty-two bullets all round, leaving in waves.
 void slowFlower(int slot) {
-  for (int i = 0; i < 32; ++i) fireBullet(32 * i, e.x[slot], e.y[slot], 10, bulletKind::needle, 4 * std::abs(i % 8 - 4), false);
+  for (int i = 0; i < 32; ++i)
+    fireBullet(32 * i, e.x[slot], e.y[slot], 10, bulletKind::needle, 4 * std::abs(i % 8 - 4), false);
 }
 
 void lastStand(int slot, int ship) {
@@ -173,7 +181,8 @@ void finActive(int slot, int ship) {
     if (f == 0) {
       playShot(6);
       const FieldPoint tip = pointFrom(slot, tableUnits(40), e.heading[slot]);
-      for (int j = 0; j < kBlades; ++j) fireFrom(tip, normAngle(e.heading[slot] + 24 * (j - 3)), 40, bulletKind::star, 2 * j, false);
+      for (int j = 0; j < kBlades; ++j)
+        fireFrom(tip, normAngle(e.heading[slot] + 24 * (j - 3)), 40, bulletKind::star, 2 * j, false);
     }
     if (f == kTipShotAt)
       for (int s = -1; s <= 1; s += 2) {
@@ -192,7 +201,8 @@ constexpr int kShotProof = hitClass::untouchable;
 constexpr PartType kSecondFormParts[] = {
     // It rises out of the wreck on its own: it does not go with the hull it
     // came from, whose group it keeps.
-    {secondForm, secondFormStart(4000),
+    {secondForm,
+     secondFormStart(4000),
      kSingle,
      {formSetUp, formActive, formDying},
      [](int slot, int, int) { enemies.scale[slot] = kStartScale; }},

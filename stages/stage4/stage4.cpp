@@ -2,4 +2,5 @@
 #include "stages/stages.h"
 #include "world/scroll_layers.h"
 
-const StageInfo kStage4 = {4, "data\\hai_04.bmp", "data\\map_04.fmf", {512, 512, 512}, 1, 19, scrollOrStop, false, nullptr};
+const StageInfo kStage4 = {4,      "data\\hai_04.bmp", "data\\map_04.fmf", {512, 512, 512}, 1, 19, scrollOrStop, false,
+                           nullptr};

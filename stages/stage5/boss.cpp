@@ -10,8 +10,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -31,10 +31,22 @@ constexpr int kEdgeMargin = 160;
 // It swings from one side of the ship to the other every 64 frames: wide at
 // 128 pixels down behind its curtain, closer and lower in its last round.
 constexpr Ease kSwing{1024, 32};
-constexpr Weave kCurtainWeave{.offset = 128, .period = 64, .highY = 128, .lowY = 128, .x = kSwing, .y = kSwing,
-                              .edgeMargin = kEdgeMargin, .reach = kReach};
-constexpr Weave kLastRoundWeave{.offset = 64, .period = 64, .highY = 160, .lowY = 160, .x = kSwing, .y = kSwing,
-                                .edgeMargin = kEdgeMargin, .reach = kReach};
+constexpr Weave kCurtainWeave{.offset = 128,
+                              .period = 64,
+                              .highY = 128,
+                              .lowY = 128,
+                              .x = kSwing,
+                              .y = kSwing,
+                              .edgeMargin = kEdgeMargin,
+                              .reach = kReach};
+constexpr Weave kLastRoundWeave{.offset = 64,
+                                .period = 64,
+                                .highY = 160,
+                                .lowY = 160,
+                                .x = kSwing,
+                                .y = kSwing,
+                                .edgeMargin = kEdgeMargin,
+                                .reach = kReach};
 
 constexpr int kFireWrap = 1024;
 constexpr int kNoseBelow = 80 * kPixel, kRingBelow = 16 * kPixel;
@@ -58,8 +70,8 @@ void setUp(int slot, int ship) {
 void noseCurtain(int slot, int f, int speed, int speedStep, int kind) {
   for (int s = -1; s <= 1; s += 2)
     for (int j = 0; j < 3; ++j)
-      fireBullet(normAngle(256 + 2 * s * (f + 8 * j)), e.x[slot], e.y[slot] + kNoseBelow, speed + speedStep * j, kind, 0,
-                 true);
+      fireBullet(normAngle(256 + 2 * s * (f + 8 * j)), e.x[slot], e.y[slot] + kNoseBelow, speed + speedStep * j, kind,
+                 0, true);
 }
 
 void ring(int slot, int count, int from, int kind, int speed) {

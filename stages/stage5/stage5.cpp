@@ -2,4 +2,5 @@
 #include "stages/stages.h"
 #include "world/scroll_layers.h"
 
-const StageInfo kStage5 = {5, "data\\hai_05.bmp", "data\\map_05.fmf", {512, 512, 512}, 1, 20, scrollOrStop, false, nullptr};
+const StageInfo kStage5 = {5,      "data\\hai_05.bmp", "data\\map_05.fmf", {512, 512, 512}, 1, 20, scrollOrStop, false,
+                           nullptr};

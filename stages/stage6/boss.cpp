@@ -12,8 +12,8 @@
 #include "combat/items.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -53,7 +53,6 @@ constexpr int kFireWrap = 1024;
 
 int shipX(int ship) { return player.x[ship]; }
 
-
 void setUp(int slot, int ship) {
   // It arrives to the boss music every boss plays; its own piece waits
   // until the dialogue is over and the carapace fights (carapaceFights).
@@ -64,7 +63,6 @@ void setUp(int slot, int ship) {
   spawnChild(-1, slot, stage6Part::hull, stage6Slot::hull, -4);
   showArrivalBanner(kArrivalCards);
 }
-
 
 // How it follows the ship in each part of the fight: its ease across, the
 // height it holds (pixels below the top), its ease up and down and its edge

@@ -39,8 +39,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -68,7 +68,8 @@ void carapaceFire(int slot, int ship, int every, int arms, int fanEvery) {
   const int f = stepFireTimer(slot, 960);
   if (f % every == 0) {
     for (int i = 0; i < arms; ++i)
-      fireBullet(normAngle(12 * f + 1024 * i / arms), e.x[slot], e.y[slot] + kSpiralBelow, 24, bulletKind::small, 0, true);
+      fireBullet(normAngle(12 * f + 1024 * i / arms), e.x[slot], e.y[slot] + kSpiralBelow, 24, bulletKind::small, 0,
+                 true);
   }
   if (f % fanEvery == 0) {
     playSe(se::shot(4));
@@ -156,7 +157,8 @@ void wingActive(int slot, int ship) {
       stepFireTimer(slot, kWingEvery);
       if (e.fireTimer[slot] == 0) {
         playSe(se::shot(5));
-        for (int d = -40; d <= 40; d += 40) fireBullet(256 + d, e.x[slot], e.y[slot] + 24 * kPixel, 32, bulletKind::round, 0, true);
+        for (int d = -40; d <= 40; d += 40)
+          fireBullet(256 + d, e.x[slot], e.y[slot] + 24 * kPixel, 32, bulletKind::round, 0, true);
       }
       break;
   }
@@ -191,7 +193,8 @@ void tipActive(int slot, int ship) {
     const int f = stepFireTimer(slot, kTipCycle);
     if (f == 0) playSe(se::shot(2));
     if (f < kBurstFrames && f % 4 == 0)
-      fireBullet(h, e.x[slot] + kMuzzleOut * 8 * cos128[h], e.y[slot] + kMuzzleOut * 8 * sin128[h], 48, bulletKind::star, 0, true);
+      fireBullet(h, e.x[slot] + kMuzzleOut * 8 * cos128[h], e.y[slot] + kMuzzleOut * 8 * sin128[h], 48,
+                 bulletKind::star, 0, true);
   }
   advancePhaseTimer(slot, phaseAtStart);
 }

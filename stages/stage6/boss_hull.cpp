@@ -7,8 +7,8 @@
 #include "combat/enemy_bullets.h"
 #include "combat/player_view.h"
 #include "enemies/bosses/boss_framework.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_movement.h"
+#include "enemies/programme_steps.h"
 #include "stages/stage6/boss.h"
 #include "world/angles.h"
 #include "world/object_pool.h"
@@ -75,7 +75,8 @@ void spiral(int slot, int ship) {
     const int sy = y + kBottomMuzzle, aim = aimFrom(x, sy, ship);
     for (int b = 0; b < 256; ++b) {
       const int delay = 16 - 3 * absolute(b % 32 - 16);
-      fireBullet(normAngle(aim + 12 * b), x, sy, 8 + 3 * absolute(b % 16 - 8), bulletKind::small, delay > 0 ? delay : 0, true);
+      fireBullet(normAngle(aim + 12 * b), x, sy, 8 + 3 * absolute(b % 16 - 8), bulletKind::small, delay > 0 ? delay : 0,
+                 true);
     }
   }
   if (f % 128 == 64) {
@@ -118,7 +119,11 @@ void dying(int slot, int ship) {
 
 constexpr PartType kRows[] = {
     {stage6Part::hull,
-     {.hp = 18000, .halfWidth = 96, .halfHeight = 128, .hitClass = hitClass::untouchable, .score = 100000,
+     {.hp = 18000,
+      .halfWidth = 96,
+      .halfHeight = 128,
+      .hitClass = hitClass::untouchable,
+      .score = 100000,
       .heading = 256},
      kSingle,
      {setUp, active, dying, ParentRule::diesWhenParentStops}},

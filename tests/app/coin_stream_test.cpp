@@ -19,12 +19,12 @@
 #include "combat/particles.h"
 #include "combat/player_view.h"
 #include "platform/platform.h"
+#include "tests/support/harness.h"
+#include "tests/support/stage_in_process.h"
 #include "world/angles.h"
 #include "world/game_state.h"
 #include "world/object_pool.h"
 #include "world/run_state.h"
-#include "tests/support/harness.h"
-#include "tests/support/stage_in_process.h"
 
 namespace {
 
@@ -84,9 +84,10 @@ TEST(ItemPictures, ACoinStreamAmongBullets) {
     updateItems();
     updateParticles();
   }
-  const int coins = countWhere(kItemCapacity, [](int s) { return items.state[s] != 0 && items.type[s] == itemKind::coin; });
-  const int flying =
-      countWhere(kBulletCapacity, [](int s) { return bullets.state[s] == bulletState::flying && bullets.type[s] != kLineKind; });
+  const int coins = countWhere(kItemCapacity,
+                               [](int s) { return items.state[s] != 0 && items.type[s] == itemKind::coin; });
+  const int flying = countWhere(
+      kBulletCapacity, [](int s) { return bullets.state[s] == bulletState::flying && bullets.type[s] != kLineKind; });
   EXPECT_GE(coins, 10) << "the stream";
   EXPECT_EQ(flying, 48) << "the rings fly on untouched";
 

@@ -117,11 +117,14 @@ TEST(CombatDemo, NormalRunIsHitUntilTheLastLifeAndEndsInTheGameOver) {
       {2420, "continue"},
       {2560, "game_over"},
   };
-  auto r = harness::runGame(g, [&] {
-    auto args = shotArgs("normal", pictures);
-    args.insert(args.end(), {"--frames", "2570"});
-    return args;
-  }(), input);
+  auto r = harness::runGame(
+      g,
+      [&] {
+        auto args = shotArgs("normal", pictures);
+        args.insert(args.end(), {"--frames", "2570"});
+        return args;
+      }(),
+      input);
   EXPECT_EQ(r.exitCode, 0);
   ASSERT_EQ(traceOf(r, "stage").size(), 1u);
   const StageEnd end = onlyStageEnd(r);
@@ -192,7 +195,8 @@ TEST(CombatDemo, SameInputTwiceGivesTheSameTraceAndInputLog) {
   for (const char* name : {"combat-twice-a", "combat-twice-b"}) {
     harness::GameFolder g(name);
     harness::switchStoryOff(g);
-    runs.push_back(harness::runGame(g, {"--frames", std::to_string(kQuit + 10), "--input-log", "save\\input.log"}, input));
+    runs.push_back(
+        harness::runGame(g, {"--frames", std::to_string(kQuit + 10), "--input-log", "save\\input.log"}, input));
     logs.push_back(readBytes(g.save() / "input.log"));
   }
   const StageEnd end = onlyStageEnd(runs[0]);

@@ -51,10 +51,9 @@ constexpr int kLastFrame = kLatestEnd + 4;
 // hit) and the debug fast-forward key Y held while firing all the time, with
 // the same swings as the stage's play-through so that the boss comes down
 // the same way.
-const std::string kToTheBoss =
-    harness::kNewGameScript +
-    "870 16 F2\n872 16 Y\n"
-    "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
+const std::string kToTheBoss = harness::kNewGameScript +
+                               "870 16 F2\n872 16 Y\n"
+                               "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
 
 // Once the boss is down, everything is released at normal speed: with
 // neither fire button held the ship draws the items in. Then taps every 4

@@ -45,7 +45,6 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-
 harness::RunResult play(const GameFolder& g, const Script& s, int extraFrames,
                         const std::vector<std::pair<int, std::string>>& pictures = {}) {
   std::vector<std::string> args{"--frames", std::to_string(s.now() + extraFrames)};
@@ -53,7 +52,8 @@ harness::RunResult play(const GameFolder& g, const Script& s, int extraFrames,
   auto r = harness::runGame(g, args, s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto title = traceOf(r, "menuTitle");
-  EXPECT_TRUE(!title.empty() && harness::frameOf(title[0]) < harness::kPlayedTitleReady) << "the title came too late for the script";
+  EXPECT_TRUE(!title.empty() && harness::frameOf(title[0]) < harness::kPlayedTitleReady)
+      << "the title came too late for the script";
   return r;
 }
 
@@ -80,9 +80,16 @@ std::string rankingWithEntries() {
   for (int s = 1; s <= 6; ++s)
     for (int c = 0; c < kRankCategories; ++c) breakdown[s][c] = 123456789 / (c + 1) / s;
   for (int board = 0; board < 3; ++board) {
-    const RankEntry entry{.score = 987654 - board, .character = board, .fps = 60, .playerName = "ACE",
-                          .date = "2026/05/01", .magicCount = 12, .missCount = 3, .magicBonusCount = 4,
-                          .crabMedalCount = 99, .stageBreakdown = breakdown};
+    const RankEntry entry{.score = 987654 - board,
+                          .character = board,
+                          .fps = 60,
+                          .playerName = "ACE",
+                          .date = "2026/05/01",
+                          .magicCount = 12,
+                          .missCount = 3,
+                          .magicBonusCount = 4,
+                          .crabMedalCount = 99,
+                          .stageBreakdown = breakdown};
     placeRankEntry(*table, board, entry);
     sortRankBoard(*table, board);
   }
@@ -183,7 +190,8 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
   const auto title = [](int row) { return [row](Script& s) { s.choose(row); }; };
   const BackCase cases[] = {
       {"menu_config", title(kTitleConfig)},
-      {"menu_key_config", [](Script& s) { s.choose(kTitleConfig).wait(10).choose(kConfigKeyConfig).wait(10).tap(kDown); }},
+      {"menu_key_config",
+       [](Script& s) { s.choose(kTitleConfig).wait(10).choose(kConfigKeyConfig).wait(10).tap(kDown); }},
       {"menu_game_data", title(kTitleGameData)},
       {"menu_secret", [](Script& s) { s.choose(kTitleGameData).wait(10).tap(kOk); }},
       {"menu_pass", [](Script& s) { s.choose(kTitleGameData).wait(10).choose(1); }},
@@ -198,13 +206,11 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
       // The title is made anew after the mode select.
       {"select_game_mode", [](Script& s) { s.tap(kOk); }, "menuTitle"},
       {"select_chara", [](Script& s) { s.tap(kOk).wait(10).tap(kOk); }, "select_game_mode"},
-      {"menu_stage_select", [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk); }, "select_chara", 10,
-       kOk},
+      {"menu_stage_select", [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk); }, "select_chara", 10, kOk},
       // Esc pauses; the pause menu's Esc resumes, and Esc pauses again
       // once the half second after a pause has passed.
-      {"menu_pause",
-       [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(60).esc(); }, nullptr,
-       40, kEsc},
+      {"menu_pause", [](Script& s) { s.tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(10).tap(kOk).wait(60).esc(); },
+       nullptr, 40, kEsc},
   };
   for (const BackCase& c : cases) {
     Script s;
@@ -229,7 +235,8 @@ TEST(FirstHourMenus, EscLeadsBackOneLevelFromEveryScreen) {
     expected.push_back(c.screen);
     EXPECT_EQ(scenesFrom(r, back), expected) << c.screen;
   }
-  EXPECT_TRUE(harness::readFile(g.save() / "key.dat") == keysBefore) << "Esc in the key configuration assigned a button";
+  EXPECT_TRUE(harness::readFile(g.save() / "key.dat") == keysBefore)
+      << "Esc in the key configuration assigned a button";
 }
 
 // The title has no way back: Esc alone does nothing there (OK then starts a
@@ -276,8 +283,9 @@ TEST(FirstHourMenus, TheRankingMenuInEachLanguage) {
     const int world = s.now();
     s.wait(80).esc();
     const std::string suffix = std::string("_") + language;
-    const auto r = play(g, s, 20, {{question, kPictures[0] + suffix}, {upload + 6, kPictures[1] + suffix},
-                                   {world + 20, kPictures[2] + suffix}});
+    const auto r = play(
+        g, s, 20,
+        {{question, kPictures[0] + suffix}, {upload + 6, kPictures[1] + suffix}, {world + 20, kPictures[2] + suffix}});
     EXPECT_EQ(traceOf(r, "menu_ranking_local").size(), 1u) << language;
   }
   unsetenv("VELKARO_HTTP_TIMEOUT_MS");
@@ -306,7 +314,8 @@ TEST(FirstHourMenus, PicturesOfCrowdedScreens) {
   s.tap(kUp, kTitleRanking).tap(kOk).wait(10).tap(kOk);
   const int chara = s.now() + 40;
   s.wait(50);
-  const auto r = play(g, s, 0, {{shop, "shop_three_popups"}, {detail, "ranking_detail"}, {chara, "character_select_play"}});
+  const auto r = play(g, s, 0,
+                      {{shop, "shop_three_popups"}, {detail, "ranking_detail"}, {chara, "character_select_play"}});
   EXPECT_EQ(traceOf(r, "shopLoop").size(), 1u);
   EXPECT_EQ(traceOf(r, "menu_ranking_detail").size(), 1u);
   EXPECT_EQ(traceOf(r, "select_chara").size(), 1u);

@@ -20,8 +20,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using harness::Script;
 using harness::sceneNames;
+using harness::Script;
 using harness::traceOf;
 
 constexpr int kDown = 1, kLeft = 2, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64;
@@ -40,7 +40,6 @@ std::vector<std::string> shotArgs(const std::vector<std::pair<int, std::string>>
   return harness::shotArgs("first_hour", pictures);
 }
 fs::path shot(const std::string& name) { return harness::shotFolder("first_hour") / (name + ".bmp"); }
-
 
 bool has(const std::vector<std::string>& all, const std::string& scene) {
   return std::find(all.begin(), all.end(), scene) != all.end();
@@ -98,8 +97,9 @@ TEST(FirstHourRuns, AnEmptyReplaySlotReadsEmptyAndChoosingItStartsNothing) {
   s.presses(kTitle + 10, kDown, 2).press(kTitle + 40, kOk);  // the list opens at 491
   s.press(kTitle + 60, kDown).press(kTitle + 80, kOk).press(kTitle + 120, kCancel);
   const auto r = harness::runGame(
-      g, with({"--frames", std::to_string(kTitle + 140)},
-              shotArgs({{kTitle + 75, "replay_load_empty_slot"}, {kTitle + 110, "replay_load_empty_slot_chosen"}})),
+      g,
+      with({"--frames", std::to_string(kTitle + 140)},
+           shotArgs({{kTitle + 75, "replay_load_empty_slot"}, {kTitle + 110, "replay_load_empty_slot_chosen"}})),
       s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_EQ(sceneNames(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "exit"}));
@@ -115,7 +115,7 @@ TEST(FirstHourRuns, AnEmptyReplaySlotReadsEmptyAndChoosingItStartsNothing) {
 // their words.
 TEST(FirstHourRuns, ARunGivenUpIsNotOfferedForSavingAndTheSummarySaysWhy) {
   constexpr int kGiveUp = 1300, kEnd = kGiveUp + 121;  // the closing sequence
-  constexpr int kSummary = kEnd + 20;                   // No on the prompt at kEnd + 19
+  constexpr int kSummary = kEnd + 20;                  // No on the prompt at kEnd + 19
   auto play = [&](const std::string& language) {
     harness::GameFolder g("first-hour-give-up-" + language);
     harness::switchStoryOff(g);
@@ -125,7 +125,8 @@ TEST(FirstHourRuns, ARunGivenUpIsNotOfferedForSavingAndTheSummarySaysWhy) {
     s.press(kEnd + 10, kDown).press(kEnd + 19, kOk);
     s.press(kSummary + 100, kOk).press(kSummary + 101 + 40, kOk);
     const auto r = harness::runGame(
-        g, with({"--frames", std::to_string(kSummary + 260)}, shotArgs({{kSummary + 90, "summary_given_up_" + language}})),
+        g,
+        with({"--frames", std::to_string(kSummary + 260)}, shotArgs({{kSummary + 90, "summary_given_up_" + language}})),
         s.text());
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     const auto all = sceneNames(r);
@@ -141,8 +142,12 @@ TEST(FirstHourRuns, ARunGivenUpIsNotOfferedForSavingAndTheSummarySaysWhy) {
   play("en");
   // The notice under the heading is in each language; the figures below are
   // the same run's.
-  const auto notice = [](const std::string& lang) { return region(shot("summary_given_up_" + lang), 142, 40, 520, 56); };
-  const auto figures = [](const std::string& lang) { return region(shot("summary_given_up_" + lang), 120, 64, 520, 480); };
+  const auto notice = [](const std::string& lang) {
+    return region(shot("summary_given_up_" + lang), 142, 40, 520, 56);
+  };
+  const auto figures = [](const std::string& lang) {
+    return region(shot("summary_given_up_" + lang), 120, 64, 520, 480);
+  };
   EXPECT_NE(notice("jp"), notice("en"));
   EXPECT_EQ(figures("jp"), figures("en"));
 }
@@ -184,9 +189,8 @@ namespace {
 // Stage 1 and stage 2 of a normal run with the ship invulnerable (debug F2)
 // and the world fast-forwarded (Y), firing all the time; the shot held on
 // ends each tally, the all-clear and the summary after their first 60 frames.
-const std::string kTwoStagesScript =
-    harness::kNewGameScript +
-    "870 16 F2\n872 16 Y\n975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
+const std::string kTwoStagesScript = harness::kNewGameScript +
+                                     "870 16 F2\n872 16 Y\n975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
 
 // Stage 1 ends below a million points: its tally (three lives, no magic
 // used: more than 530000 points) passes the million and grants a life. The

@@ -31,8 +31,8 @@ std::string quote(const std::string& s) {
 // Runs a shell command line with its output caught in files below `folder`.
 CommandRun runCommand(const fs::path& folder, const std::string& command) {
   const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
-  const int status =
-      std::system((command + " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null").c_str());
+  const int status = std::system(
+      (command + " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null").c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, harness::readFile(out), harness::readFile(err)};
 }
 
@@ -58,7 +58,8 @@ struct Installation {
     const fs::path generated = VELKARO_GAME_DIR;
     for (const char* folder : {"data", "up_data02", "sound", "lang"})
       fs::create_directory_symlink(generated / folder, share / folder);
-    for (const char* file : {"lang.ini", "replay_00.dat"}) fs::copy_file(generated / "save" / file, share / "save" / file);
+    for (const char* file : {"lang.ini", "replay_00.dat"})
+      fs::copy_file(generated / "save" / file, share / "save" / file);
   }
   ~Installation() {
     std::error_code ec;
@@ -80,8 +81,8 @@ TEST(InstalledGame, ReadsTheShareFolderAndSavesInThePlayersDataFolder) {
   // The first start's notices, the title at 450 and its attract demo 481 idle
   // frames later, played from the shipped replay.
   const CommandRun r = runCommand(inst.base, env + quote(inst.game().string()) +
-                                          " --headless --draw-shots-only --frames 1000 --trace " +
-                                          quote(trace.string()));
+                                                 " --headless --draw-shots-only --frames 1000 --trace " +
+                                                 quote(trace.string()));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string lines = harness::readFile(trace);
@@ -98,9 +99,9 @@ TEST(InstalledGame, AnUnwritableSaveFolderIsReportedOnceAndTheGamePlaysOn) {
   Installation inst;
   std::ofstream(inst.base / "not-a-folder") << "x";
   const fs::path trace = inst.base / "trace.txt";
-  const CommandRun r = runCommand(inst.base, "XDG_DATA_HOME=" + quote((inst.base / "not-a-folder").string()) + " " +
-                                          quote(inst.game().string()) +
-                                          " --headless --draw-shots-only --frames 600 --trace " + quote(trace.string()));
+  const CommandRun r = runCommand(
+      inst.base, "XDG_DATA_HOME=" + quote((inst.base / "not-a-folder").string()) + " " + quote(inst.game().string()) +
+                     " --headless --draw-shots-only --frames 600 --trace " + quote(trace.string()));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const std::string message = "セーブフォルダに書き込めません";
   const size_t at = r.err.find(message);
@@ -117,12 +118,9 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
     int exitCode;
     std::string out, err;  // texts expected in each stream ("" = the stream is empty)
   } cases[] = {
-      {"--help", 0, "--verify-replay FILE", ""},
-      {"-h", 0, "usage: velkaro", ""},
-      {"--version", 0, "velkaro 1.", ""},
-      {"--bogus", 2, "", "unknown option --bogus"},
-      {"-x fullscreen", 2, "", "usage: velkaro"},
-      {"--frames", 2, "", "--frames needs a value"},
+      {"--help", 0, "--verify-replay FILE", ""},  {"-h", 0, "usage: velkaro", ""},
+      {"--version", 0, "velkaro 1.", ""},         {"--bogus", 2, "", "unknown option --bogus"},
+      {"-x fullscreen", 2, "", "usage: velkaro"}, {"--frames", 2, "", "--frames needs a value"},
   };
   for (const Case& c : cases) {
     const CommandRun r = runCommand(g.root, game + " " + c.args);
@@ -141,9 +139,9 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
 // rather than run unseen.
 TEST(CommandLine, AStartWithoutADisplayFailsWithAMessage) {
   harness::GameFolder g("nodisplay");
-  const CommandRun r = runCommand(g.root, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
-                                       quote(VELKARO_GAME_BIN) + " --root " + quote(g.root.string()) +
-                                       " --frames 5");
+  const CommandRun r = runCommand(
+      g.root, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + quote(VELKARO_GAME_BIN) +
+                  " --root " + quote(g.root.string()) + " --frames 5");
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
 }

@@ -76,12 +76,12 @@ TEST(InGameMenus, BackToGameResumesOnTheNextWorldFrameWithNothingMoved) {
   harness::switchStoryOff(paused);
   const std::string straightInput = kToStageOne + "900 4\n1100 4 R\n1101 0\n";
   const std::string pausedInput = kToStageOne + "900 4\n950 4 ESC\n951 0\n1000 16\n1001 4\n1151 4 R\n1152 0\n";
-  const auto a = harness::runGame(straight,
-                                  {"--frames", "1110", "--input-log", "save\\input.log", "--shot",
-                                   "949:" + (straight.root / "949.bmp").string(), "--shot",
-                                   "950:" + (straight.root / "950.bmp").string(), "--shot",
-                                   "1050:" + (straight.root / "1050.bmp").string()},
-                                  straightInput);
+  const auto a = harness::runGame(
+      straight,
+      {"--frames", "1110", "--input-log", "save\\input.log", "--shot", "949:" + (straight.root / "949.bmp").string(),
+       "--shot", "950:" + (straight.root / "950.bmp").string(), "--shot",
+       "1050:" + (straight.root / "1050.bmp").string()},
+      straightInput);
   std::vector<std::string> args = shotArgs({{949, "pause_0_before"}, {950, "pause_1_menu"}, {1001, "pause_2_resumed"}});
   args.insert(args.end(), {"--frames", "1161", "--input-log", "save\\input.log", "--shot",
                            "1101:" + (paused.root / "1101.bmp").string()});
@@ -109,9 +109,10 @@ TEST(InGameMenus, BackToTitleEndsTheRunWithoutTheAfterRunScenes) {
   // the first row to "Back to Title Menu", and OK chooses it.
   auto args = shotArgs({{967, "pause_manual"}, {985, "pause_3_back_to_title"}});
   args.insert(args.end(), {"--frames", "1060"});
-  const auto r = harness::runGame(
-      g, args, kToStageOne + "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n968 32\n969 0\n"
-                             "975 8\n976 0\n980 8\n981 0\n990 16\n991 0\n");
+  const auto r = harness::runGame(g, args,
+                                  kToStageOne +
+                                      "900 4\n950 4 ESC\n951 0\n960 1\n961 0\n965 16\n966 0\n968 32\n969 0\n"
+                                      "975 8\n976 0\n980 8\n981 0\n990 16\n991 0\n");
   EXPECT_EQ(scenesAfter(r, "menu_pause"), (std::vector<std::string>{"menu_manual", "stageEnd", "menuTitle", "exit"}));
   EXPECT_EQ(onlyStageEnd(r).frame, 991);
 }
@@ -148,9 +149,9 @@ TEST(InGameMenus, ContinueYesRestartsTheStageAndNoEndsTheRun) {
   const auto ends = traceOf(r, "stageEnd");
   ASSERT_EQ(ends.size(), 2u);
   EXPECT_NE(ends[1].find(" stageEnd 1 0 0 3"), std::string::npos) << "a fresh run: score 0, three lives";
-  EXPECT_EQ(scenesAfter(r, "stage"), (std::vector<std::string>{"stageEnd", "continue", "menu_continue", "stage",
-                                                              "stageEnd", "continue", "menu_continue", "gameOver",
-                                                              "exit"}));
+  EXPECT_EQ(scenesAfter(r, "stage"),
+            (std::vector<std::string>{"stageEnd", "continue", "menu_continue", "stage", "stageEnd", "continue",
+                                      "menu_continue", "gameOver", "exit"}));
   EXPECT_EQ(frameOf(traceOf(r, "gameOver")[0]), 1461);
 }
 
@@ -181,9 +182,10 @@ TEST(EquipmentFlow, EasyGameEquipsTheChosenLevelsForTheRun) {
   // Easy; on the equipment screen: Left on the first row (0 wraps to the
   // owned 2 lives), Down, Right (one level of the normal shot), then cancel;
   // the character select, stage 1, and R at 1000 shows the lives.
-  const std::string input = "0 0\n600 16\n610 0\n650 2\n660 0\n700 16\n710 0\n"
-                            "740 2\n741 0\n750 1\n751 0\n760 4\n761 0\n800 32\n801 0\n"
-                            "900 16\n901 0\n1000 0 R\n1001 0\n";
+  const std::string input =
+      "0 0\n600 16\n610 0\n650 2\n660 0\n700 16\n710 0\n"
+      "740 2\n741 0\n750 1\n751 0\n760 4\n761 0\n800 32\n801 0\n"
+      "900 16\n901 0\n1000 0 R\n1001 0\n";
   auto args = shotArgs({{770, "equipment"}});
   args.insert(args.end(), {"--frames", "1010"});
   const auto r = harness::runGame(g, args, input);

@@ -24,8 +24,7 @@ using harness::GameFolder;
 using harness::runGame;
 using harness::traceOf;
 
-constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kOk = 16, kCancel = 32, kShotButton = 16,
-              kButtonSeven = 1024;
+constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kOk = 16, kCancel = 32, kShotButton = 16, kButtonSeven = 1024;
 
 // Rows of the title: Start, Shop, Replay, Config, Game data, Ranking, Manual, Quit.
 constexpr int kTitleConfig = 3, kTitleGameData = 4, kTitleManual = 6;
@@ -126,8 +125,7 @@ TEST(OptionsPlay, ConfigurationChangesSurviveARestartAndDefaultsRestoreThem) {
   first.choose(kTitleConfig).tap(kDown, 2).tap(kLeft, 3).tap(kDown, 2).tap(kRight);
   const int changed = first.now() + 10;
   first.wait(20).tap(kCancel);
-  auto r = play(g, args(first.now() + 10, {shot(changed, "config_music_volume_and_window_size_changed")}),
-                   first);
+  auto r = play(g, args(first.now() + 10, {shot(changed, "config_music_volume_and_window_size_changed")}), first);
   EXPECT_EQ(traceOf(r, "menu_config").size(), 1u);
   EXPECT_EQ(scenesFrom(r, first.now() - 4), std::vector<std::string>{"exit"}) << "back on the title";
   SaveData d = savedData(g);
@@ -204,11 +202,11 @@ TEST(OptionsPlay, ShotMovedToAnotherButtonFiresWithItInStageOneAndHoldsAfterARes
   const int newPicture = s.now() - 4;
   s.keys("R");
   const auto r = play(g,
-                         args(s.now() + 20, {{"--input-log", "save\\input.log"},
-                                             shot(assigned, "key_config_shot_on_button_7"),
-                                             shot(oldPicture, "stage1_old_shot_button_fires_nothing"),
-                                             shot(newPicture, "stage1_button_7_fires")}),
-                         s);
+                      args(s.now() + 20, {{"--input-log", "save\\input.log"},
+                                          shot(assigned, "key_config_shot_on_button_7"),
+                                          shot(oldPicture, "stage1_old_shot_button_fires_nothing"),
+                                          shot(newPicture, "stage1_button_7_fires")}),
+                      s);
   EXPECT_EQ(traceOf(r, "menu_key_config").size(), 1u);
 
   const std::vector<uint8_t> keys = readBytes(g.save() / "key.dat");
@@ -239,7 +237,8 @@ TEST(OptionsPlay, ShotMovedToAnotherButtonFiresWithItInStageOneAndHoldsAfterARes
   EXPECT_LE(shotFrames.size(), 61u);
   ASSERT_FALSE(shotFrames.empty());
   EXPECT_EQ(shotFrames.back() - shotFrames.front() + 1, shotFrames.size()) << "shots in two runs of frames";
-  for (const char* name : {"key_config_shot_on_button_7", "stage1_old_shot_button_fires_nothing", "stage1_button_7_fires"})
+  for (const char* name :
+       {"key_config_shot_on_button_7", "stage1_old_shot_button_fires_nothing", "stage1_button_7_fires"})
     EXPECT_TRUE(shotTaken(name)) << name;
 
   // After a restart the title takes button 7 and not Z; Alt+Enter again
@@ -263,7 +262,7 @@ TEST(OptionsPlay, KeyFileOfZerosOrOnesGivesTheDefaultButtons) {
     Script s(300);
     s.tap(kOk);
     const auto r = play(g, args(s.now() + 10), s);
-      EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u) << int(fill);
+    EXPECT_EQ(traceOf(r, "menuTitle").size(), 1u) << int(fill);
     const int mode = firstFrameOf(r, "select_game_mode");
     EXPECT_GE(mode, 300) << "the title did not wait, file of " << int(fill);
     EXPECT_LT(mode, 304) << int(fill);
@@ -290,11 +289,11 @@ TEST(OptionsPlay, GameDataSoundTestPlaysEachTrackAndShowsTheExtras) {
   for (int row = 0; row < 16; ++row) s.tap(kOk).wait(4).tap(kDown);
   const int lastRow = s.now() + 6;
   s.wait(10).tap(kOk).tap(kCancel);
-  const auto r = play(g,
-                         args(s.now() + 10, {shot(gameData, "game_data_menu"), shot(secret, "game_data_secret"),
-                                             shot(password, "game_data_password"),
-                                             shot(lastRow, "sound_test_after_every_track")}),
-                         s);
+  const auto r = play(
+      g,
+      args(s.now() + 10, {shot(gameData, "game_data_menu"), shot(secret, "game_data_secret"),
+                          shot(password, "game_data_password"), shot(lastRow, "sound_test_after_every_track")}),
+      s);
   for (const char* scene : {"menu_game_data", "menu_secret", "menu_pass", "menu_sound_mode"})
     EXPECT_EQ(traceOf(r, scene).size(), 1u) << scene;
   std::vector<std::string> tracks;
@@ -329,9 +328,10 @@ TEST(OptionsPlay, GameDataResetClearsTheStatisticsAfterYesOnly) {
     s.wait(10).tap(kCancel);
     const std::string tag = yes ? "yes" : "no";
     const auto r = play(
-        g, args(s.now() + 10, {shot(question, "game_data_reset_question_" + tag), shot(after, "game_data_after_" + tag)}),
+        g,
+        args(s.now() + 10, {shot(question, "game_data_reset_question_" + tag), shot(after, "game_data_after_" + tag)}),
         s);
-      EXPECT_EQ(traceOf(r, "select_ync").size(), 1u) << tag;
+    EXPECT_EQ(traceOf(r, "select_ync").size(), 1u) << tag;
     const SaveData d = savedData(g);
     ItemSave owned;
     EXPECT_TRUE(decodeOwnedItems(readBytes(g.save() / "item.dat"), owned).ok) << tag;
@@ -363,10 +363,11 @@ TEST(OptionsPlay, ManualListsItsEntriesFromTheXmlFile) {
     const int scrolled = s.now() + 6;
     s.wait(10).tap(kCancel);
     const std::string tag = language;
-    const auto r = play(
-        g, args(s.now() + 10, {shot(first, "manual_" + tag + "_first_entry"), shot(scrolled, "manual_" + tag + "_entry_8")}),
-        s);
-      EXPECT_EQ(traceOf(r, "menu_manual").size(), 1u) << language;
+    const auto r = play(g,
+                        args(s.now() + 10, {shot(first, "manual_" + tag + "_first_entry"),
+                                            shot(scrolled, "manual_" + tag + "_entry_8")}),
+                        s);
+    EXPECT_EQ(traceOf(r, "menu_manual").size(), 1u) << language;
     EXPECT_EQ(scenesFrom(r, s.now() - 4), std::vector<std::string>{"exit"}) << language;
     EXPECT_TRUE(shotTaken("manual_" + tag + "_entry_8")) << language;
   }

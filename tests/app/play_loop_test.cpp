@@ -36,7 +36,6 @@ std::vector<fs::path> screenshots(const harness::GameFolder& g) {
   return out;
 }
 
-
 TEST(PlayLoop, HoldingTheScreenshotButtonSavesOnePictureBySetting) {
   struct Case {
     int setting;
@@ -67,9 +66,10 @@ TEST(PlayLoop, APictureSavedWithoutTheUnseenFramesDrawnIsTheSame) {
   for (int every = 0; every < 2; ++every) {
     harness::GameFolder g("unseen" + std::to_string(every));
     const fs::path menu = g.root / "menu.bmp", stage = g.root / "stage.bmp";
-    auto r = harness::runGame(
-        g, {"--frames", "1300", "--shot", std::to_string(705) + ":" + menu.string(), "--shot", std::to_string(1250) + ":" + stage.string()},
-        kToStageOne + "1000 68\n1100 0\n", VELKARO_GAME_BIN, every == 1);
+    auto r = harness::runGame(g,
+                              {"--frames", "1300", "--shot", std::to_string(705) + ":" + menu.string(), "--shot",
+                               std::to_string(1250) + ":" + stage.string()},
+                              kToStageOne + "1000 68\n1100 0\n", VELKARO_GAME_BIN, every == 1);
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     traces[every] = r.trace;
     std::ifstream m(menu, std::ios::binary), st(stage, std::ios::binary);

@@ -188,8 +188,8 @@ TEST(Rankings, AFinishedRunEntersTheLocalBoardWithItsDetail) {
   const auto r = harness::runGame(g, with({"--frames", std::to_string(kDetail + 140)}, args), s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const auto all = scenes(r);
-  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menuTitle", "menu_ranking",
-                             "menu_ranking_local", "menu_ranking_detail", "menu_ranking", "exit"}))
+  EXPECT_TRUE(contains(all, {"gameOver", "nameEntry", "menuTitle", "menu_ranking", "menu_ranking_local",
+                             "menu_ranking_detail", "menu_ranking", "exit"}))
       << ::testing::PrintToString(all);
   ASSERT_EQ(traceOf(r, "nameEntry").size(), 1u);
   EXPECT_EQ(frameOf(traceOf(r, "nameEntry")[0]), kNameEntry);
@@ -270,5 +270,6 @@ TEST(Rankings, MisbehavingServersShowTheFailureAndChangeNothing) {
                 readBytes(shotPath(std::string("failing_never_answers") + picture)))
           << what << picture;
   }
-  EXPECT_NE(readBytes(shotPath("failing_never_answers_1_upload")), readBytes(shotPath("failing_never_answers_2_world")));
+  EXPECT_NE(readBytes(shotPath("failing_never_answers_1_upload")),
+            readBytes(shotPath("failing_never_answers_2_world")));
 }

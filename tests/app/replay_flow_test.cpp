@@ -22,10 +22,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using harness::stageEnds;
-using harness::StageEnd;
-using harness::Script;
 using harness::sceneNames;
+using harness::Script;
+using harness::StageEnd;
+using harness::stageEnds;
 using harness::traceOf;
 
 constexpr int kDown = 1, kRight = 4, kOk = 16, kCancel = 32, kRapid = 64, kUp = 8;
@@ -82,7 +82,6 @@ double blackShare(const fs::path& bmp) {
 
 const fs::path kDemo = fs::path(VELKARO_GAME_DIR) / "save" / "replay_00.dat";
 
-
 int frameOf(const harness::RunResult& r, const std::string& scene, size_t nth = 0) {
   const auto lines = traceOf(r, scene);
   return lines.size() > nth ? std::stoi(lines[nth]) : -1;
@@ -113,7 +112,8 @@ TEST(ReplayScreens, ADamagedSlotIsRepairedWithItsNoticesAndAnEditedScoreIsRefuse
                                   s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   // No stage: the edited replay is not played.
-  EXPECT_EQ(sceneNames(r), (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
+  EXPECT_EQ(sceneNames(r),
+            (std::vector<std::string>{"splash", "menuTitle", "menu_replay_load", "menu_replay_load", "exit"}));
   EXPECT_EQ(frameOf(r, "menu_replay_load", 1), 600);
   // The notice stands alone on the screen before the list comes.
   EXPECT_GT(blackShare(shotFolder() / "1_damaged_slot_notice.bmp"), 0.9);
@@ -179,9 +179,9 @@ TEST(ReplayScreens, ATakeoverAfterATalkBalloonPlaysOnWithoutAPress) {
   auto play = [](const std::string& name, const Script& s) {
     harness::GameFolder g(name);
     fs::copy_file(kDemo, g.save() / "replay_00.dat");
-    const auto r = harness::runGame(g, {"--replay", "save\\replay_00.dat", "--input-log", "save\\log.dat", "--frames",
-                                        std::to_string(kQuit + 10)},
-                                    s.text());
+    const auto r = harness::runGame(
+        g, {"--replay", "save\\replay_00.dat", "--input-log", "save\\log.dat", "--frames", std::to_string(kQuit + 10)},
+        s.text());
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(traceOf(r, "talk").size(), 3u) << "the balloons up to the takeover";
     return fs::file_size(g.save() / "log.dat");
@@ -207,7 +207,7 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   harness::GameFolder g("replay-save-load");
   harness::switchStoryOff(g);
   fs::copy_file(kDemo, g.save() / "replay_00.dat");
-  constexpr int kWorld = 1361;        // the live stage's first world frame
+  constexpr int kWorld = 1361;          // the live stage's first world frame
   constexpr int kLost = kWorld + 1769;  // its last life lost and the stage over
   constexpr int kSummary = kLost + 600;
   constexpr int kNameEntry = kSummary + 70;
@@ -222,16 +222,16 @@ TEST(LongPlayReplayScreens, ARunSavedToSlotThreeLoadsFromTheTitleAndPlaysBackWit
   s.hold(playback + 300, 0);
   const auto r = harness::runGame(
       g,
-      with({"--frames", std::to_string(playback + 320)},
-           shotArgs({{kSave + 55, "6_save_list_slot_3"}, {kSave + 125, "7_load_list_slot_3"},
-                     {playback + 60 + 40, "8_playback_fast_forward"}})),
+      with({"--frames", std::to_string(playback + 320)}, shotArgs({{kSave + 55, "6_save_list_slot_3"},
+                                                                   {kSave + 125, "7_load_list_slot_3"},
+                                                                   {playback + 60 + 40, "8_playback_fast_forward"}})),
       s.text());
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-  const std::vector<std::string> expected{
-      "splash",   "menuTitle", "stage",     "stageEnd",         "menuTitle",        "select_game_mode",
-      "select_chara", "stage",    "stageEnd",  "continue",         "menu_continue",
-      "gameOver", "nameEntry", "menu_replay_save", "menuTitle", "menu_replay_load", "stage",
-      "stageEnd", "menuTitle", "exit"};
+  const std::vector<std::string> expected{"splash",    "menuTitle",        "stage",         "stageEnd",
+                                          "menuTitle", "select_game_mode", "select_chara",  "stage",
+                                          "stageEnd",  "continue",         "menu_continue", "gameOver",
+                                          "nameEntry", "menu_replay_save", "menuTitle",     "menu_replay_load",
+                                          "stage",     "stageEnd",         "menuTitle",     "exit"};
   EXPECT_EQ(sceneNames(r), expected);
   const auto ends = stageEnds(r);
   ASSERT_EQ(ends.size(), 3u);
@@ -282,8 +282,8 @@ TEST(LongPlayReplayScreens, ADirectionTakesOverWithTheScoreReset) {
     act(s);
     return harness::runGame(g, args, s.text());
   };
-  const auto ended =
-      play("replay-end", [](Script& s) { s.press(kAct, 0, "R"); }, {"--frames", std::to_string(kAct + 10)});
+  const auto ended = play("replay-end", [](Script& s) { s.press(kAct, 0, "R"); },
+                          {"--frames", std::to_string(kAct + 10)});
   const auto endedAt = stageEnds(ended);
   ASSERT_EQ(endedAt.size(), 1u);
   EXPECT_GT(endedAt[0].score, 100000);

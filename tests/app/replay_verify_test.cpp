@@ -29,9 +29,7 @@ using harness::traceOf;
 // 861); rapid fire from the start position, then up into the enemies from
 // frame end 1500 until the last life is gone (frame end 2700); the continue
 // prompt is left to run out (600 frames) and the game-over summary begins.
-const std::string kLiveRun =
-    harness::kNewGameScript +
-    "861 64\n1500 72\n2700 0\n";
+const std::string kLiveRun = harness::kNewGameScript + "861 64\n1500 72\n2700 0\n";
 constexpr int kRunFrames = 3310;
 
 // A trace line without its frame.
@@ -61,8 +59,8 @@ std::unique_ptr<Recording> record(const std::string& game, const std::string& na
   auto out = std::make_unique<Recording>();
   harness::GameFolder g(name);
   harness::switchStoryOff(g);
-  const auto r =
-      harness::runGame(g, {"--frames", std::to_string(kRunFrames), "--input-log", "save\\run.log"}, kLiveRun, game);
+  const auto r = harness::runGame(g, {"--frames", std::to_string(kRunFrames), "--input-log", "save\\run.log"}, kLiveRun,
+                                  game);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   for (const auto& line : r.trace) out->trace += line + "\n";
   const harness::StageEnd end = onlyStageEnd(r);

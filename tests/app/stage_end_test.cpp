@@ -95,8 +95,7 @@ TEST(StageEnd, TheSummaryShowsTheStagesPlayed) {
 // Starts the host headless on a private game folder with an input script.
 class SceneTest : public ::testing::Test {
  protected:
-  void start(const std::string& name, const std::string& script,
-             std::vector<std::pair<int, std::string>> shots = {}) {
+  void start(const std::string& name, const std::string& script, std::vector<std::pair<int, std::string>> shots = {}) {
     folder = std::make_unique<harness::GameFolder>(name);
     const auto input = folder->root / "input.txt";
     std::ofstream(input) << script;

@@ -39,7 +39,8 @@ std::string press(int frame, int word) {
 int prologuePages() {
   std::string folder = harness::readFile(fs::path(VELKARO_GAME_DIR) / "save" / "lang.ini");
   folder = folder.substr(0, folder.find_first_of("\r\n"));
-  const auto script = readStoryScript(harness::readFile(fs::path(VELKARO_GAME_DIR) / "lang" / folder / "demo_01_01.txt"));
+  const auto script = readStoryScript(
+      harness::readFile(fs::path(VELKARO_GAME_DIR) / "lang" / folder / "demo_01_01.txt"));
   std::vector<std::string> display;
   wrap_script_lines(script, display);
   int pages = 0, start = 0, first = 0, shown = 0;
@@ -161,7 +162,8 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   args.insert(args.end(), shots.begin(), shots.end());
   for (int f : {kHeldB, kMoving})
     args.insert(args.end(), {"--shot", std::to_string(f) + ":" + (g.root / (std::to_string(f) + ".bmp")).string()});
-  const auto r = harness::runGame(g, args, stageOneScript(true, {{kQuiet4From, kQuiet4To}, {kQuiet5From, kQuiet5To}}, kEnd));
+  const auto r = harness::runGame(g, args,
+                                  stageOneScript(true, {{kQuiet4From, kQuiet4To}, {kQuiet5From, kQuiet5To}}, kEnd));
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   ASSERT_EQ(traceOf(r, "story").size(), 1u);
 
@@ -181,7 +183,8 @@ TEST(LongPlayStoryTalk, BossLinesHoldTheStageUntilAFreshPressAndTheBossStillFall
   // Nothing moved while the balloon waited; a press set the world going.
   const std::string heldA = harness::readFile(shotFolder() / "3_balloon_from_above.bmp");
   EXPECT_FALSE(heldA.empty());
-  EXPECT_TRUE(heldA == harness::readFile(g.root / (std::to_string(kHeldB) + ".bmp"))) << "the world moved under the balloon";
+  EXPECT_TRUE(heldA == harness::readFile(g.root / (std::to_string(kHeldB) + ".bmp")))
+      << "the world moved under the balloon";
   EXPECT_FALSE(heldA == harness::readFile(g.root / (std::to_string(kMoving) + ".bmp"))) << "the world did not resume";
 
   const auto ends = harness::stageEnds(r);

@@ -43,7 +43,9 @@ using test_support::ServerBehaviour;
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 1024;
 
-bool haveCommand(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
+bool haveCommand(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string commandOutput(const std::string& command) {
   std::string out;
@@ -145,8 +147,8 @@ struct Geometry {
 std::optional<Geometry> gameWindow(const std::string& display) {
   const std::string env = "DISPLAY=" + display + " ";
   const std::string children = commandOutput(env + "xwininfo -root -children");
-  static const std::regex child(R"((0x[0-9a-f]+) .*")" + std::regex_replace(VELKARO_APP_ID, std::regex(R"(\.)"), R"(\.)") +
-                                "\"");
+  static const std::regex child(R"((0x[0-9a-f]+) .*")" +
+                                std::regex_replace(VELKARO_APP_ID, std::regex(R"(\.)"), R"(\.)") + "\"");
   for (std::sregex_iterator it(children.begin(), children.end(), child), end; it != end; ++it) {
     const std::string id = (*it)[1];
     const std::string info = commandOutput(env + "xwininfo -id " + id);
@@ -292,7 +294,8 @@ TEST_F(WindowSize, AWindowSizedToAnotherShapeShowsTheWholePictureWithBars) {
     EXPECT_FALSE(columnLit(shot, left + column, top, bottom)) << "column " << column;
   // The picture from its first column to its last: the title's backdrop
   // reaches both edges (a stretched picture would leave no black bar).
-  for (int column : {167, 168, 831, 832}) EXPECT_TRUE(columnLit(shot, left + column, top, bottom)) << "column " << column;
+  for (int column : {167, 168, 831, 832})
+    EXPECT_TRUE(columnLit(shot, left + column, top, bottom)) << "column " << column;
   // Its top and bottom rows are the picture's, not cut off.
   bool topLit = false, bottomLit = false;
   for (int column = 167; column < 833; ++column) {

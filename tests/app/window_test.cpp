@@ -51,8 +51,8 @@ TEST(Window, ClassNamesTheDesktopEntryAndTheIconIsSet) {
                            "for i in $(seq 100); do\n"
                            "  id=$(xwininfo -root -tree | grep -i 'velkaro' | grep -o '0x[0-9a-f]*' | head -n 1)\n"
                            "  [ -n \"$id\" ] && xprop -id \"$id\" WM_CLASS _NET_WM_ICON | head -n 3 > '"
-                        << props.string()
-                        << "' && grep -q Icon '" << props.string() << "' && break\n"
+                        << props.string() << "' && grep -q Icon '" << props.string()
+                        << "' && break\n"
                            "  sleep 0.2\n"
                            "done\n"
                            "wait\n";

@@ -15,8 +15,9 @@ struct Glyph {
 
 std::vector<Glyph> number(int value, int lastCell, int style, int minusCell = 0) {
   std::vector<Glyph> out;
-  font::forEachNumberGlyph(value, 0, 0, lastCell, style, minusCell,
-                           [&](int x, int y, unsigned char b) { out.push_back({x, y, static_cast<char>(b)}); });
+  font::forEachNumberGlyph(value, 0, 0, lastCell, style, minusCell, [&](int x, int y, unsigned char b) {
+    out.push_back({x, y, static_cast<char>(b)});
+  });
   return out;
 }
 
@@ -33,13 +34,11 @@ TEST(BitmapNumber, CellLayouts) {
     int value, lastCell, style;
     const char* shown;
   } cases[] = {
-      {5, 2, 10, "005"},      // padded
-      {5, 2, 0, "  5"},       // only the last cell
-      {1234, 2, 0, "234"},    // digits that do not fit are dropped
-      {-7, 3, 0, "-  7"},     // minus sign always in cell 0
-      {0, 3, 0, "   0"},
-      {0, 1, 10, "00"},
-      {-42, 4, 0, "-  42"},
+      {5, 2, 10, "005"},    // padded
+      {5, 2, 0, "  5"},     // only the last cell
+      {1234, 2, 0, "234"},  // digits that do not fit are dropped
+      {-7, 3, 0, "-  7"},   // minus sign always in cell 0
+      {0, 3, 0, "   0"},   {0, 1, 10, "00"}, {-42, 4, 0, "-  42"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cells(number(c.value, c.lastCell, c.style), c.lastCell + 1), c.shown) << c.value;
@@ -63,8 +62,12 @@ TEST(BitmapNumber, FontMetricsPlaceCentres) {
 TEST(BitmapText, VoicedMarkSitsOverPreviousCharacterWithoutMovingThePen) {
   std::vector<Glyph> out;
   // "ｶﾞA": 0xB6 0xDE 'A' in font 0 (advance 8, height 16).
-  font::forEachTextGlyph(0, 100, 50, "\xB6\xDE" "A", 255,
-                         [&](int x, int y, unsigned char b) { out.push_back({x, y, static_cast<char>(b)}); });
+  font::forEachTextGlyph(0, 100, 50,
+                         "\xB6\xDE"
+                         "A",
+                         255, [&](int x, int y, unsigned char b) {
+                           out.push_back({x, y, static_cast<char>(b)});
+                         });
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0], (Glyph{104, 58, '\xB6'}));
   // The mark's cell starts where the pen stands; it is pulled a quarter

@@ -65,7 +65,11 @@ TEST_F(FontPixels, VoicedMarkSitsOverThePreviousCharacter) {
     drawText(0, 8 + 8 + 2, 16 + 4, "\xDE");
   });
   EXPECT_NE(combined, unshifted);
-  const std::string withNext = picture([] { drawText(0, 8, 16, "\xB6\xDE" "A"); });
+  const std::string withNext = picture([] {
+    drawText(0, 8, 16,
+             "\xB6\xDE"
+             "A");
+  });
   const std::string nextAtSecondCell = picture([] {
     drawText(0, 8, 16, "\xB6\xDE");
     drawText(0, 16, 16, "A");  // the mark did not move the pen

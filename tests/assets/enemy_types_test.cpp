@@ -25,8 +25,7 @@ TEST(EnemyTypes, TypesNamesAndScheduleTypesAreEachWrittenOnce) {
     if (row.scheduleType < 0) continue;
     EXPECT_TRUE(scheduleTypes.insert(row.scheduleType).second) << "schedule type " << row.scheduleType;
     EXPECT_LE(row.scheduleType, 254) << row.name << ": a map cell holds 0..254";
-    EXPECT_TRUE(row.firstSlot == 0 || row.firstSlot == 64 || row.firstSlot == 96 || row.firstSlot == 128)
-        << row.name;
+    EXPECT_TRUE(row.firstSlot == 0 || row.firstSlot == 64 || row.firstSlot == 96 || row.firstSlot == 128) << row.name;
   }
 }
 

@@ -61,7 +61,7 @@ TEST(FixedLabels, FallsBackToTheBuiltInText) {
   setFixedLabels({{start, "Start"}, {plat::sjis("ｺﾛｽｹ"), "Koro"}});
   EXPECT_EQ(fixedLabel(labels::kTitle[0]), "Start");
   EXPECT_EQ(fixedLabel(labels::kTitle[1]), plat::sjis(labels::kTitle[1]));  // missing: built-in
-  EXPECT_EQ(fixedLabel("ｺﾛｽｹ     "), "Koro     ");                           // padding kept
+  EXPECT_EQ(fixedLabel("ｺﾛｽｹ     "), "Koro     ");                          // padding kept
   setFixedLabels({});
   EXPECT_EQ(fixedLabel(labels::kTitle[0]), start);
 }
@@ -118,12 +118,14 @@ FontSheet fontSheet(int type) {
     const char* name;
     int cellW, cellH;
   };
-  constexpr File kFiles[] = {{"font_08.bmp", 8, 16}, {"font_16.bmp", 16, 16}, {"font_32.bmp", 32, 32}, {"font_08_06.bmp", 6, 8}};
+  constexpr File kFiles[] = {
+      {"font_08.bmp", 8, 16}, {"font_16.bmp", 16, 16}, {"font_32.bmp", 32, 32}, {"font_08_06.bmp", 6, 8}};
   FontSheet sheet;
   const File& f = kFiles[type];
   sheet.cellW = f.cellW;
   sheet.cellH = f.cellH;
-  EXPECT_TRUE(datagen_test::readBmp32(std::filesystem::path(VELKARO_GAME_DIR) / "data" / f.name, sheet.image)) << f.name;
+  EXPECT_TRUE(datagen_test::readBmp32(std::filesystem::path(VELKARO_GAME_DIR) / "data" / f.name, sheet.image))
+      << f.name;
   return sheet;
 }
 

@@ -153,8 +153,8 @@ TEST_F(Projectiles, CreatedOnlyNearTheShipsColumnAndAboveTheBottom) {
     int x, y;
     bool made;
   } const cases[] = {
-      {0, px(100), true}, {px(199), px(100), true}, {px(200), px(100), false}, {-px(200), px(100), false},
-      {0, px(480), false}, {0, px(479), true},
+      {0, px(100), true},         {px(199), px(100), true}, {px(200), px(100), false},
+      {-px(200), px(100), false}, {0, px(480), false},      {0, px(479), true},
   };
   for (const Case& c : cases) {
     SetUp();

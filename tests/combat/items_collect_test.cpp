@@ -8,8 +8,16 @@ class Items : public CombatState {
  protected:
   // A falling item of `kind` in `slot`, at rest on the ship.
   static void itemAtShip(int slot, int kind, int timer, int frame = 0, int score = 0) {
-    placeItem(slot, ItemStart{.kind = kind, .x = player.x[0], .y = player.y[0], .vx = 0, .vy = 0, .scale = 0x10000,
-                              .timer = timer, .frame = frame, .score = score, .drawAngle = 0});
+    placeItem(slot, ItemStart{.kind = kind,
+                              .x = player.x[0],
+                              .y = player.y[0],
+                              .vx = 0,
+                              .vy = 0,
+                              .scale = 0x10000,
+                              .timer = timer,
+                              .frame = frame,
+                              .score = score,
+                              .drawAngle = 0});
   }
 };
 
@@ -87,8 +95,16 @@ TEST_F(Items, MagnetPullsAllButCoins) {
   player.noFire[0] = 1;
   player.x[0] = px(200);
   for (int kind : {itemKind::crystal, itemKind::coin, itemKind::option, itemKind::medal}) {
-    placeItem(kind, ItemStart{.kind = kind, .x = 0, .y = px(100), .vx = 0, .vy = 0, .scale = 0x10000, .timer = 0,
-                              .frame = 0, .score = 0, .drawAngle = 0});
+    placeItem(kind, ItemStart{.kind = kind,
+                              .x = 0,
+                              .y = px(100),
+                              .vx = 0,
+                              .vy = 0,
+                              .scale = 0x10000,
+                              .timer = 0,
+                              .frame = 0,
+                              .score = 0,
+                              .drawAngle = 0});
   }
   updateItems();
   EXPECT_GT(items.vx[itemKind::crystal], 0);
@@ -108,8 +124,16 @@ TEST_F(Items, MagnetPullsAllButCoins) {
 
 TEST_F(Items, CoinsFallThenHomeAfter40Frames) {
   player.x[0] = px(200);
-  placeItem(0, ItemStart{.kind = itemKind::coin, .x = 0, .y = px(50), .vx = 0, .vy = -0x1000, .scale = 0x10000,
-                         .timer = 0, .frame = 0, .score = 0, .drawAngle = 0});
+  placeItem(0, ItemStart{.kind = itemKind::coin,
+                         .x = 0,
+                         .y = px(50),
+                         .vx = 0,
+                         .vy = -0x1000,
+                         .scale = 0x10000,
+                         .timer = 0,
+                         .frame = 0,
+                         .score = 0,
+                         .drawAngle = 0});
   for (int f = 0; f < 40; ++f) updateItems();
   EXPECT_EQ(items.vx[0], 0);
   EXPECT_EQ(items.vy[0], -0x1000 + 39 * 128);
@@ -136,8 +160,16 @@ TEST_F(Items, MedalLostBelowTheScreenLowersTheChain) {
   for (const Case& c : cases) {
     SetUp();
     run.medalLevel = c.levelBefore;
-    placeItem(0, ItemStart{.kind = c.kind, .x = px(300), .y = px(480 + 32), .vx = 0, .vy = 2048, .scale = 0x10000,
-                           .timer = 0, .frame = 0, .score = 0, .drawAngle = 0});
+    placeItem(0, ItemStart{.kind = c.kind,
+                           .x = px(300),
+                           .y = px(480 + 32),
+                           .vx = 0,
+                           .vy = 2048,
+                           .scale = 0x10000,
+                           .timer = 0,
+                           .frame = 0,
+                           .score = 0,
+                           .drawAngle = 0});
     updateItems();
     EXPECT_EQ(items.state[0], 0);
     EXPECT_EQ(run.medalLevel, c.levelAfter) << "kind " << c.kind;

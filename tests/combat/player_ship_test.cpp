@@ -61,9 +61,9 @@ TEST_F(Ship, DirectionsFromTheWord) {
   };
   const Case cases[] = {
       {inputBit::left, -1, 0, -1},
-      {inputBit::right | inputBit::down, 1, 1, 1},                // diagonal
-      {inputBit::left | inputBit::right, 1, 0, 1},                // right beats left
-      {inputBit::up | inputBit::down, 0, -1, 0},                  // up beats down
+      {inputBit::right | inputBit::down, 1, 1, 1},  // diagonal
+      {inputBit::left | inputBit::right, 1, 0, 1},  // right beats left
+      {inputBit::up | inputBit::down, 0, -1, 0},    // up beats down
       {inputBit::up | inputBit::left | inputBit::right, 1, -1, 1},
       {0, 0, 0, 0},
   };
@@ -183,21 +183,20 @@ TEST_P(Miss, ByDifficultyAndStock) {
   EXPECT_EQ(bullets.state[9], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Difficulties, Miss,
-    ::testing::Values(
-        // Easy: a magic in stock absorbs the hit as a 30-frame automatic magic.
-        MissCase{"EasyWithMagic", 0, 2, 5, 3, 2, 3, 1, 30, 120, 0, false},
-        // Easy without: options and a life, stock refilled to 2, then the automatic magic.
-        MissCase{"EasyEmpty", 0, 0, 5, 3, 2, 2, 1, 30, 120, 2, false},
-        MissCase{"EasyEmptyCapOne", 0, 0, 1, 3, 0, 2, 0, 30, 120, 0, false},
-        MissCase{"Normal", 1, 0, 5, 3, 3, 2, 3, 0, 360, 3, false},
-        MissCase{"HardKeepsLargerStock", 2, 4, 5, 3, 0, 2, 4, 0, 360, 0, false},
-        MissCase{"NormalCapTwo", 1, 0, 2, 3, 0, 2, 2, 0, 360, 0, false},
-        // The last life: no refill, no automatic magic, the options still drop.
-        MissCase{"LastLifeNormal", 1, 0, 5, 1, 1, 0, 0, 0, 360, 1, true},
-        MissCase{"LastLifeEasy", 0, 0, 5, 1, 0, 0, 0, 0, 360, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Difficulties, Miss,
+                         ::testing::Values(
+                             // Easy: a magic in stock absorbs the hit as a 30-frame automatic magic.
+                             MissCase{"EasyWithMagic", 0, 2, 5, 3, 2, 3, 1, 30, 120, 0, false},
+                             // Easy without: options and a life, stock refilled to 2, then the automatic magic.
+                             MissCase{"EasyEmpty", 0, 0, 5, 3, 2, 2, 1, 30, 120, 2, false},
+                             MissCase{"EasyEmptyCapOne", 0, 0, 1, 3, 0, 2, 0, 30, 120, 0, false},
+                             MissCase{"Normal", 1, 0, 5, 3, 3, 2, 3, 0, 360, 3, false},
+                             MissCase{"HardKeepsLargerStock", 2, 4, 5, 3, 0, 2, 4, 0, 360, 0, false},
+                             MissCase{"NormalCapTwo", 1, 0, 2, 3, 0, 2, 2, 0, 360, 0, false},
+                             // The last life: no refill, no automatic magic, the options still drop.
+                             MissCase{"LastLifeNormal", 1, 0, 5, 1, 1, 0, 0, 0, 360, 1, true},
+                             MissCase{"LastLifeEasy", 0, 0, 5, 1, 0, 0, 0, 0, 360, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Ship, DebugTogglesSpareTheShipOrItsLives) {
   debugState.noHit = 1;

@@ -11,11 +11,11 @@ TEST(ScoreFactor, EachDifficultyScalesByItsRate) {
   struct Case {
     int difficulty, rate, points, expected;
   } const cases[] = {
-      {0, 50, 1000, 500},   {0, 100, 999, 999}, {0, 1, 1099, 10},  // Easy: the equipment rate, truncated
-      {1, 50, 1234, 1234},                                         // Normal ignores the rate
-      {2, 50, 1000, 1500},  {2, 0, 3, 4},                          // Hard: half again
-      {7, 50, 1000, 1000},  {-1, 50, 77, 77},                      // unknown values leave it
-      {2, 0, -3, -4},                                              // truncation toward zero
+      {0, 50, 1000, 500},  {0, 100, 999, 999}, {0, 1, 1099, 10},  // Easy: the equipment rate, truncated
+      {1, 50, 1234, 1234},                                        // Normal ignores the rate
+      {2, 50, 1000, 1500}, {2, 0, 3, 4},                          // Hard: half again
+      {7, 50, 1000, 1000}, {-1, 50, 77, 77},                      // unknown values leave it
+      {2, 0, -3, -4},                                             // truncation toward zero
   };
   for (const Case& c : cases)
     EXPECT_EQ(difficultyFactor(c.points, c.difficulty, c.rate), c.expected)

@@ -33,11 +33,11 @@ TEST_F(Shots, FlightBehavioursFirstFrames) {
       {0, 128, 1, 128, 0x10000, 8, 1, 0},
       {0, 128, 2, 128, 0x10000, 8, 1, 1},
       {4, 96, 1, 90, 0x10800, 8, 1, 0},
-      {4, 96, 17, -6, 0x10000 + 17 * 0x800, 8, 3, 4},    // slowest spray ends after 17 frames
+      {4, 96, 17, -6, 0x10000 + 17 * 0x800, 8, 3, 4},  // slowest spray ends after 17 frames
       {4, 156, 26, 0, 0x10000 + 26 * 0x800, 8, 1, 1},
-      {4, 156, 27, -6, 0x10000 + 27 * 0x800, 8, 3, 4},   // fastest after 27
+      {4, 156, 27, -6, 0x10000 + 27 * 0x800, 8, 3, 4},  // fastest after 27
       {5, 64, 1, 64, 0x40000, 64, 1, 0},
-      {5, 64, 10, 64, 0x40000, 64, 3, 7},                // blast plays out in ten frames
+      {5, 64, 10, 64, 0x40000, 64, 3, 7},  // blast plays out in ten frames
       {6, 48, 1, 48, 0x11000, 8, 1, 0},
       {6, 48, 33, 48, 0x10000 + 33 * 0x1000, 60, 3, 4},
       {7, 56, 1, 55, 0xFC00, 8, 1, 0},
@@ -123,10 +123,10 @@ TEST_F(Shots, EveryShotSetFiresItsVolleyAndCooldown) {
     int shots, cooldown, damage;
   };
   const Case cases[] = {
-      {0, FireMode::normal, 3, 4, 10},  {0, FireMode::charged, 2, 3, 13}, {1, FireMode::normal, 4, 4, 10},
-      {1, FireMode::charged, 2, 3, 9},  {2, FireMode::normal, 3, 4, 10},  {2, FireMode::charged, 1, 2, 48},
-      {3, FireMode::normal, 1, 10, 32}, {3, FireMode::charged, 1, 4, 6},  {4, FireMode::normal, 1, 6, 40},
-      {4, FireMode::charged, 1, 60, 64}, {5, FireMode::normal, 6, 3, 14}, {5, FireMode::charged, 2, 3, 64},
+      {0, FireMode::normal, 3, 4, 10},   {0, FireMode::charged, 2, 3, 13}, {1, FireMode::normal, 4, 4, 10},
+      {1, FireMode::charged, 2, 3, 9},   {2, FireMode::normal, 3, 4, 10},  {2, FireMode::charged, 1, 2, 48},
+      {3, FireMode::normal, 1, 10, 32},  {3, FireMode::charged, 1, 4, 6},  {4, FireMode::normal, 1, 6, 40},
+      {4, FireMode::charged, 1, 60, 64}, {5, FireMode::normal, 6, 3, 14},  {5, FireMode::charged, 2, 3, 64},
       {6, FireMode::normal, 0, 0, 0},
   };
   for (const Case& c : cases) {

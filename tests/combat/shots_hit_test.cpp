@@ -139,8 +139,10 @@ TEST_F(ShotHits, AKillScoresDropsAndStartsTheDeath) {
     for (int i = 0; i < kItemCapacity; ++i) {
       if (itemPool.field[field::state][i] != 2) continue;
       const int kind = itemPool.field[field::type][i];
-      if (kind == 0) ++crystals;
-      else big = kind;
+      if (kind == 0)
+        ++crystals;
+      else
+        big = kind;
     }
     EXPECT_EQ(crystals, 2);
     EXPECT_EQ(big, c.bigDropKind) << "shot set " << c.characterType << " options " << c.optionCount;
@@ -176,8 +178,8 @@ TEST_F(ShotHits, EquippedShotLevelsKillAnEnemyInFewerHits) {
     int hits;
   };
   const Case cases[] = {
-      {1, 0, FireMode::normal, 11},  {1, 5, FireMode::normal, 7},   {1, 10, FireMode::normal, 6},
-      {2, 0, FireMode::charged, 8},  {2, 10, FireMode::charged, 4}, {1, 10, FireMode::charged, 8},
+      {1, 0, FireMode::normal, 11}, {1, 5, FireMode::normal, 7},   {1, 10, FireMode::normal, 6},
+      {2, 0, FireMode::charged, 8}, {2, 10, FireMode::charged, 4}, {1, 10, FireMode::charged, 8},
   };
   for (const Case& c : cases) {
     clearPool(enemyPool);

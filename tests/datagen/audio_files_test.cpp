@@ -71,16 +71,13 @@ struct EffectCase {
   bool rapid;
 };
 constexpr EffectCase kEffects[] = {
-    {"wav_hit.wav", true},       {"wav_get1.wav", false},     {"wav_powerup.wav", false},
-    {"wav_mid_03.wav", false},   {"wav_mid_04.wav", false},   {"wav_oto_save.wav", false},
-    {"wav_extend.wav", false},   {"wav_bom1.wav", false},     {"wav_bom2.wav", false},
-    {"wav_bom3.wav", false},     {"wav_bom4.wav", false},     {"wav_bom5.wav", false},
-    {"wav_get_coin.wav", false}, {"wav_bom6.wav", false},     {"wav_bomjiki.wav", false},
-    {"wav_kasuri.wav", true},    {"wav_mt1.wav", false},      {"wav_mt2.wav", false},
-    {"wav_mt3.wav", false},      {"wav_bomber.wav", false},   {"wav_mt4.wav", false},
-    {"wav_jisin.wav", false},    {"wav_shot_01.wav", true},   {"wav_shot_02.wav", true},
-    {"wav_shot_03.wav", true},   {"wav_shot_04.wav", true},   {"wav_shot_05.wav", true},
-    {"wav_shot_06.wav", true},
+    {"wav_hit.wav", true},       {"wav_get1.wav", false},     {"wav_powerup.wav", false}, {"wav_mid_03.wav", false},
+    {"wav_mid_04.wav", false},   {"wav_oto_save.wav", false}, {"wav_extend.wav", false},  {"wav_bom1.wav", false},
+    {"wav_bom2.wav", false},     {"wav_bom3.wav", false},     {"wav_bom4.wav", false},    {"wav_bom5.wav", false},
+    {"wav_get_coin.wav", false}, {"wav_bom6.wav", false},     {"wav_bomjiki.wav", false}, {"wav_kasuri.wav", true},
+    {"wav_mt1.wav", false},      {"wav_mt2.wav", false},      {"wav_mt3.wav", false},     {"wav_bomber.wav", false},
+    {"wav_mt4.wav", false},      {"wav_jisin.wav", false},    {"wav_shot_01.wav", true},  {"wav_shot_02.wav", true},
+    {"wav_shot_03.wav", true},   {"wav_shot_04.wav", true},   {"wav_shot_05.wav", true},  {"wav_shot_06.wav", true},
 };
 
 TEST(AudioEffects, EveryEffectIsAnAudibleClickFreePcmWav) {

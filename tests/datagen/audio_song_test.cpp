@@ -75,8 +75,8 @@ TEST(AudioSong, MistakesAreReportedWithTheirLine) {
     const char* body;
     const char* message;
   } cases[] = {
-      {"section A 1\nlead c4.4 d4 e4\norder A\n", "t:8:"},                  // bar too short
-      {"section A 2\nlead c4.8 d4.4 | e4.20\norder A\n", "wrong length"},   // bar line in the wrong place
+      {"section A 1\nlead c4.4 d4 e4\norder A\n", "t:8:"},                 // bar too short
+      {"section A 2\nlead c4.8 d4.4 | e4.20\norder A\n", "wrong length"},  // bar line in the wrong place
       {"section A 1\nchords Cx\norder A\n", "unknown chord"},
       {"section A 1\nchords C D E\norder A\n", "split it evenly"},
       {"section A 1\nkeys c4.16\norder A\n", "unknown track"},

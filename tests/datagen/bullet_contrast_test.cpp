@@ -25,8 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using datagen_test::Image;
 using datagen_test::hostPath;
+using datagen_test::Image;
 using datagen_test::readAll;
 using datagen_test::readBmp32;
 

@@ -44,8 +44,8 @@ struct StageCase {
 };
 
 constexpr StageCase kStages[] = {
-    {1, "map_01.fmf", 112, 2, true},  {2, "map_02.fmf", 113, 2, true},  {3, "map_03.fmf", 114, 2, false},
-    {4, "map_04.fmf", 115, 2, false}, {5, "map_05.fmf", 116, 2, false}, {6, "map_06.fmf", 117, 1, false},
+    {1, "map_01.fmf", 112, 2, true},   {2, "map_02.fmf", 113, 2, true},  {3, "map_03.fmf", 114, 2, false},
+    {4, "map_04.fmf", 115, 2, false},  {5, "map_05.fmf", 116, 2, false}, {6, "map_06.fmf", 117, 1, false},
     {11, "map_ex01.fmf", -1, 2, true},
 };
 

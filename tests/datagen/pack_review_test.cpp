@@ -43,8 +43,7 @@ class GeneratorRun : public ::testing::Test {
   fs::path run(const std::string& name, const std::string& options) {
     const fs::path dir = work / name;
     fs::create_directories(dir);
-    for (const char* folder : kFolders)
-      fs::create_directory_symlink(fs::path(VELKARO_GAME_DIR) / folder, dir / folder);
+    for (const char* folder : kFolders) fs::create_directory_symlink(fs::path(VELKARO_GAME_DIR) / folder, dir / folder);
     const std::string generator = VELKARO_DATAGEN_BIN;
     std::string cmd = "'" + generator + "' '" + dir.string() + "' --only none ";
     cmd += options + " 2>'" + (work / "stderr.txt").string() + "'";

@@ -59,7 +59,8 @@ TEST(AttractDemo, IsAGoodReplayOfStageOneOnNormal) {
   EXPECT_GT(demo->score, 0);
   EXPECT_GE(recordedFrames(*demo), 60u * kFramesPerSecond);
   // Nothing before the run's first frame.
-  EXPECT_TRUE(std::all_of(demo->inputLog.begin(), demo->inputLog.begin() + kFirstRunFrame, [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(demo->inputLog.begin(), demo->inputLog.begin() + kFirstRunFrame, [](uint8_t b) { return b == 0; }));
 }
 
 TEST(AttractDemo, TheGeneratorWritesTheSameBytesEveryTime) {

@@ -30,7 +30,9 @@ inline std::vector<std::uint8_t> readAll(const fs::path& p) {
 inline bool readBmp32(const fs::path& p, Image& img) {
   const std::vector<std::uint8_t> b = readAll(p);
   if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-  auto u32 = [&](std::size_t o) { return std::uint32_t(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | std::uint32_t(b[o + 3]) << 24); };
+  auto u32 = [&](std::size_t o) {
+    return std::uint32_t(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | std::uint32_t(b[o + 3]) << 24);
+  };
   const std::uint32_t offset = u32(10);
   const int w = int(u32(18)), h = int(u32(22));
   const int bpp = b[28] | b[29] << 8;

@@ -13,8 +13,8 @@
 
 namespace {
 
-using datagen_test::Image;
 using datagen_test::hostPath;
+using datagen_test::Image;
 using datagen_test::readBmp32;
 
 const std::filesystem::path kGame = VELKARO_GAME_DIR;

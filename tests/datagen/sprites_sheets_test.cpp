@@ -23,8 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using datagen_test::Image;
 using datagen_test::hostPath;
+using datagen_test::Image;
 using datagen_test::readAll;
 using datagen_test::readBmp32;
 
@@ -131,7 +131,8 @@ void expectSheetDrawn(const fs::path& root, const cuts::Sheet& s, std::string_vi
       int opaque = 0;
       for (int y = y0; y < y0 + r.h; ++y)
         for (int x = x0; x < x0 + r.w; ++x) opaque += img.alpha(x, y) > 24;
-      EXPECT_GT(opaque, std::max(3, r.w * r.h / 100)) << "row " << r.row << " col " << r.col + k << " is (almost) empty";
+      EXPECT_GT(opaque, std::max(3, r.w * r.h / 100))
+          << "row " << r.row << " col " << r.col + k << " is (almost) empty";
     }
 }
 

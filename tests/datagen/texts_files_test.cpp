@@ -66,7 +66,8 @@ std::vector<std::string> keptLines(const std::string& language, const std::strin
         buffer[n] = '\0';
         return static_cast<int>(n);
       },
-      empty, [&](const std::string& line) {
+      empty,
+      [&](const std::string& line) {
         kept.push_back(line);
         return true;
       });
@@ -99,12 +100,12 @@ bool validCp932(const std::string& bytes) {
 }
 
 const char* const kLangFiles[] = {
-    "list_title.txt",         "list_config.txt",       "list_chara.txt",         "list_game_mode.txt",
-    "list_game_data.txt",     "list_game_data_reset.txt", "list_secret.txt",     "list_sound_mode.txt",
-    "list_pause.txt",         "list_rank_menu.txt",    "list_key_config.txt",    "list_shop_message.txt",
-    "list_shop_item.txt",     "comment_equip.txt",     "list_manual.txt",        "text_talk_nokundhi.txt",
-    "text_talk_tukuyu.txt",   "demo_01_01.txt",        "demo_02_01.txt",         "demo_02_02.txt",
-    "demo_03_01.txt",         "demo_03_02.txt",
+    "list_title.txt",       "list_config.txt",          "list_chara.txt",      "list_game_mode.txt",
+    "list_game_data.txt",   "list_game_data_reset.txt", "list_secret.txt",     "list_sound_mode.txt",
+    "list_pause.txt",       "list_rank_menu.txt",       "list_key_config.txt", "list_shop_message.txt",
+    "list_shop_item.txt",   "comment_equip.txt",        "list_manual.txt",     "text_talk_nokundhi.txt",
+    "text_talk_tukuyu.txt", "demo_01_01.txt",           "demo_02_01.txt",      "demo_02_02.txt",
+    "demo_03_01.txt",       "demo_03_02.txt",
 };
 
 TEST(TextFiles, StartUpFilesNameTheEditionAndTheLanguageFolder) {
@@ -159,12 +160,12 @@ struct ListCase {
 
 TEST(TextFiles, ListFilesFillTheirMenusAndFitTheirWindows) {
   const ListCase cases[] = {
-      {"list_title.txt", 13, 16, 32, 3},      {"list_config.txt", 16, 32, 32, 4},
-      {"list_chara.txt", 6, 8, 16, 16},       {"list_game_mode.txt", 5, 8, 31, 6},
-      {"list_game_data.txt", 5, 32, 32, 4},   {"list_game_data_reset.txt", 4, 4, 32, 8},
-      {"list_secret.txt", 14, 16, 36, 1},     {"list_sound_mode.txt", 17, 17, 20, 1},
-      {"list_pause.txt", 4, 4, 40, 1},        {"list_rank_menu.txt", 6, 6, 31, 6},
-      {"list_key_config.txt", 8, 8, 31, 6},   {"list_shop_message.txt", 5, 8, 10, 3},
+      {"list_title.txt", 13, 16, 32, 3},    {"list_config.txt", 16, 32, 32, 4},
+      {"list_chara.txt", 6, 8, 16, 16},     {"list_game_mode.txt", 5, 8, 31, 6},
+      {"list_game_data.txt", 5, 32, 32, 4}, {"list_game_data_reset.txt", 4, 4, 32, 8},
+      {"list_secret.txt", 14, 16, 36, 1},   {"list_sound_mode.txt", 17, 17, 20, 1},
+      {"list_pause.txt", 4, 4, 40, 1},      {"list_rank_menu.txt", 6, 6, 31, 6},
+      {"list_key_config.txt", 8, 8, 31, 6}, {"list_shop_message.txt", 5, 8, 10, 3},
       {"comment_equip.txt", 1, 2, 31, 1},
   };
   for (const char* language : kLanguages) {
@@ -300,7 +301,8 @@ TEST(TextFiles, StoryScriptsShowKnownPicturesAndPagesThatFit) {
   std::set<std::string> pictures;
   for (const auto& s : uicuts::storyPictures()) pictures.insert(std::string(s.path));
   for (const char* language : kLanguages) {
-    for (const char* file : {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt", "demo_03_02.txt"}) {
+    for (const char* file :
+         {"demo_01_01.txt", "demo_02_01.txt", "demo_02_02.txt", "demo_03_01.txt", "demo_03_02.txt"}) {
       SCOPED_TRACE(std::string(language) + "/" + file);
       const auto script = keptLines(language, file, EmptyLines::kKeep);
       std::vector<std::string> display;

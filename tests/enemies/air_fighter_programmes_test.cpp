@@ -156,7 +156,7 @@ TEST_F(AirFighterProgrammes, GunshipFiresFromBothWings) {
   while (enemies.phase[0] != 2 || enemies.timer[0] < 29) step();
   ASSERT_EQ(liveBullets(), 0);
   enemies.x[0] = 0;  // both wings over the field
-  step();  // fire timer 30: the second wing fans
+  step();            // fire timer 30: the second wing fans
   ASSERT_EQ(liveBullets(), 10);
   const int h = enemies.heading[0];
   std::multiset<int> fromX;
@@ -174,7 +174,7 @@ TEST_F(AirFighterProgrammes, SpinnerThrowsATurningCross) {
   enemies.spawnParam[0] = 255;
   step();
   enemies.y[0] = px(100);  // on the screen from the start
-  step(5);  // a frame of waiting, then fire timer 1 .. 4
+  step(5);                 // a frame of waiting, then fire timer 1 .. 4
   std::vector<int> first = bulletHeadings();
   ASSERT_EQ(first.size(), 4u);
   std::sort(first.begin(), first.end());
@@ -272,7 +272,9 @@ TEST_F(AirFighterProgrammes, WallsStopThePodsOnly) {
     int type;
     bool walls, fires;
   } const cases[] = {
-      {t::missileCarrier, false, true}, {t::missileCarrier, true, false}, {t::sprinkler, true, true},
+      {t::missileCarrier, false, true},
+      {t::missileCarrier, true, false},
+      {t::sprinkler, true, true},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -127,8 +127,8 @@ TEST_P(LongPlayBosses, RapidFireUnderNoHitDestroysTheBossInAFightOfItsLength) {
 
   // A drawn frame is 17 world steps: the entry, the fight, the last form
   // and the explosion (about 14 drawn frames before the stage's end).
-  const Scene scenes[] = {{2, "entry"}, {20, "arrived"}, {60, "fight"}, {140, "fight"}, {-90, "lastform"},
-                          {-40, "lastform"}, {-12, "explosion"}};
+  const Scene scenes[] = {{2, "entry"},      {20, "arrived"},   {60, "fight"},     {140, "fight"},
+                          {-90, "lastform"}, {-40, "lastform"}, {-12, "explosion"}};
   fs::create_directories(shotsFolder());
   for (const Scene& s : scenes) keep(g.root, stage, s.after >= 0 ? bossMusic + s.after : end.frame + s.after, s.what);
   // And each phase of the boss and of its second form or main part, as the

@@ -26,7 +26,6 @@ class Stage2Boss : public BossFixture {
 
   static int leg(int i) { return part(part(kSlot, stage2Slot::legFrame), i); }
   static int shin(int i) { return part(leg(i), 0); }
-
 };
 
 TEST(KneeAngle, BendsTheKneeToTheChosenSideAndStretchesOutOfReach) {
@@ -35,12 +34,10 @@ TEST(KneeAngle, BendsTheKneeToTheChosenSideAndStretchesOutOfReach) {
     int bend;
     int expected;
   } const cases[] = {
-      {0, 200, 1, 256},   // out of reach: straight at the foot
-      {0, 200, -1, 256},
-      {300, 0, 1, 0},
-      {0, 100, 1, 422},   // a knee bent out to the left of a downward leg
-      {0, 100, -1, 89},   // ... and to the right
-      {0, -100, 1, 934},  // pointing up, the bend sides swap
+      {0, 200, 1, 256},                                     // out of reach: straight at the foot
+      {0, 200, -1, 256}, {300, 0, 1, 0}, {0, 100, 1, 422},  // a knee bent out to the left of a downward leg
+      {0, 100, -1, 89},                                     // ... and to the right
+      {0, -100, 1, 934},                                    // pointing up, the bend sides swap
   };
   buildTrigTables();
   for (const Case& c : cases) {

@@ -144,8 +144,10 @@ TEST_F(Stage3Boss, BladesAndFinsCannotFallBeforeTheyDockThenTheBodyOpens) {
   // Docked on the flanks, each pair mirrored about the body.
   struct Dock {
     int index, dx, dy;
-  } const docks[] = {{3, -kBladeDockX, kBladeDockY}, {4, kBladeDockX, kBladeDockY},
-                     {5, -kFinDockX, kFinDockY},     {6, kFinDockX, kFinDockY}};
+  } const docks[] = {{3, -kBladeDockX, kBladeDockY},
+                     {4, kBladeDockX, kBladeDockY},
+                     {5, -kFinDockX, kFinDockY},
+                     {6, kFinDockX, kFinDockY}};
   step(5);
   for (const Dock& d : docks) {
     const int p = part(kSlot, d.index);
@@ -161,7 +163,7 @@ TEST_F(Stage3Boss, BothBladesDownEarlyJumpTheTimerTo5100) {
     const char* name;
     int fightFrames;  // before the kills
     bool both;
-    int expected;     // timer after the frame that finds them down
+    int expected;  // timer after the frame that finds them down
   } const cases[] = {
       {"both at once", 100, true, 5100},
       {"both just before 4800", 4790, true, 5100},

@@ -14,8 +14,8 @@
 #include "enemies/emitters.h"
 #include "enemies/programme_steps.h"
 #include "stages/stage4/boss.h"
-#include "world/game_state.h"
 #include "tests/enemies/boss_fixture.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -226,9 +226,8 @@ TEST_F(Stage4Boss, TalksAsItArrivesWithdrawsAndUnfoldsItsInnerWorks) {
   using namespace stage4Phase;
   // The withdrawal's last line comes in its last frame; each inner part
   // speaks as it unlatches, in the frame the body reaches its step.
-  const std::vector<Talk> expected = {{32, arrival, 60},   {33, arrival, 120},   {34, arrival, 180},
-                                      {35, withdraw, 20},  {39, withdraw, 480},    {36, coreDown, 0},
-                                      {37, gantryDown, 0}, {38, spireUp, 0}};
+  const std::vector<Talk> expected = {{32, arrival, 60},   {33, arrival, 120}, {34, arrival, 180},  {35, withdraw, 20},
+                                      {39, withdraw, 480}, {36, coreDown, 0},  {37, gantryDown, 0}, {38, spireUp, 0}};
   ASSERT_EQ(talks.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(talks[i].key, expected[i].key) << i;

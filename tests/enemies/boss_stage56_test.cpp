@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "combat/player_view.h"
+#include "enemies/bosses/boss_framework.h"
 #include "enemies/screen_effects.h"
 #include "enemies/talk_balloon.h"
 #include "records/save_data.h"
-#include "enemies/bosses/boss_framework.h"
 #include "stages/stage5/boss.h"
 #include "stages/stage6/boss.h"
-#include "world/run_state.h"
 #include "tests/enemies/boss_fixture.h"
+#include "world/run_state.h"
 
 namespace {
 
@@ -307,12 +307,9 @@ TEST_F(Stage6Boss, TheOptionsReturnBeforeTheFightExceptForTheCharacterWithout) {
     int count;      // optionCount before
     int expectedCount;
   } const cases[] = {
-      {0, {0, 0, 0, 0}, 0, 4},
-      {0, {3, 3, 3, 3}, 0, 4},  // falling away after a miss
-      {3, {3, 3, 3, 3}, 4, 4},  // a count that ran ahead stops at four
-      {1, {2, 3, 0, 2}, 2, 4},
-      {2, {2, 2, 2, 2}, 4, 4},
-      {5, {0, 0, 0, 0}, 0, 0},
+      {0, {0, 0, 0, 0}, 0, 4}, {0, {3, 3, 3, 3}, 0, 4},  // falling away after a miss
+      {3, {3, 3, 3, 3}, 4, 4},                           // a count that ran ahead stops at four
+      {1, {2, 3, 0, 2}, 2, 4}, {2, {2, 2, 2, 2}, 4, 4}, {5, {0, 0, 0, 0}, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();

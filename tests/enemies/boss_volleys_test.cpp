@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "enemies/bosses/boss_volleys.h"
+#include "tests/combat/bullets_fixture.h"
 #include "world/map_file.h"
 #include "world/stage_map.h"
-#include "tests/combat/bullets_fixture.h"
 
 namespace {
 

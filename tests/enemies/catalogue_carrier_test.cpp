@@ -65,9 +65,12 @@ TEST_F(Carrier, SetsUpBelowTheScreenWithItsParts) {
     const char* what;
     int slot, type, hp;
   } const parts[] = {
-      {"left hull", hull(0), kCarrierHullType, 2000},       {"right hull", hull(1), kCarrierHullType, 2000},
-      {"core cover", coreCover(), kCoreCoverType, 3000},   {"launcher 0", part(coreCover(), 0), kLauncherType, 2000},
-      {"launcher 1", part(coreCover(), 1), kLauncherType, 2000}, {"gun", gun(1, 2), kHullGunType, 400},
+      {"left hull", hull(0), kCarrierHullType, 2000},
+      {"right hull", hull(1), kCarrierHullType, 2000},
+      {"core cover", coreCover(), kCoreCoverType, 3000},
+      {"launcher 0", part(coreCover(), 0), kLauncherType, 2000},
+      {"launcher 1", part(coreCover(), 1), kLauncherType, 2000},
+      {"gun", gun(1, 2), kHullGunType, 400},
       {"gun cover", part(gun(1, 2), 0), kGunCoverType, 500},
   };
   for (const Expected& p : parts) {
@@ -162,10 +165,8 @@ TEST_F(Carrier, GunHoldsFireWhileTheShipIsClose) {
     int dx, dy;
     bool fires;
   } const cases[] = {
-      {"ship right below", 0, 100, false},
-      {"ship just inside", 0, 127, false},
-      {"ship diagonally inside", 90, 90, false},
-      {"ship on the radius", 0, 128, true},
+      {"ship right below", 0, 100, false},       {"ship just inside", 0, 127, false},
+      {"ship diagonally inside", 90, 90, false}, {"ship on the radius", 0, 128, true},
       {"ship diagonally outside", 91, 91, true},
   };
   for (const Case& c : cases) {
@@ -212,7 +213,8 @@ TEST_F(Carrier, LauncherKicksBackWhenItFiresAMissile) {
   stepUntil([&] { return enemies.phase[launcher] == 1; });
   const auto reach = [&] {  // pixels from the launcher's anchor on the cover
     return std::hypot(enemies.x[launcher] - enemies.anchorX[launcher],
-                      enemies.y[launcher] - enemies.anchorY[launcher]) / 1024;
+                      enemies.y[launcher] - enemies.anchorY[launcher]) /
+           1024;
   };
   EXPECT_NEAR(reach(), 96, 1);
   enemies.fireTimer[launcher] = 127;

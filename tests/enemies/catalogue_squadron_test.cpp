@@ -71,7 +71,7 @@ TEST_F(WeavingSquadron, FirstFramesWeaveAndDescend) {
   struct Frame {
     int after, vx, dirX;
   } const frames[] = {
-      {1, -128, -1},   // starts at once, accelerating toward the centre
+      {1, -128, -1},    // starts at once, accelerating toward the centre
       {24, -3072, -1},  // at 3 pixels per frame, not yet past it
       {25, -3200, 1},   // past it: the weave turns
       {26, -3072, 1},

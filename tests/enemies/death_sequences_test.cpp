@@ -149,8 +149,8 @@ TEST_F(DeathTest, GroundWreckBurnsUntilItLeavesTheField) {
   groundWreckDeath(7, 64, 30);
   EXPECT_EQ(e.deathTimer[7], 1);
   EXPECT_EQ(e.y[7], 200 * 1024 + 512);
-  EXPECT_EQ(pieces().ring, 2);  // a small burst
-  EXPECT_EQ(e.state[8], 2);  // the group lives on
+  EXPECT_EQ(pieces().ring, 2);       // a small burst
+  EXPECT_EQ(e.state[8], 2);          // the group lives on
   e.y[7] = (480 + 64) * 1024 - 512;  // at the margin after this frame's ride
   groundWreckDeath(7, 64, 30);
   EXPECT_EQ(e.state[7], 3);

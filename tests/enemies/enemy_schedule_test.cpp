@@ -65,9 +65,8 @@ TEST_F(ScheduleTest, AnOverfullMapKeepsTheFirstEntries) {
 TEST_F(ScheduleTest, SpawnTable) {
   const struct {
     int scheduleType, behaviourType, firstSlot;
-  } cases[] = {{0, 0, 0},      {2, 3, 0},        {3, 0, 0},        {19, 103, 128}, {112, 200, 128},
-               {117, 300, 64}, {132, 14, 0},     {176, 32, 96},    {180, 42, 128}, {181, 0, 0},
-               {254, 0, 0},    {-1, 0, 0}};
+  } cases[] = {{0, 0, 0},    {2, 3, 0},     {3, 0, 0},      {19, 103, 128}, {112, 200, 128}, {117, 300, 64},
+               {132, 14, 0}, {176, 32, 96}, {180, 42, 128}, {181, 0, 0},    {254, 0, 0},     {-1, 0, 0}};
   for (const auto& c : cases) {
     const SpawnRule r = spawnRuleFor(c.scheduleType);
     EXPECT_EQ(r.behaviourType, c.behaviourType) << c.scheduleType;

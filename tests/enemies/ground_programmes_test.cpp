@@ -167,7 +167,9 @@ TEST_F(GroundProgrammes, WallsStopTheGunsThatTestThem) {
     int type;
     bool walls, fires;
   } const cases[] = {
-      {t::emplacement, false, true}, {t::emplacement, true, false}, {t::fortress, true, true},
+      {t::emplacement, false, true},
+      {t::emplacement, true, false},
+      {t::fortress, true, true},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -259,12 +261,12 @@ TEST_F(GroundProgrammes, StartValues) {
   struct Case {
     int type, hp, halfWidth, halfHeight, layer, hitClass, score, drops;
   } const cases[] = {
-      {t::convoy, 80, 32, 32, 3, 1, 1000, 1},      {t::emplacement, 80, 32, 32, 3, 1, 1000, 1},
-      {t::crawler, 300, 32, 32, 3, 2, 1000, 1},    {t::tankColumn, 80, 32, 32, 3, 2, 1000, 1},
-      {t::depot, 150, 32, 32, 3, 2, 10000, 1},     {t::siegeTank, 500, 64, 64, 3, 2, 3000, 5},
-      {t::fortress, 800, 64, 64, 3, 2, 10000, 8},  {t::armouredGun, 1000, 64, 64, 3, 1, 3000, 5},
-      {t::battery, 800, 64, 80, 3, 1, 15000, 5},   {t::troopCarrier, 800, 64, 80, 3, 1, 20000, 5},
-      {t::hangar, 1000, 100, 100, 4, 2, 10000, 8}, {t::orbiter, 400, 32, 64, 4, 1, 8000, 8},
+      {t::convoy, 80, 32, 32, 3, 1, 1000, 1},       {t::emplacement, 80, 32, 32, 3, 1, 1000, 1},
+      {t::crawler, 300, 32, 32, 3, 2, 1000, 1},     {t::tankColumn, 80, 32, 32, 3, 2, 1000, 1},
+      {t::depot, 150, 32, 32, 3, 2, 10000, 1},      {t::siegeTank, 500, 64, 64, 3, 2, 3000, 5},
+      {t::fortress, 800, 64, 64, 3, 2, 10000, 8},   {t::armouredGun, 1000, 64, 64, 3, 1, 3000, 5},
+      {t::battery, 800, 64, 80, 3, 1, 15000, 5},    {t::troopCarrier, 800, 64, 80, 3, 1, 20000, 5},
+      {t::hangar, 1000, 100, 100, 4, 2, 10000, 8},  {t::orbiter, 400, 32, 64, 4, 1, 8000, 8},
       {t::aircraft, 3000, 64, 64, 4, 1, 20000, 16}, {t::escortLeader, 1200, 32, 64, 4, 1, 5000, 8},
   };
   for (const Case& c : cases) {

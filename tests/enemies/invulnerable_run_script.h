@@ -11,7 +11,6 @@
 // ship swings left for a while so that the view pans over the turrets at the
 // field's side, and comes back under the boss; the shot held on through the
 // tally goes on into stage 2.
-inline const std::string kInvulnerableRunScript =
-    harness::kNewGameScript +
-    "870 16 F2\n872 16 Y\n"
-    "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";
+inline const std::string kInvulnerableRunScript = harness::kNewGameScript +
+                                                  "870 16 F2\n872 16 Y\n"
+                                                  "975 18 Y\n978 16 Y\n1010 20 Y\n1013 16 Y\n";

@@ -58,7 +58,8 @@ TEST_P(LongPlayLargeEnemies, TheyFightTalkAndTheStageStillEndsWithItsBoss) {
   rapidFireReplay::write(g.save() / "run.dat", play.stage);
   std::vector<std::string> args = {"--replay", "save\\run.dat", "--debug", "--frames", std::to_string(kLastFrame)};
   for (const Picture& p : play.pictures)
-    args.insert(args.end(), {"--shot", std::to_string(p.frame) + ":" + (g.root / (std::to_string(p.frame) + ".bmp")).string()});
+    args.insert(args.end(),
+                {"--shot", std::to_string(p.frame) + ":" + (g.root / (std::to_string(p.frame) + ".bmp")).string()});
   const auto r = harness::runGame(g, args, rapidFireReplay::kScript);
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   const harness::StageEnd end = harness::onlyStageEnd(r);
@@ -79,8 +80,8 @@ TEST_P(LongPlayLargeEnemies, TheyFightTalkAndTheStageStillEndsWithItsBoss) {
   for (const Picture& p : play.pictures) {
     const fs::path from = g.root / (std::to_string(p.frame) + ".bmp");
     ASSERT_TRUE(fs::exists(from)) << p.what;
-    const std::string name =
-        "stage" + std::to_string(play.stage) + "_f" + std::to_string(p.frame) + "_" + p.what + ".bmp";
+    const std::string name = "stage" + std::to_string(play.stage) + "_f" + std::to_string(p.frame) + "_" + p.what +
+                             ".bmp";
     fs::copy_file(from, shotsFolder() / name, fs::copy_options::overwrite_existing);
   }
 }

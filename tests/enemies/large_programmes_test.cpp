@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "assets/tables/enemy_types.h"
-#include "enemies/programme_steps.h"
 #include "enemies/enemy_update.h"
+#include "enemies/programme_steps.h"
 #include "enemies/screen_effects.h"
 #include "tests/enemies/programme_fixture.h"
 #include "world/game_state.h"
@@ -146,8 +146,10 @@ TEST_F(LargeProgrammes, TalkLinesAndBanners) {
   EXPECT_EQ(enemies.x[0], px(128)) << "held within 128 pixels of the centre";
   EXPECT_EQ(enemies.y[0], px(240));
   step(2900);
-  EXPECT_EQ(talks, (std::vector<Talk>{{kLeft, 24}, {kLeft, 25}, {kLeft, 26}, {kLeft, 27}, {kLeft, 28}, {kLeft, 29},
-                                      {kLeft, 30}, {kLeft, 31}}));
+  EXPECT_EQ(
+      talks,
+      (std::vector<Talk>{
+          {kLeft, 24}, {kLeft, 25}, {kLeft, 26}, {kLeft, 27}, {kLeft, 28}, {kLeft, 29}, {kLeft, 30}, {kLeft, 31}}));
   EXPECT_GT(bannersShown(), 0);
   stageState = kStageRunning;
 }
@@ -306,7 +308,7 @@ TEST_F(LargeProgrammes, PartsGoWithTheirCarrierWithoutPoints) {
   } const cases[] = {
       {t::dreadnought, 3, 6},  // dome, gun, two barrels, tower, radar
       {t::battleship, 3, 15},
-      {t::crusher, 3, 8},      // two jaws and their guns, engine, piston, its gun, the brow gun
+      {t::crusher, 3, 8},  // two jaws and their guns, engine, piston, its gun, the brow gun
       {t::warship, 3, 5},
   };
   for (const Case& c : cases) {

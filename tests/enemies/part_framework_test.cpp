@@ -43,8 +43,11 @@ TEST_F(PartFramework, ANewPartTakesItsRowItsParentsPlaceLayerAndGroupAndItsSide)
   for (const Case& c : cases) {
     resetSlot(enemyPool, kPart);
     e.type[kPart] = 7;
-    const PartType row{7, {.hp = 300, .halfWidth = 24, .hitClass = hitClass::harmful, .score = 900, .heading = 256},
-                       c.pairing, {}, [](int, int, int) { ++calls; }};
+    const PartType row{7,
+                       {.hp = 300, .halfWidth = 24, .hitClass = hitClass::harmful, .score = 900, .heading = 256},
+                       c.pairing,
+                       {},
+                       [](int, int, int) { ++calls; }};
     setUpPart(kPart, kParent, c.index, row);
     EXPECT_EQ(e.mirror[kPart], c.mirror) << "index " << c.index;
     EXPECT_EQ(e.partList(kParent, c.index), kPart);

@@ -26,7 +26,8 @@ inline void write(const std::filesystem::path& file, int stage) {
   for (size_t f = kFirstLogFrame; f < kReplayLogBytes; ++f) record->inputLog[f] = kRapidFire;
   record->checksum = replayChecksum(*record);
   const std::vector<uint8_t> bytes = encodeReplay(*record);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 }  // namespace rapidFireReplay

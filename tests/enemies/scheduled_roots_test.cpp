@@ -35,8 +35,8 @@ int enterRoot(int type, int x) {
 }
 
 // Every root that enters from the schedule, apart from the bosses.
-constexpr int kScheduledRoots[] = {1,  3,  8,  10, 12, 13,  18,  24,  25,  27,  29,  32,  42, 43, 51,
-                                  52, 54, 55, 66, 88, 91, 97, 102, 103, 110, 115, 122, 124, 129, 131};
+constexpr int kScheduledRoots[] = {1,  3,  8,  10, 12, 13, 18, 24,  25,  27,  29,  32,  42,  43,  51,
+                                   52, 54, 55, 66, 88, 91, 97, 102, 103, 110, 115, 122, 124, 129, 131};
 
 void kill(int slot) {
   enemies.state[slot] = 3;

@@ -32,9 +32,9 @@ std::vector<std::string> labels(const std::vector<ManualEntry>& entries) {
 }
 
 TEST(ManualFile, ReadsTheDataEntriesInOrderWithLineBreaks) {
-  const std::string xml =
-      "<?xml version=\"1.0\"?>\r\n<!-- a comment -->\r\n<root>\r\n" + entry("First", "one\r\ntwo\r\nthree") +
-      "\r\n<note>skipped</note>\r\n" + entry("Second", "a &amp; b") + "\r\n</root>\r\n";
+  const std::string xml = "<?xml version=\"1.0\"?>\r\n<!-- a comment -->\r\n<root>\r\n" +
+                          entry("First", "one\r\ntwo\r\nthree") + "\r\n<note>skipped</note>\r\n" +
+                          entry("Second", "a &amp; b") + "\r\n</root>\r\n";
   const auto entries = parseManual(xml);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].label, "First");
@@ -61,11 +61,12 @@ TEST(ManualFile, DamagedDocumentsKeepWhatTheyCan) {
       {"binary", std::string("\x00\xFF\x81<\x00>", 6), {}},
       {"cut short", manualOf(3).substr(0, 60), {}},
       {"unclosed root", "<root>" + entry("A", "a"), {}},
-      {"no root", entry("A", "a") , {}},
+      {"no root", entry("A", "a"), {}},
       {"another document element", "<manual>" + entry("A", "a") + "</manual>", {}},
-      {"data outside root", "<root/>" , {}},
+      {"data outside root", "<root/>", {}},
       {"nested too deep", deep, {}},
-      {"unknown elements", "<root><x>" + entry("in x", "") + "</x><data><y/><title>B</title><z>zz</z></data></root>",
+      {"unknown elements",
+       "<root><x>" + entry("in x", "") + "</x><data><y/><title>B</title><z>zz</z></data></root>",
        {"B"}},
       {"missing title and comment", "<root><data/><data><comment>c</comment></data></root>", {"", ""}},
       {"title with an element inside", "<root><data><title><b>bold</b></title></data></root>", {""}},

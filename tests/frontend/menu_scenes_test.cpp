@@ -34,19 +34,13 @@ TEST(MenuKey, DecideAndCancelNeedTheExactButtonMask) {
     MenuAxis axis;
     MenuKey key;
   } cases[] = {
-      {kOk, MenuAxis::kVertical, MenuKey::kDecide},
-      {kCancel, MenuAxis::kVertical, MenuKey::kCancel},
-      {kOk | kThird, MenuAxis::kVertical, MenuKey::kNone},
-      {kOk | kCancel, MenuAxis::kVertical, MenuKey::kNone},
+      {kOk, MenuAxis::kVertical, MenuKey::kDecide},        {kCancel, MenuAxis::kVertical, MenuKey::kCancel},
+      {kOk | kThird, MenuAxis::kVertical, MenuKey::kNone}, {kOk | kCancel, MenuAxis::kVertical, MenuKey::kNone},
       {kOk | 4096, MenuAxis::kVertical, MenuKey::kDecide},  // ESC lies outside the button bits
-      {kDown, MenuAxis::kVertical, MenuKey::kNext},
-      {kUp, MenuAxis::kVertical, MenuKey::kPrevious},
-      {kRight, MenuAxis::kVertical, MenuKey::kNone},
-      {kRight, MenuAxis::kHorizontal, MenuKey::kNext},
-      {kLeft, MenuAxis::kHorizontal, MenuKey::kPrevious},
-      {kDown, MenuAxis::kHorizontal, MenuKey::kNone},
-      {kRight, MenuAxis::kBoth, MenuKey::kSideNext},
-      {kLeft, MenuAxis::kBoth, MenuKey::kSidePrevious},
+      {kDown, MenuAxis::kVertical, MenuKey::kNext},        {kUp, MenuAxis::kVertical, MenuKey::kPrevious},
+      {kRight, MenuAxis::kVertical, MenuKey::kNone},       {kRight, MenuAxis::kHorizontal, MenuKey::kNext},
+      {kLeft, MenuAxis::kHorizontal, MenuKey::kPrevious},  {kDown, MenuAxis::kHorizontal, MenuKey::kNone},
+      {kRight, MenuAxis::kBoth, MenuKey::kSideNext},       {kLeft, MenuAxis::kBoth, MenuKey::kSidePrevious},
   };
   for (const Case& c : cases)
     EXPECT_EQ(menuKeyOf(c.bits, c.axis, kOk, kCancel), c.key) << c.bits << " axis " << static_cast<int>(c.axis);
@@ -112,10 +106,8 @@ TEST_F(MenuScene, YesNoResults) {
     std::vector<int> taps;
     int result;
   } cases[] = {
-      {{kCancel}, 1},
-      {{kUp, kOk}, 0},
-      {{kUp, kCancel}, 1},  // cancel leaves the result as it was
-      {{kDown, kOk}, 0},    // wraps from "No" to "Yes"
+      {{kCancel}, 1},           {{kUp, kOk}, 0}, {{kUp, kCancel}, 1},  // cancel leaves the result as it was
+      {{kDown, kOk}, 0},                                               // wraps from "No" to "Yes"
       {{kOk | kThird, kOk}, 1},
   };
   for (const Case& c : cases) {
@@ -139,7 +131,10 @@ TEST_F(MenuScene, OneActionThenEveryKeyMustBeReleased) {
 }
 
 TEST_F(MenuScene, ListFileFillsTheDescriptionsInItemIdOrder) {
-  writeList("list_title.txt", "// title\r\nstart\r\n\r\nshop\r\nreplay\r\nconfig\r\ndata\r\nrank\r\nhidden\r\nmanual\r\nquit\r\nEOF\r\nstory\r\n");
+  writeList(
+      "list_title.txt",
+      "// "
+      "title\r\nstart\r\n\r\nshop\r\nreplay\r\nconfig\r\ndata\r\nrank\r\nhidden\r\nmanual\r\nquit\r\nEOF\r\nstory\r\n");
   menuTitle title;
   title.set_up();
   EXPECT_EQ(title.items.size(), 16u);
@@ -306,7 +301,7 @@ TEST_F(MenuScene, CharacterSelectChoosesTheIdUnderTheCursor) {
   select_chara scene;
   scene.set_up();
   scene.update(0);
-  tap(scene, kLeft);  // wraps to the last row
+  tap(scene, kLeft);    // wraps to the last row
   tap(scene, kCancel);  // no cancel here
   EXPECT_EQ(scene.done, 0);
   scene.update(kOk);

@@ -60,11 +60,10 @@ TEST_F(NameEntryTest, CursorWrapsAndRepeatsEveryTenFrames) {
   struct Case {
     int startCell, bits, cell;
   } cases[] = {
-      {45, kDown, 13},  // row 2 -> row 0, same column
-      {13, kUp, 45},    // row 0 -> row 2
-      {0, kLeft, 15},   // column 0 -> 15
-      {15, kRight, 0},
-      {31, kDown, 45},  // row 2 column 15 lies past the end: onto the end cell
+      {45, kDown, 13},                         // row 2 -> row 0, same column
+      {13, kUp, 45},                           // row 0 -> row 2
+      {0, kLeft, 15},                          // column 0 -> 15
+      {15, kRight, 0},       {31, kDown, 45},  // row 2 column 15 lies past the end: onto the end cell
       {47 - 16, kRight, 16},
   };
   for (const Case& c : cases) {
@@ -112,10 +111,10 @@ TEST_F(NameEntryTest, RefusedNamesAloneAndInsideLongerNames) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"", "Nanasi"},          {"0", "Nanasi"},       {"00000000", "Nanasi"}, {"SEX", "Nanasi"},
-      {"MANKO", "Nanasi"},     {"AHO", "Nanasi"},     {"BAKA", "Nanasi"},     {"CHINKO", "Nanasi"},
-      {"SEXY", "SEXY"},        {"XMANKO", "XMANKO"},  {"AHO_AHO", "AHO_AHO"}, {"BAKA1", "BAKA1"},
-      {"CHINKO_2", "CHINKO_2"}, {"00", "00"},          {"0000000", "0000000"}, {"A0", "A0"},
+      {"", "Nanasi"},           {"0", "Nanasi"},      {"00000000", "Nanasi"}, {"SEX", "Nanasi"},
+      {"MANKO", "Nanasi"},      {"AHO", "Nanasi"},    {"BAKA", "Nanasi"},     {"CHINKO", "Nanasi"},
+      {"SEXY", "SEXY"},         {"XMANKO", "XMANKO"}, {"AHO_AHO", "AHO_AHO"}, {"BAKA1", "BAKA1"},
+      {"CHINKO_2", "CHINKO_2"}, {"00", "00"},         {"0000000", "0000000"}, {"A0", "A0"},
   };
   for (const Case& c : cases) EXPECT_EQ(entered(c.typed), c.stored) << c.typed;
 }

@@ -77,10 +77,8 @@ TEST_F(OptionMenus, ConfigurationListsItsRowsByEditionAndUnlockFlags) {
     std::vector<int> flags;  // unlock flags set to 1
     Ids rows;
   } cases[] = {
-      {0, {}, {0, 2, 3, 4, 10, 11, 14, 15}},
-      {1, {}, {0, 1, 2, 3, 4, 10, 11, 14, 15}},
-      {0, {5, 7}, {0, 2, 3, 4, 5, 7, 10, 11, 14, 15}},
-      {0, {6, 8, 10}, {0, 2, 3, 4, 6, 8, 9, 10, 11, 14, 15}},
+      {0, {}, {0, 2, 3, 4, 10, 11, 14, 15}},           {1, {}, {0, 1, 2, 3, 4, 10, 11, 14, 15}},
+      {0, {5, 7}, {0, 2, 3, 4, 5, 7, 10, 11, 14, 15}}, {0, {6, 8, 10}, {0, 2, 3, 4, 6, 8, 9, 10, 11, 14, 15}},
       {0, {9, 11, 12}, {0, 2, 3, 4, 10, 11, 14, 15}},  // flags of other screens
   };
   for (const Case& c : cases) {
@@ -106,18 +104,47 @@ TEST_F(OptionMenus, EveryValueRowWrapsAtBothEnds) {
     int32_t to;
   } cases[] = {
       // Toggles: either key.
-      {0, 1, 1, 0}, {0, 0, 1, 1}, {0, 0, -1, 1}, {0, 1, -1, 0}, {4, 1, 1, 0}, {4, 0, -1, 1},
-      {5, 0, 1, 1}, {5, 1, -1, 0}, {6, 0, -1, 1}, {6, 1, 1, 0}, {8, 0, 1, 1}, {8, 1, -1, 0},
-      {9, 0, -1, 1}, {9, 1, 1, 0},
+      {0, 1, 1, 0},
+      {0, 0, 1, 1},
+      {0, 0, -1, 1},
+      {0, 1, -1, 0},
+      {4, 1, 1, 0},
+      {4, 0, -1, 1},
+      {5, 0, 1, 1},
+      {5, 1, -1, 0},
+      {6, 0, -1, 1},
+      {6, 1, 1, 0},
+      {8, 0, 1, 1},
+      {8, 1, -1, 0},
+      {9, 0, -1, 1},
+      {9, 1, 1, 0},
       // The adult setting: Right sets, Left clears.
-      {1, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, -1, 0}, {1, 0, -1, 0},
+      {1, 0, 1, 1},
+      {1, 1, 1, 1},
+      {1, 1, -1, 0},
+      {1, 0, -1, 0},
       // Volumes in steps of 16 within 0..255.
-      {2, 224, 1, 240}, {2, 240, 1, 0}, {2, 0, -1, 240}, {2, 16, -1, 0}, {3, 240, 1, 0}, {3, 0, -1, 240},
-      {3, 255, 1, 15}, {3, 7, -1, 247},
+      {2, 224, 1, 240},
+      {2, 240, 1, 0},
+      {2, 0, -1, 240},
+      {2, 16, -1, 0},
+      {3, 240, 1, 0},
+      {3, 0, -1, 240},
+      {3, 255, 1, 15},
+      {3, 7, -1, 247},
       // Screenshot: three values.
-      {7, 0, 1, 1}, {7, 2, 1, 0}, {7, 0, -1, 2}, {7, 1, -1, 0},
+      {7, 0, 1, 1},
+      {7, 2, 1, 0},
+      {7, 0, -1, 2},
+      {7, 1, -1, 0},
       // Window size 1..7.
-      {10, 3, 1, 4}, {10, 7, 1, 1}, {10, 1, -1, 7}, {10, 6, 1, 7}, {10, 2, -1, 1}, {10, 9, 1, 1}, {10, -4, -1, 7},
+      {10, 3, 1, 4},
+      {10, 7, 1, 1},
+      {10, 1, -1, 7},
+      {10, 6, 1, 7},
+      {10, 2, -1, 1},
+      {10, 9, 1, 1},
+      {10, -4, -1, 7},
   };
   for (const Case& c : cases)
     EXPECT_EQ(menu_config::stepped(c.id, c.from, c.direction), c.to)
@@ -260,11 +287,9 @@ TEST_F(OptionMenus, HiddenSequenceTogglesTheDebugMode) {
     bool order;     // in order
     int debug;
   } cases[] = {
-      {1, true, true, 1},
-      {19, true, true, 1},  // the last letter 57 frames after the first
-      {21, true, true, 0},  // too slow
-      {1, false, true, 0},
-      {1, true, false, 0},
+      {1, true, true, 1},  {19, true, true, 1},  // the last letter 57 frames after the first
+      {21, true, true, 0},                       // too slow
+      {1, false, true, 0}, {1, true, false, 0},
   };
   for (const Case& c : cases) {
     debugState.enabled = 0;

@@ -41,8 +41,7 @@ TEST(ReplaySlotLines, ShowScoreCharacterDateAndModeAndQuestionMarksForUnknownVal
       // Character 6 flies the first character's ship.
       {{"D", 8, 6, 1, 2025, 1, 1}, {"SCORE          8 ", "NOKUNDHI", "DATE 2025/01/01", "NORMAL"}},
       // What a crafted file may hold.
-      {{"E", -2147483647 - 1, 7, 9, -1, 99, 100},
-       {"SCORE -2147483648 ", "????????", "DATE -001/99/100", "??????"}},
+      {{"E", -2147483647 - 1, 7, 9, -1, 99, 100}, {"SCORE -2147483648 ", "????????", "DATE -001/99/100", "??????"}},
       {{"F", 1, -1, -1, 2025, 1, 1}, {"SCORE          1 ", "????????", "DATE 2025/01/01", "??????"}},
   };
   for (const Case& c : cases) {
@@ -208,7 +207,7 @@ TEST_F(ReplayMenus, SavingWritesTheRunJustEndedToTheChosenSlot) {
 
   auto saved = std::make_unique<ReplayRecord>();
   ASSERT_EQ(readReplay(5, *saved).status, ReplayStatus::ok);  // its check value holds
-  EXPECT_EQ(replayPlayerName(*saved), "ZUNOKO1");              // seven characters fit
+  EXPECT_EQ(replayPlayerName(*saved), "ZUNOKO1");             // seven characters fit
   EXPECT_EQ(saved->score, 4242);
   EXPECT_EQ(saved->character, 6);
   EXPECT_EQ(saved->gameMode, 4);

@@ -14,9 +14,9 @@
 #include "records/key_config.h"
 #include "records/owned_items.h"
 #include "records/product_list.h"
+#include "tests/platform/temp_game_folder.h"
 #include "world/game_state.h"
 #include "world/run_state.h"
-#include "tests/platform/temp_game_folder.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(ItemScreens, ShopOffersTheFirstSevenListedProductsAndShowsTheirTexts) {
   shop.set_up();
   EXPECT_EQ(shop.item_count, 3);
   EXPECT_EQ(std::vector<int32_t>(shop.rows.begin(), shop.rows.begin() + 4), (std::vector<int32_t>{0, 1, 2, -1}));
-  EXPECT_EQ(ownedItems[2].state, kOnSale);  // sold out, yet offered again
+  EXPECT_EQ(ownedItems[2].state, kOnSale);     // sold out, yet offered again
   EXPECT_EQ(ownedItems[3].state, kNotOnSale);  // the list has only three products
   EXPECT_EQ(shop.products[1].name, "Boots");
   EXPECT_EQ(shop.products[1].basePrice, 3000);
@@ -272,7 +272,7 @@ TEST_F(ItemScreens, EquipmentScoreRateHasAFloorOfOne) {
   EXPECT_EQ(scoreRateFor(run.equipment), 90);
   tap(equip, kOk);
   EXPECT_EQ(scoreRateFor(run.equipment), 1);  // 100 - 20 - 150
-  EXPECT_EQ(run.scoreRate, 100);  // computed when the screen ends
+  EXPECT_EQ(run.scoreRate, 100);              // computed when the screen ends
 }
 
 TEST_F(ItemScreens, EquipmentEndsAfter3600Frames) {
@@ -297,8 +297,7 @@ TEST_F(ItemScreens, EquipmentValueColumn) {
 }
 
 TEST_F(ItemScreens, ProductTextsFileFollowsTheListRules) {
-  folder.write("lang/jp/list_shop_item.txt",
-               "// names\r\nWings;Lives\r\n\r\nArrow|Damage\r\nEOF\r\nLate;never\r\n");
+  folder.write("lang/jp/list_shop_item.txt", "// names\r\nWings;Lives\r\n\r\nArrow|Damage\r\nEOF\r\nLate;never\r\n");
   productTexts[5] = {"old", "old"};
   readProductTexts();
   EXPECT_EQ(productTexts[0].name, "Wings");

@@ -113,8 +113,8 @@ TEST(StoryScript, PictureLinesGiveNameAndCentre) {
   EXPECT_EQ(junk->x, 12);  // read as atoi reads
   EXPECT_EQ(junk->y, -5);
 
-  EXPECT_FALSE(parsePictureLine("#g,story_sky,320,160,0,0"));             // no ";"
-  EXPECT_FALSE(parsePictureLine("#g,a_much_longer_picture_name,1,1;"));   // over 31 bytes
+  EXPECT_FALSE(parsePictureLine("#g,story_sky,320,160,0,0"));            // no ";"
+  EXPECT_FALSE(parsePictureLine("#g,a_much_longer_picture_name,1,1;"));  // over 31 bytes
 }
 
 TEST(StoryScript, PictureNamesStayInTheirFolder) {

@@ -16,7 +16,8 @@ TEST(TalkFile, ReadsRecordsAndSurvivesDamagedLines) {
       {"a whole line", "4|8|0|1|1|Welcome.#rTake it back!", {4, 8, 0, 1, 1, "Welcome.#rTake it back!"}},
       {"';' separates too, tabs are dropped", "\t7;\t2 ;1;-1;-1;Hi\tthere", {7, 2, 1, -1, -1, "Hithere"}},
       {"numbers read as strtol does", "12abc|x|-3|+2|1|t", {12, 0, -3, 2, 1, "t"}},
-      {"out-of-range numbers stay within 32 bits", "99999999999|-99999999999|0|0|1|t",
+      {"out-of-range numbers stay within 32 bits",
+       "99999999999|-99999999999|0|0|1|t",
        {INT_MAX, INT_MIN, 0, 0, 1, "t"}},
       // With no separator left, every further field repeats the rest.
       {"a line cut short", "5|6", {5, 6, 6, 6, 6, "6"}},

@@ -65,7 +65,7 @@ TEST(BreakLines, HashRForcesABreakAndIsNotDrawn) {
       {"abc#rdef", {"abc", "def"}},
       {"#rabc", {"", "abc"}},
       {"abc#r", {"abc", ""}},
-      {"a#b#", {"a#b#"}},                 // "#" without "r" is text
+      {"a#b#", {"a#b#"}},  // "#" without "r" is text
       {"", {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrapped(c.text, 32), c.lines) << c.text;
@@ -125,8 +125,8 @@ TEST(WrapScriptLines, BreaksAt50BytesUnlessAClosingMarkFollows) {
   const std::string a = sjis("あ");
   std::vector<std::string> display;
   wrap_script_lines({std::string(60, 'x'), repeat(a, 25) + sjis("、"), "", "#r#r"}, display);
-  EXPECT_EQ(display, (std::vector<std::string>{std::string(50, 'x'), std::string(10, 'x'),
-                                                repeat(a, 25) + sjis("、"), "", "#r#r"}));
+  EXPECT_EQ(display, (std::vector<std::string>{std::string(50, 'x'), std::string(10, 'x'), repeat(a, 25) + sjis("、"),
+                                               "", "#r#r"}));
 }
 
 TEST(WrapScriptLines, KeepsAtMost256DisplayLines) {

@@ -15,8 +15,8 @@ std::string wav(int samples) {
   auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   uint32_t data = static_cast<uint32_t>(samples) * 2;
-  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
-         u16(16) + "data" + u32(data) + std::string(data, '\0');
+  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16) +
+         "data" + u32(data) + std::string(data, '\0');
 }
 
 class Device : public ::testing::Test {

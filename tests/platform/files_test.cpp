@@ -22,8 +22,7 @@ void writeArchive(const std::string& path, std::vector<std::pair<std::string, st
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(index, 0);
-    ASSERT_EQ(zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.c_str()),
-              0);
+    ASSERT_EQ(zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.c_str()), 0);
   }
   ASSERT_EQ(zip_close(archive), 0);
 }
@@ -37,8 +36,9 @@ std::string readAll(const char* path) {
 class Files : public HeadlessTest {};
 
 TEST_F(Files, LooseFilesWinOverTheArchiveWhichFillsIn) {
-  writeArchive(folder.path("data.dat"), {{"a.txt", "archived a"}, {"b.txt", "archived b"},
-                                         {"sub/c.txt", "archived c"}, {"商品.csv", "archived csv"}});
+  writeArchive(
+      folder.path("data.dat"),
+      {{"a.txt", "archived a"}, {"b.txt", "archived b"}, {"sub/c.txt", "archived c"}, {"商品.csv", "archived csv"}});
   folder.write("data/a.txt", "loose a");
   EXPECT_EQ(readAll("data\\a.txt"), "loose a");
   EXPECT_EQ(readAll("data\\b.txt"), "archived b");
@@ -132,12 +132,9 @@ TEST_F(Files, LeftoverTemporaryFilesAreRemoved) {
     bool removed;
   };
   const Case cases[] = {
-      {"config_v111.dat.tmpAb12Cd", true},
-      {"replay_03.dat.tmp000000", true},
-      {"config_v111.dat", false},
-      {"notes.tmp", false},
-      {"key.dat.tmpAb12Cd.damaged", false},
-      {"key.dat.tmpAbc", false},
+      {"config_v111.dat.tmpAb12Cd", true},  {"replay_03.dat.tmp000000", true},
+      {"config_v111.dat", false},           {"notes.tmp", false},
+      {"key.dat.tmpAb12Cd.damaged", false}, {"key.dat.tmpAbc", false},
   };
   for (const Case& c : cases) folder.write(std::string("save/") + c.name, "x");
   EXPECT_EQ(plat::removeLeftoverTemporaryFiles("save"), 2);

@@ -13,10 +13,10 @@ TEST(FrameEnd, PacingWaitsOnlyForTheRestOfSeventeenMilliseconds) {
   struct Case {
     int now, last, wait;
   } cases[] = {
-      {1040, 1000, 0},  // a 40 ms frame gets no extra wait
+      {1040, 1000, 0},   // a 40 ms frame gets no extra wait
       {1005, 1000, 12},  // a 5 ms frame waits until 17 ms have passed
-      {1017, 1000, 0},  {1016, 1000, 1}, {1000, 1000, 17},
-      {-2147483000, 2147483000, 0},  // the counter wrapped: long past
+      {1017, 1000, 0},  {1016, 1000, 1},
+      {1000, 1000, 17}, {-2147483000, 2147483000, 0},  // the counter wrapped: long past
   };
   for (const auto& c : cases) EXPECT_EQ(plat::frameWaitMs(c.now, c.last), c.wait) << c.now << " " << c.last;
 }

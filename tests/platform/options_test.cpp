@@ -19,8 +19,12 @@ TEST(Options, OnlyTheExactWordFullscreenGivesFullScreen) {
     std::vector<std::string> args;
     bool fullscreen;
   } cases[] = {
-      {{"fullscreen"}, true},   {{"Fullscreen"}, false},      {{"fullscreen "}, false},
-      {{"window"}, false},      {{}, false},                  {{"fullscreen", "x"}, false},
+      {{"fullscreen"}, true},
+      {{"Fullscreen"}, false},
+      {{"fullscreen "}, false},
+      {{"window"}, false},
+      {{}, false},
+      {{"fullscreen", "x"}, false},
       {{"--headless", "fullscreen"}, true},
   };
   for (auto& c : cases) {
@@ -32,10 +36,10 @@ TEST(Options, OnlyTheExactWordFullscreenGivesFullScreen) {
 
 TEST(Options, HarnessOptions) {
   plat::Options o;
-  ASSERT_TRUE(parse({"--headless", "--root", "/g", "--input", "in.txt", "--debug", "--frames", "120", "--shot",
-                     "10:a.bmp", "--shot", "20:b.bmp", "--trace", "t.txt", "--input-log", "save\\in.log",
-                     "--frame-times", "times.txt"},
-                    o));
+  ASSERT_TRUE(
+      parse({"--headless", "--root", "/g", "--input", "in.txt", "--debug", "--frames", "120", "--shot", "10:a.bmp",
+             "--shot", "20:b.bmp", "--trace", "t.txt", "--input-log", "save\\in.log", "--frame-times", "times.txt"},
+            o));
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.debug);
   EXPECT_EQ(o.root, "/g");
@@ -67,11 +71,20 @@ TEST(Options, ReplayOptionsAndVerificationRunsHeadless) {
 }
 
 TEST(Options, MalformedOptionsAreRejected) {
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{"--frames"}, {"--frames", "x"}, {"--shot", "12"}, {"--shot", "a:b"}, {"--input-log"}, {"--frame-times"},
-        {"--bogus"}, {"--replay"}, {"--verify-replay"}, {"--replay", "a.dat", "--verify-replay", "b.dat"},
-        {"--verify-replay", "b.dat", "--frames", "10"}, {"--upload-replay"},
-        {"--upload-replay", "a.dat", "--replay", "a.dat"}, {"--verify-replay", "a.dat", "--upload-replay", "a.dat"}}) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--frames"},
+                                        {"--frames", "x"},
+                                        {"--shot", "12"},
+                                        {"--shot", "a:b"},
+                                        {"--input-log"},
+                                        {"--frame-times"},
+                                        {"--bogus"},
+                                        {"--replay"},
+                                        {"--verify-replay"},
+                                        {"--replay", "a.dat", "--verify-replay", "b.dat"},
+                                        {"--verify-replay", "b.dat", "--frames", "10"},
+                                        {"--upload-replay"},
+                                        {"--upload-replay", "a.dat", "--replay", "a.dat"},
+                                        {"--verify-replay", "a.dat", "--upload-replay", "a.dat"}}) {
     plat::Options o;
     EXPECT_FALSE(parse(args, o)) << args[0];
   }

@@ -14,8 +14,8 @@ constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 
 // Saves a 2 x 1 bitmap: 24-bit from two RGB colours, or 32-bit ARGB.
 void saveBmp(const std::string& path, uint32_t left, uint32_t right, bool withAlpha) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32,
+                                                  withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
   ASSERT_NE(s, nullptr);
   auto* px = static_cast<uint32_t*>(s->pixels);
   px[0] = left;
@@ -65,9 +65,9 @@ TEST_F(Picture, BlackIsTransparentIn24BitBitmapsOnly) {
     bool trans;
     uint32_t left, right;
   } cases[] = {
-      {rgb, true, kRed, 0xFFFFFF},     // black keyed out
+      {rgb, true, kRed, 0xFFFFFF},       // black keyed out
       {rgb, false, 0x000000, 0xFFFFFF},  // drawn as it is
-      {argb, true, kRed, 0x000000},    // alpha used; opaque black stays
+      {argb, true, kRed, 0x000000},      // alpha used; opaque black stays
       {argb, false, kGreen, 0x000000},   // alpha ignored
   };
   for (const auto& c : cases) {

@@ -132,7 +132,8 @@ TEST(SoftBlit, MatchesThePlainReference) {
     for (int x = 0; x < kSheetW; ++x) {
       const bool border = x <= 1 || y <= 1 || x >= 7;
       const uint32_t alpha = border ? 0 : (x * 97 + y * 55) % 3 == 0 ? 255 : (x * 61 + y * 37) % 256;
-      sheet[y * kSheetW + x] = alpha << 24 | ((x * 40 + 7) % 256) << 16 | ((y * 50 + 30) % 256) << 8 | (x * y * 13 % 256);
+      sheet[y * kSheetW + x] = alpha << 24 | ((x * 40 + 7) % 256) << 16 | ((y * 50 + 30) % 256) << 8 |
+                               (x * y * 13 % 256);
     }
   plat::Pixels src{sheet.data(), kSheetW, kSheetH, kSheetW};
   const plat::PixelBox box = plat::visibleBox(src, 1, 1, 7, 5);
@@ -157,17 +158,31 @@ TEST(SoftBlit, MatchesThePlainReference) {
       for (int flips = 0; flips < 4; ++flips)
         for (auto blend : blends)
           for (const auto& m : modulations) {
-            plat::SoftDraw d{1, 1, 7, 5, place.centreX, place.centreY, place.w, place.h, angle, (flips & 1) != 0,
-                             (flips & 2) != 0, blend, m.alpha, m.r, m.g, m.b};
+            plat::SoftDraw d{1,
+                             1,
+                             7,
+                             5,
+                             place.centreX,
+                             place.centreY,
+                             place.w,
+                             place.h,
+                             angle,
+                             (flips & 1) != 0,
+                             (flips & 2) != 0,
+                             blend,
+                             m.alpha,
+                             m.r,
+                             m.g,
+                             m.b};
             d.visible = box;
             std::vector<uint32_t> got = background, want = background;
             plat::Pixels gotPixels{got.data(), kSide, kSide, kSide}, wantPixels{want.data(), kSide, kSide, kSide};
             plat::softDraw(src, gotPixels, d);
             referenceDraw(src, wantPixels, d);
             for (int i = 0; i < kSide * kSide; ++i)
-              ASSERT_EQ(got[i], want[i]) << "pixel " << i % kSide << "," << i / kSide << " angle " << angle
-                                         << " flips " << flips << " blend " << static_cast<int>(blend)
-                                         << " alpha " << int{m.alpha} << " size " << place.w;
+              ASSERT_EQ(got[i], want[i]) << "pixel " << i % kSide << "," << i / kSide << " angle " << angle << " flips "
+                                         << flips << " blend " << static_cast<int>(blend) << " alpha " << int{m.alpha}
+                                         << " size " << place.w;
           }
 }
 
@@ -180,12 +195,14 @@ TEST(SoftBlit, HugeOrDegenerateDrawsStayOnTheCanvas) {
   struct Case {
     double centreX, centreY, size, angle;
     bool covers;  // every canvas pixel drawn, or none
-  } cases[] = {{4, 4, 1e300, 0.3, true}, {1e300, 4, 2, 0, false}, {-1e300, -1e300, 2, 1, false}, {4, 4, 1e-12, 0, false}};
+  } cases[] = {
+      {4, 4, 1e300, 0.3, true}, {1e300, 4, 2, 0, false}, {-1e300, -1e300, 2, 1, false}, {4, 4, 1e-12, 0, false}};
   for (const auto& c : cases) {
     std::vector<uint32_t> canvas(64, kBack);
     plat::Pixels s{src.data(), 2, 2, 2}, d{canvas.data(), 8, 8, 8};
-    plat::softDraw(s, d, {0, 0, 2, 2, c.centreX, c.centreY, c.size, c.size, c.angle, false, false,
-                          plat::SoftBlend::kBlend, 255, 255, 255, 255});
+    plat::softDraw(s, d,
+                   {0, 0, 2, 2, c.centreX, c.centreY, c.size, c.size, c.angle, false, false, plat::SoftBlend::kBlend,
+                    255, 255, 255, 255});
     for (uint32_t p : canvas) EXPECT_EQ(p != kBack, c.covers) << c.centreX << " " << c.size;
   }
 }
@@ -244,9 +261,9 @@ TEST(PlainCopy, GivesSdlsBytesForEveryAlphaAndColour) {
       for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
           ASSERT_EQ(mine[y * kW + x], d[y * pitch + x])
-              << std::hex << s[y * pitch + x] << " over " << back[y * kW + x] << " blend "
-              << static_cast<int>(k.blend) << std::dec << " modulation " << int{k.alpha} << " " << int{k.r} << " "
-              << int{k.g} << " " << int{k.b} << " at " << x << "," << y;
+              << std::hex << s[y * pitch + x] << " over " << back[y * kW + x] << " blend " << static_cast<int>(k.blend)
+              << std::dec << " modulation " << int{k.alpha} << " " << int{k.r} << " " << int{k.g} << " " << int{k.b}
+              << " at " << x << "," << y;
     }
   }
   SDL_FreeSurface(src);
@@ -260,10 +277,8 @@ TEST(PlainCopy, ClipsToTheClipAndTheCanvasAndKeepsToTheVisibleBox) {
     plat::PixelBox clip, visible;
     std::array<int, 4> drawn;  // canvas index of A, B, C, D, or -1
   } cases[] = {
-      {3, 3, {0, 0, 8, 8}, {0, 0, 2, 2}, {27, 28, 35, 36}},
-      {-1, -1, {0, 0, 8, 8}, {0, 0, 2, 2}, {-1, -1, -1, 0}},
-      {7, 7, {0, 0, 99, 99}, {0, 0, 2, 2}, {63, -1, -1, -1}},
-      {3, 3, {4, 0, 8, 4}, {0, 0, 2, 2}, {-1, 28, -1, -1}},
+      {3, 3, {0, 0, 8, 8}, {0, 0, 2, 2}, {27, 28, 35, 36}},   {-1, -1, {0, 0, 8, 8}, {0, 0, 2, 2}, {-1, -1, -1, 0}},
+      {7, 7, {0, 0, 99, 99}, {0, 0, 2, 2}, {63, -1, -1, -1}}, {3, 3, {4, 0, 8, 4}, {0, 0, 2, 2}, {-1, 28, -1, -1}},
       {3, 3, {0, 0, 8, 8}, {1, 0, 2, 1}, {-1, 28, -1, -1}},
   };
   for (const auto& c : cases) {

@@ -155,16 +155,15 @@ TEST(WindowFit, ThePictureKeeps4To3WithBars) {
     plat::PictureBox box;
   };
   const Case cases[] = {
-      {1280, 960, {0, 0, 1280, 960}},    // the window's own shape: no bars
-      {1000, 500, {167, 0, 666, 500}},   // wide: bars left and right
-      {640, 900, {0, 210, 640, 480}},    // tall: bars above and below
+      {1280, 960, {0, 0, 1280, 960}},      // the window's own shape: no bars
+      {1000, 500, {167, 0, 666, 500}},     // wide: bars left and right
+      {640, 900, {0, 210, 640, 480}},      // tall: bars above and below
       {1920, 1080, {240, 0, 1440, 1080}},  // a wide full screen
-      {0, 480, {0, 0, 0, 0}},            // minimised
+      {0, 480, {0, 0, 0, 0}},              // minimised
   };
   for (const Case& c : cases) {
     const plat::PictureBox box = plat::letterbox(c.w, c.h);
-    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::tie(c.box.x, c.box.y, c.box.w, c.box.h))
-        << c.w << "x" << c.h;
+    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::tie(c.box.x, c.box.y, c.box.w, c.box.h)) << c.w << "x" << c.h;
   }
 }
 

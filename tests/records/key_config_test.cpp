@@ -34,8 +34,8 @@ TEST(KeyConfigFile, SlotsWithoutExactlyOneButtonBitTakeTheirDefaults) {
     int32_t mask;
     bool kept;
   } cases[] = {
-      {16, true},   {2048, true},  {512, true},  {0, false},    {-1, false},      {8, false},
-      {4096, false}, {48, false},  {17, false},  {0x12345678, false}, {INT32_MIN, false}, {1, false},
+      {16, true},    {2048, true}, {512, true}, {0, false},          {-1, false},        {8, false},
+      {4096, false}, {48, false},  {17, false}, {0x12345678, false}, {INT32_MIN, false}, {1, false},
   };
   for (const Case& c : cases) {
     for (int slot = 0; slot < kKeySlots; ++slot) {

@@ -16,18 +16,16 @@ ItemSave sampleSave() {
   return s;
 }
 
-std::string tailOf(const std::vector<uint8_t>& file) {
-  return std::string(file.begin() + kItemFileBytes, file.end());
-}
+std::string tailOf(const std::vector<uint8_t>& file) { return std::string(file.begin() + kItemFileBytes, file.end()); }
 
 TEST(OwnedItemFile, RoundTripAndLayout) {
   const ItemSave s = sampleSave();
   const std::vector<uint8_t> file = encodeOwnedItems(s);
   ASSERT_GT(file.size(), size_t{kItemFileBytes});
-  EXPECT_EQ(file[0], 0x40);           // 123456 = 0x1E240
+  EXPECT_EQ(file[0], 0x40);  // 123456 = 0x1E240
   EXPECT_EQ(file[2], 0x01);
-  EXPECT_EQ(file[20], kOnSale);       // entry 0's state
-  EXPECT_EQ(file[24], 3);             // and level
+  EXPECT_EQ(file[20], kOnSale);  // entry 0's state
+  EXPECT_EQ(file[24], 3);        // and level
   EXPECT_EQ(file[20 + 63 * 8 + 4], 1);
   ItemSave back;
   const ItemFileCheck check = decodeOwnedItems(file, back);
@@ -44,9 +42,9 @@ TEST(OwnedItemFile, CheckValueKeepsWithin65536WithTheDividendsSign) {
   };
   const Case cases[] = {
       {0, 0, 0},
-      {65535, 1, 0},           // (65535) then + 1 + 0 -> 65536 -> 0
-      {100000, 0, 34464},      // 100000 mod 65536
-      {-100000, 0, -34464},    // a negative sum keeps its sign
+      {65535, 1, 0},         // (65535) then + 1 + 0 -> 65536 -> 0
+      {100000, 0, 34464},    // 100000 mod 65536
+      {-100000, 0, -34464},  // a negative sum keeps its sign
       {-5, 2, -3},
       {INT32_MAX, 0, 65535},
   };

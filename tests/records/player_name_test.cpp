@@ -32,9 +32,8 @@ TEST(PlayerNameFiles, RefusedNamesBecomeTheDefault) {
     const char* stored;
   };
   const Case cases[] = {
-      {"", "Nanasi"},         {"0", "Nanasi"},         {"00000000", "Nanasi"},
-      {"BAKA", "Nanasi"},     {"CHINKO", "Nanasi"},    {"BAKA1", "BAKA1"},
-      {"0000000", "0000000"}, {"PLAYER_1", "PLAYER_1"}, {"AHOAHO", "AHOAHO"},
+      {"", "Nanasi"},     {"0", "Nanasi"},        {"00000000", "Nanasi"},   {"BAKA", "Nanasi"},   {"CHINKO", "Nanasi"},
+      {"BAKA1", "BAKA1"}, {"0000000", "0000000"}, {"PLAYER_1", "PLAYER_1"}, {"AHOAHO", "AHOAHO"},
   };
   for (const Case& c : cases) EXPECT_EQ(acceptedPlayerName(c.typed), c.stored) << c.typed;
 }

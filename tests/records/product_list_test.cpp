@@ -49,19 +49,17 @@ TEST(ProductList, KeepsAtMostEightProducts) {
 }
 
 TEST(ProductList, ScoreRateIsClampedTo1Through100) {
-  productList = parse({"0,A,1,1,1,D,10,0", "1,B,1,1,1,D,3,0", "2,C,1,1,1,D,-50,0",
-                       "3,D,1,1,1,D,2000000000,0"});
+  productList = parse({"0,A,1,1,1,D,10,0", "1,B,1,1,1,D,3,0", "2,C,1,1,1,D,-50,0", "3,D,1,1,1,D,2000000000,0"});
   struct Case {
     std::vector<int32_t> equipment;
     int32_t rate;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100},
-      {{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 77},
-      {{9, 9, 0, 0, 0, 0, 0, 0, 0, 0}, 1},             // floor
-      {{0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 100},           // a negative cost cannot lift it past 100
-      {{0, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 1},             // a huge cost must not wrap to a high rate
-      {{0, 0, 0, 0, 0, 0, 0, 0, 5, 5}, 100},           // products the list lacks cost nothing
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, {{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 77},
+      {{9, 9, 0, 0, 0, 0, 0, 0, 0, 0}, 1},    // floor
+      {{0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 100},  // a negative cost cannot lift it past 100
+      {{0, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 1},    // a huge cost must not wrap to a high rate
+      {{0, 0, 0, 0, 0, 0, 0, 0, 5, 5}, 100},  // products the list lacks cost nothing
   };
   for (const Case& c : cases) EXPECT_EQ(scoreRateFor(c.equipment), c.rate);
   productList.clear();

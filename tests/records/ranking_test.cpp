@@ -48,9 +48,9 @@ TEST_F(RankingTest, RowLayoutMatchesTheFile) {
     size_t offset;
     uint8_t value;
   };
-  const Case cases[] = {{0, 0x11},    {4, 0x22},    {44 + 36, 0x33}, {84, 0x44},     {124 + 156, 0x55},
+  const Case cases[] = {{0, 0x11},    {4, 0x22},       {44 + 36, 0x33},       {84, 0x44},  {124 + 156, 0x55},
                         {284, 'N'},   {374 + 12, 'D'}, {494 + 108 + 10, 'T'}, {615, 0x66}, {616, 0x77},
-                        {2532, 0x78}, {2536, 0x79}, {2656 + 36, 0x7A}, {2696, 0x7B}};
+                        {2532, 0x78}, {2536, 0x79},    {2656 + 36, 0x7A},     {2696, 0x7B}};
   for (const Case& c : cases) EXPECT_EQ(file[base + c.offset], c.value) << c.offset;
   auto back = std::make_unique<RankTable>();
   ASSERT_TRUE(decodeRanking(file, *back));
@@ -74,7 +74,7 @@ TEST_F(RankingTest, CheckCoversColumnNineOnly) {
       {[](RankRow& r) { r.playerName[2][0] = 'Q'; }, false},
       {[](RankRow& r) { r.stageBreakdown[9][0][0] = 1; }, false},  // breakdown is never summed
       {[](RankRow& r) { r.score[9] = 12345; }, true},
-      {[](RankRow& r) { r.score[9] = 1200; }, false},               // a multiple of 100 vanishes
+      {[](RankRow& r) { r.score[9] = 1200; }, false},  // a multiple of 100 vanishes
       {[](RankRow& r) { r.fps[9] = 61; }, true},
       {[](RankRow& r) { r.missCount[9] = 2; }, true},
       {[](RankRow& r) { r.crabMedalCount[9] = 7; }, true},
@@ -114,8 +114,9 @@ TEST_F(RankingTest, MalformedFilesAreRejected) {
     f.insert(f.end(), t.begin(), t.end());
     return f;
   };
-  const std::vector<std::vector<uint8_t>> bad = {cut(0),     cut(2700), cut(kRankFileBytes - 1), cut(kRankFileBytes),
-                                                 tail("0 "), tail("00x"), tail("abc"),            tail("-0-")};
+  const std::vector<std::vector<uint8_t>> bad = {
+      cut(0),      cut(2700),  cut(kRankFileBytes - 1), cut(kRankFileBytes), tail("0 "), tail("00x"),
+      tail("abc"), tail("-0-")};
   for (size_t i = 0; i < bad.size(); ++i) {
     auto out = std::make_unique<RankTable>();
     out->rows[0].score[1] = 5;
@@ -187,8 +188,15 @@ TEST_F(RankingTest, PlacingCopiesTheWholeEntry) {
   breakdown[1][2] = 4000;
   breakdown[7][5] = 9;
   breakdown[8][0] = 1;  // rows past 7 are not kept
-  RankEntry e{.score = 77, .character = 6, .fps = 61, .playerName = "LONGNAME123", .date = "2026/12/13",
-              .magicCount = 1, .missCount = 2, .magicBonusCount = 3, .crabMedalCount = 4,
+  RankEntry e{.score = 77,
+              .character = 6,
+              .fps = 61,
+              .playerName = "LONGNAME123",
+              .date = "2026/12/13",
+              .magicCount = 1,
+              .missCount = 2,
+              .magicBonusCount = 3,
+              .crabMedalCount = 4,
               .stageBreakdown = breakdown};
   placeRankEntry(*table, 4, e);
   const RankRow& row = table->rows[99];

@@ -43,9 +43,9 @@ TEST(ReplayFormat, FieldsSitAtTheirOffsetsAndReadBackUnchanged) {
   ASSERT_EQ(file.size(), 216104u);
   EXPECT_EQ(bytesAt(file, 0, 16), std::string("velkaro04v120\0\0\0", 16));
   EXPECT_EQ(bytesAt(file, 16, 8), std::string("ARISA\0\0\0", 8));
-  const std::pair<size_t, int32_t> words[] = {{24, 1234567}, {28, 3},  {32, 5},  {36, 0},
-                                              {40, 0},       {44, 2024}, {48, 11}, {52, 30},
-                                              {56, run->checksum}, {60, 2}, {64, 1}, {100, 10}};
+  const std::pair<size_t, int32_t> words[] = {
+      {24, 1234567},       {28, 3}, {32, 5}, {36, 0},  {40, 0}, {44, 2024}, {48, 11}, {52, 30},
+      {56, run->checksum}, {60, 2}, {64, 1}, {100, 10}};
   for (const auto& [offset, value] : words) EXPECT_EQ(getLe32(file, offset), value) << "offset " << offset;
   EXPECT_EQ(file[104 + 40], (40 * 7) % 160);
   EXPECT_EQ(file.back(), 0x80);
@@ -63,30 +63,38 @@ TEST(ReplayFormat, ChecksumSumsScoreModeEquipmentAndSignedLogBytesModuloAMillion
     int32_t expected;
   } cases[] = {
       {"empty slot", [](ReplayRecord&) {}, 0},
-      {"header values", [](ReplayRecord& r) {
+      {"header values",
+       [](ReplayRecord& r) {
          r.score = 1000005;  // 5 after the modulus
          r.character = 6;
          r.gameMode = 8;
          r.takeoverCount = 1;
          r.equipment[9] = 100;
-       }, 5 + 6 + 8 + 1 + 100},
-      {"date, name and reserved are not covered", [](ReplayRecord& r) {
+       },
+       5 + 6 + 8 + 1 + 100},
+      {"date, name and reserved are not covered",
+       [](ReplayRecord& r) {
          r.year = 2024;
          r.month = 5;
          r.day = 6;
          r.reserved[1] = 77;
          setReplayPlayerName(r, "ZZZ");
-       }, 0},
-      {"log bytes are signed", [](ReplayRecord& r) {
+       },
+       0},
+      {"log bytes are signed",
+       [](ReplayRecord& r) {
          r.inputLog[40] = 0xFF;  // -1
          r.inputLog[41] = 0x80;  // -128
          r.inputLog[42] = 20;
-       }, -109},
+       },
+       -109},
       {"a negative sum keeps its sign through the modulus", [](ReplayRecord& r) { r.score = -2500001; }, -500001},
-      {"extreme values do not overflow", [](ReplayRecord& r) {
+      {"extreme values do not overflow",
+       [](ReplayRecord& r) {
          r.score = 2147483647;      // 483647
          r.character = 2147483647;  // 483647 + 2147483647 = 2147967294
-       }, 967294},
+       },
+       967294},
   };
   for (const Case& c : cases) {
     auto r = std::make_unique<ReplayRecord>(emptyReplay());

@@ -11,9 +11,7 @@ std::vector<uint8_t> withTail(std::vector<uint8_t> bytes, const std::string& tai
   return bytes;
 }
 
-std::string tailOf(const std::vector<uint8_t>& file) {
-  return std::string(file.begin() + kSaveDataBytes, file.end());
-}
+std::string tailOf(const std::vector<uint8_t>& file) { return std::string(file.begin() + kSaveDataBytes, file.end()); }
 
 SaveData variedRecord() {
   SaveData d = defaultSaveData();
@@ -72,10 +70,10 @@ TEST(SaveDataFile, CheckCoversExactlyTheListedFields) {
     bool detected;
   };
   const Case cases[] = {
-      {0, true},    {4, true},    {8, true},    {28, true},  // the first eight settings
-      {32, false},  {36, false},  {40, false},               // score table, stage select, window size
-      {44, false},  {124, false},                            // reserved
-      {128, true},  {132, true},  {136, true},  {164, true},  {168, true}, {420, true},
+      {0, true},   {4, true},    {8, true},   {28, true},  // the first eight settings
+      {32, false}, {36, false},  {40, false},              // score table, stage select, window size
+      {44, false}, {124, false},                           // reserved
+      {128, true}, {132, true},  {136, true}, {164, true}, {168, true}, {420, true},
   };
   const std::vector<uint8_t> good = encodeSaveData(variedRecord());
   for (const Case& c : cases) {
@@ -95,14 +93,14 @@ TEST(SaveDataFile, MalformedFilesAreCorrupted) {
       std::vector<uint8_t>(good.begin(), good.begin() + 1),
       std::vector<uint8_t>(good.begin(), good.begin() + 200),
       std::vector<uint8_t>(good.begin(), good.begin() + kSaveDataBytes - 1),
-      body,                                    // no check value
+      body,                                               // no check value
       withTail(body, check.substr(0, check.size() - 1)),  // check value cut short
-      withTail(body, check + "x"),             // garbage after it
+      withTail(body, check + "x"),                        // garbage after it
       withTail(body, check + "\r\n"),
       withTail(body, " " + check),
       withTail(body, "+" + check),
       withTail(body, "-"),
-      withTail(body, "99999999999"),           // beyond 32 bits
+      withTail(body, "99999999999"),  // beyond 32 bits
       std::vector<uint8_t>(2000, 0xFF),
   };
   for (size_t i = 0; i < bad.size(); ++i) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/bmp_check.h"
 #include "platform/frame_end.h"
 #include "platform/platform.h"
 #include "records/key_config.h"
@@ -22,10 +23,9 @@
 #include "records/player_name.h"
 #include "records/product_list.h"
 #include "records/ranking.h"
+#include "records/replay/replay_file.h"
 #include "records/save_data.h"
 #include "records/save_file_io.h"
-#include "records/replay/replay_file.h"
-#include "platform/bmp_check.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ struct CheckedFile {
 const CheckedFile kCheckedFiles[] = {
     {"save/config_v111.dat", loadSaveData, 60, [] { return encodeSaveData(defaultSaveData()); }},
     {"save/item.dat", readOwnedItems, 60, [] { return encodeOwnedItems(ItemSave{}); }},
-    {"save/rank_list_v0120.dat", readRanking, 240, [] {
+    {"save/rank_list_v0120.dat", readRanking, 240,
+     [] {
        auto empty = std::make_unique<RankTable>();
        return encodeRanking(*empty);
      }},

@@ -81,23 +81,31 @@ TEST(ScoreUpload, WorldBoardReplies) {
       const char* note;
     } rows[3];
   };
-  const std::string longLine = "1," + std::string(20, 'N') + ",2,3," + std::string(20, 'D') + "," + std::string(20, 'X') + "\n";
+  const std::string longLine = "1," + std::string(20, 'N') + ",2,3," + std::string(20, 'D') + "," +
+                               std::string(20, 'X') + "\n";
   const Case cases[] = {
       {"three lines",
        "900,ACE,2,61,2024/05/01,17\n800,BEE,1,60,2024/05/02,18\n700,CAT,0,59,2024/05/03,19\n",
-       {{900, "ACE", 2, 61, "2024/05/01", "17"}, {800, "BEE", 1, 60, "2024/05/02", "18"},
+       {{900, "ACE", 2, 61, "2024/05/01", "17"},
+        {800, "BEE", 1, 60, "2024/05/02", "18"},
         {700, "CAT", 0, 59, "2024/05/03", "19"}}},
-      {"runs out mid-line", "900,ACE,2,61,2024/05/01,17\n800,BEE,1",
+      {"runs out mid-line",
+       "900,ACE,2,61,2024/05/01,17\n800,BEE,1",
        {{900, "ACE", 2, 61, "2024/05/01", "17"}, {800, "BEE", 1, 0, "", ""}, {0, "", 0, 0, "", ""}}},
-      {"numbers take their leading digits", "12ab,N,x,  42z,d,n\n-5,M,1,1,d,n\nabc,L,1,1,d,n\n",
+      {"numbers take their leading digits",
+       "12ab,N,x,  42z,d,n\n-5,M,1,1,d,n\nabc,L,1,1,d,n\n",
        {{12, "N", 0, 42, "d", "n"}, {-5, "M", 1, 1, "d", "n"}, {0, "L", 1, 1, "d", "n"}}},
-      {"texts cut to their fields", longLine,
+      {"texts cut to their fields",
+       longLine,
        {{1, "NNNNNNNN", 2, 3, "DDDDDDDDDDD", "XXXXXXXXXXX"}, {0, "", 0, 0, "", ""}, {0, "", 0, 0, "", ""}}},
-      {"a zero byte ends the text", std::string("5,A,1,1,d,n\n6,B\0,1,1,d,n\n", 25),
+      {"a zero byte ends the text",
+       std::string("5,A,1,1,d,n\n6,B\0,1,1,d,n\n", 25),
        {{5, "A", 1, 1, "d", "n"}, {6, "B", 0, 0, "", ""}, {0, "", 0, 0, "", ""}}},
-      {"CR LF lines keep the CR in the note", "5,A,1,1,d,n\r\n6,B,1,1,d,n\r\n",
+      {"CR LF lines keep the CR in the note",
+       "5,A,1,1,d,n\r\n6,B,1,1,d,n\r\n",
        {{5, "A", 1, 1, "d", "n\r"}, {6, "B", 1, 1, "d", "n\r"}, {0, "", 0, 0, "", ""}}},
-      {"huge numbers saturate", "99999999999,A,1,1,d,n\n",
+      {"huge numbers saturate",
+       "99999999999,A,1,1,d,n\n",
        {{2147483647, "A", 1, 1, "d", "n"}, {0, "", 0, 0, "", ""}, {0, "", 0, 0, "", ""}}},
   };
   for (const Case& c : cases) {
@@ -138,7 +146,8 @@ TEST(ScoreUpload, OnlyTheFirst8191BytesOfAReplyAreRead) {
 TEST(ScoreUpload, BoardTextOrBinary) {
   EXPECT_TRUE(isBoardText("1,A,1,1,d,n\r\n\t\xB1\x83\x65"));
   EXPECT_TRUE(isBoardText(""));
-  for (const std::string& binary : {std::string("1,A\0", 4), std::string("\x01"), std::string("a\x7F"), std::string("\x1B[m")})
+  for (const std::string& binary :
+       {std::string("1,A\0", 4), std::string("\x01"), std::string("a\x7F"), std::string("\x1B[m")})
     EXPECT_FALSE(isBoardText(binary));
 }
 

@@ -13,8 +13,8 @@ TEST(WindowModeFile, FourBytesAndAnythingElseIsAWindow) {
     std::vector<uint8_t> file;
     bool fullscreen;
   } cases[] = {
-      {{1, 0, 0, 0}, true},  {{0, 0, 0, 0}, false}, {{2, 0, 0, 0}, false},   {{1, 0, 0, 1}, false},
-      {{1, 0, 0}, false},    {{}, false},           {{1, 0, 0, 0, 0}, false}, {{0xFF, 0xFF, 0xFF, 0xFF}, false},
+      {{1, 0, 0, 0}, true}, {{0, 0, 0, 0}, false}, {{2, 0, 0, 0}, false},    {{1, 0, 0, 1}, false},
+      {{1, 0, 0}, false},   {{}, false},           {{1, 0, 0, 0, 0}, false}, {{0xFF, 0xFF, 0xFF, 0xFF}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(decodeWindowMode(c.file), c.fullscreen) << c.file.size();
 }

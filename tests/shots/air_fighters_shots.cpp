@@ -32,7 +32,8 @@ void writeReplay(const fs::path& file, int stage) {
   record->gameMode = stage + 2;
   record->checksum = replayChecksum(*record);
   const std::vector<uint8_t> bytes = encodeReplay(*record);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 struct Shot {

@@ -55,8 +55,8 @@ bool readShot(const fs::path& path, Picture& pic) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
       for (int c = 0; c < 3; ++c)  // BMP rows bottom-up, BGR
-        pic.rgb[size_t(3 * (y * kWidth + x) + c)] =
-            uint8_t(b[size_t(kHeader + 3 * ((kHeight - 1 - y) * kWidth + x) + (2 - c))]);
+        pic.rgb[size_t(3 * (y * kWidth + x) + c)] = uint8_t(
+            b[size_t(kHeader + 3 * ((kHeight - 1 - y) * kWidth + x) + (2 - c))]);
   return true;
 }
 
@@ -78,7 +78,8 @@ void writeBmp(const fs::path& path, int w, int h, const std::vector<uint8_t>& rg
   put32(34, uint32_t(row * h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 3; ++c) out[size_t(kHeader + (h - 1 - y) * row + 3 * x + c)] = rgb[size_t(3 * (y * w + x) + 2 - c)];
+      for (int c = 0; c < 3; ++c)
+        out[size_t(kHeader + (h - 1 - y) * row + 3 * x + c)] = rgb[size_t(3 * (y * w + x) + 2 - c)];
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
 }
 
@@ -103,7 +104,8 @@ void writeReplay(const fs::path& file, int stage, const std::vector<size_t>& mag
     for (size_t f = at; f < at + 4; ++f) record->inputLog[f] = kRapidFire | kMagic;
   record->checksum = replayChecksum(*record);
   const std::vector<uint8_t> bytes = encodeReplay(*record);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 struct Played {

@@ -35,7 +35,7 @@ TEST(ScrollLayers, SpeedEasesTowardTheTargetBySixteen) {
   EXPECT_EQ(scrollLayers.y[1], -0x380000 + 16);
   for (int f = 0; f < 40; ++f) updateScrollLayers();
   EXPECT_EQ(scrollLayers.speed[1], 512);  // reached, no overshoot
-  stageState = kStageHeld;                         // the camera stops for a boss
+  stageState = kStageHeld;                // the camera stops for a boss
   updateScrollLayers();
   EXPECT_EQ(scrollLayers.speed[1], 496);
 }
@@ -154,14 +154,14 @@ TEST(WallTest, EdgesOfTheMapAreNeverReadOutside) {
     int x, y;
     bool wall;
   } cases[] = {
-      {-6 * 0x10000, 0, true},                  // column 0, row 0
-      {9 * 0x10000, 63 * 0x10000, true},        // column 15, row 63
-      {-6 * 0x10000 - 0x7FFF, 0, true},         // still column 0 (truncation)
-      {-8 * 0x10000, 0, false},                 // left of the map
-      {10 * 0x10000, 63 * 0x10000, false},      // right of the map
-      {9 * 0x10000, 64 * 0x10000, false},       // below the map
-      {-6 * 0x10000, -2 * 0x10000, false},      // above the map
-      {-5 * 0x10000, 0, false},                 // an empty cell
+      {-6 * 0x10000, 0, true},              // column 0, row 0
+      {9 * 0x10000, 63 * 0x10000, true},    // column 15, row 63
+      {-6 * 0x10000 - 0x7FFF, 0, true},     // still column 0 (truncation)
+      {-8 * 0x10000, 0, false},             // left of the map
+      {10 * 0x10000, 63 * 0x10000, false},  // right of the map
+      {9 * 0x10000, 64 * 0x10000, false},   // below the map
+      {-6 * 0x10000, -2 * 0x10000, false},  // above the map
+      {-5 * 0x10000, 0, false},             // an empty cell
       {INT32_MAX / 2, INT32_MAX / 2, false},
   };
   for (const Case& c : cases) EXPECT_EQ(isWall(c.x, c.y), c.wall) << c.x << "," << c.y;

@@ -44,9 +44,8 @@ struct RunResult {
 // passed with --input. `game` is the executable (another build's may be given).
 // Only the frames that --shot saves are drawn (--draw-shots-only) unless
 // `drawEveryFrame` asks for every picture.
-RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args,
-                  const std::string& inputScript = "", const std::string& game = VELKARO_GAME_BIN,
-                  bool drawEveryFrame = false);
+RunResult runGame(const GameFolder& folder, const std::vector<std::string>& args, const std::string& inputScript = "",
+                  const std::string& game = VELKARO_GAME_BIN, bool drawEveryFrame = false);
 
 // The trace lines whose scene name (second word) is `name`.
 std::vector<std::string> traceOf(const RunResult& r, const std::string& name);
@@ -95,7 +94,6 @@ struct StageEnd {
 std::vector<StageEnd> stageEnds(const RunResult& r);
 // The run's one stage end (a test failure unless there is exactly one).
 StageEnd onlyStageEnd(const RunResult& r);
-
 
 // A game folder whose save files all exist (a first start made them, with
 // their notices), holding `data` as its save data and, when `language` is

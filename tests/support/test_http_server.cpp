@@ -135,17 +135,13 @@ void TestHttpServer::handle(int connection) {
       sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
       break;
-    case ServerBehaviour::neverAnswer:
-      held_.push_back(connection);
-      return;
+    case ServerBehaviour::neverAnswer: held_.push_back(connection); return;
     case ServerBehaviour::reset: {
       linger hard{1, 0};  // close with a reset instead of a goodbye
       setsockopt(connection, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
       break;
     }
-    case ServerBehaviour::noise:
-      sendAll(connection, noise());
-      break;
+    case ServerBehaviour::noise: sendAll(connection, noise()); break;
     case ServerBehaviour::hugeBody:
       sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + noise());
       break;
@@ -154,9 +150,8 @@ void TestHttpServer::handle(int connection) {
               "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 6\r\nConnection: close\r\n\r\nerror\n");
       break;
     case ServerBehaviour::redirect:
-      sendAll(connection,
-              "HTTP/1.1 302 Found\r\nLocation: http://localhost:" + std::to_string(port_) +
-                  "/elsewhere\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      sendAll(connection, "HTTP/1.1 302 Found\r\nLocation: http://localhost:" + std::to_string(port_) +
+                              "/elsewhere\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       break;
   }
   close(connection);

@@ -12,14 +12,14 @@
 namespace test_support {
 
 enum class ServerBehaviour {
-  answerOk,       // "200 OK" with the body set by setBody (default "OK\n")
-  neverAnswer,    // reads the request and keeps silent
-  reset,          // reads the request and resets the connection
-  noise,          // 10 MB of random bytes, no HTTP at all
-  hugeBody,       // "200 OK" with a 10 MB body of random bytes
-  status500,      // "500 Internal Server Error"
-  redirect,       // "302 Found" to this server under another host name
-  answerLate,     // as answerOk, but only after the delay set by setDelayMs
+  answerOk,     // "200 OK" with the body set by setBody (default "OK\n")
+  neverAnswer,  // reads the request and keeps silent
+  reset,        // reads the request and resets the connection
+  noise,        // 10 MB of random bytes, no HTTP at all
+  hugeBody,     // "200 OK" with a 10 MB body of random bytes
+  status500,    // "500 Internal Server Error"
+  redirect,     // "302 Found" to this server under another host name
+  answerLate,   // as answerOk, but only after the delay set by setDelayMs
 };
 
 class TestHttpServer {

@@ -58,10 +58,25 @@ TEST(AimUnits, MatchesTheLibraryAroundEveryStep) {
 }
 
 TEST(AimUnits, MatchesTheLibraryAtTheEdgesAndOddValues) {
-  const double cases[] = {0.0,    -0.0,          1.0 / 256,      -1.0 / 256,          1.0,  -1.0,
-                          4096.0, -4096.0,       4095.999999999, 1e9,                 -1e9, 4294967295.0,
-                          1e300,  INFINITY,      -INFINITY,      NAN,                 1e-300,
-                          std::nextafter(1.0 / 256, 0.0),        std::nextafter(4096.0, 0.0)};
+  const double cases[] = {0.0,
+                          -0.0,
+                          1.0 / 256,
+                          -1.0 / 256,
+                          1.0,
+                          -1.0,
+                          4096.0,
+                          -4096.0,
+                          4095.999999999,
+                          1e9,
+                          -1e9,
+                          4294967295.0,
+                          1e300,
+                          INFINITY,
+                          -INFINITY,
+                          NAN,
+                          1e-300,
+                          std::nextafter(1.0 / 256, 0.0),
+                          std::nextafter(4096.0, 0.0)};
   for (double r : cases) EXPECT_EQ(atanUnits(r), atanUnitsDirect(r)) << r;
 }
 

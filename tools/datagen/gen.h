@@ -14,10 +14,10 @@ struct Context {
   std::filesystem::path review;   // where review sheets go; empty = none
 };
 
-void generateArt(const Context& ctx);    // sprite sheets, pictures, bitmap fonts
-void generateAudio(const Context& ctx);  // sound effects (WAV) and music (Ogg Vorbis)
-void generateTexts(const Context& ctx);  // language folder, manual, product list, version, lang.ini
-void generateMaps(const Context& ctx);   // stage map files
+void generateArt(const Context& ctx);      // sprite sheets, pictures, bitmap fonts
+void generateAudio(const Context& ctx);    // sound effects (WAV) and music (Ogg Vorbis)
+void generateTexts(const Context& ctx);    // language folder, manual, product list, version, lang.ini
+void generateMaps(const Context& ctx);     // stage map files
 void generateReplays(const Context& ctx);  // shipped replays: the title's attract demo
 // Packs data/, up_data02/, sound/ and lang/ of ctx.root into <folder>.dat,
 // AES-256 encrypted with the archive key; the same files give the same bytes.

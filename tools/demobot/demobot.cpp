@@ -198,8 +198,8 @@ void search(Search& b) {
 }
 
 std::string wordName(uint8_t w) {
-  static const std::pair<uint8_t, const char*> kNames[] = {{kDown, "down"},   {kLeft, "left"},   {kRight, "right"},
-                                                           {kUp, "up"},       {kShot, "shot"},   {kMagic, "magic"},
+  static const std::pair<uint8_t, const char*> kNames[] = {{kDown, "down"},  {kLeft, "left"}, {kRight, "right"},
+                                                           {kUp, "up"},      {kShot, "shot"}, {kMagic, "magic"},
                                                            {kRapid, "rapid"}};
   if (w == 0) return "-";
   std::string out;

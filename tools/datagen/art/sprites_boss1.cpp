@@ -40,12 +40,24 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
 // detail: a raised inner deck, a reactor grille in the middle, armour ribs,
 // hazard bands fore and aft and running lights.
 void body(cairo_t* cr, double c, double m) {
-  draw::polygon(cr, {Pt{c - 40, m - 64}, {c + 40, m - 64}, {c + 64, m - 24}, {c + 64, m + 30}, {c + 36, m + 64},
-                     {c - 36, m + 64}, {c - 64, m + 30}, {c - 64, m - 24}});
+  draw::polygon(cr, {Pt{c - 40, m - 64},
+                     {c + 40, m - 64},
+                     {c + 64, m - 24},
+                     {c + 64, m + 30},
+                     {c + 36, m + 64},
+                     {c - 36, m + 64},
+                     {c - 64, m + 30},
+                     {c - 64, m - 24}});
   draw::hull(cr, kFrame, m - 64, m + 64, 2.0);
   // The raised inner deck and its seams.
-  draw::polygon(cr, {Pt{c - 30, m - 50}, {c + 30, m - 50}, {c + 48, m - 18}, {c + 48, m + 24}, {c + 28, m + 50},
-                     {c - 28, m + 50}, {c - 48, m + 24}, {c - 48, m - 18}});
+  draw::polygon(cr, {Pt{c - 30, m - 50},
+                     {c + 30, m - 50},
+                     {c + 48, m - 18},
+                     {c + 48, m + 24},
+                     {c + 28, m + 50},
+                     {c - 28, m + 50},
+                     {c - 48, m + 24},
+                     {c - 48, m - 18}});
   draw::hull(cr, lighter(kFrame, 0.18), m - 50, m + 50, 1.4);
   for (int s : {-1, 1}) {
     draw::line(cr, c + s * 18, m - 50, c + s * 18, m - 24, kInk, 1.2, 0.6);
@@ -71,7 +83,8 @@ void body(cairo_t* cr, double c, double m) {
   set(cr, kSteel2);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  for (int k = -2; k <= 2; ++k) draw::fillRect(cr, c - 14 + 2 * std::abs(k), m + k * 7 - 1.5, 28 - 4 * std::abs(k), 3, kAmber, 0.85);
+  for (int k = -2; k <= 2; ++k)
+    draw::fillRect(cr, c - 14 + 2 * std::abs(k), m + k * 7 - 1.5, 28 - 4 * std::abs(k), 3, kAmber, 0.85);
   draw::hotGlow(cr, c, m, 12, kAmber, 0.35);
   for (int s : {-1, 1}) {  // vents on the flanks, armour ribs and running lights
     for (int k = 0; k < 4; ++k) {
@@ -87,8 +100,14 @@ void body(cairo_t* cr, double c, double m) {
 
 // 202: the core, a wide armoured wedge with a great amber eye (box 192 x 96).
 void core(cairo_t* cr, double c, double m, int f) {
-  draw::polygon(cr, {Pt{c - 70, m - 48}, {c + 70, m - 48}, {c + 98, m - 10}, {c + 80, m + 30}, {c + 30, m + 48},
-                     {c - 30, m + 48}, {c - 80, m + 30}, {c - 98, m - 10}});
+  draw::polygon(cr, {Pt{c - 70, m - 48},
+                     {c + 70, m - 48},
+                     {c + 98, m - 10},
+                     {c + 80, m + 30},
+                     {c + 30, m + 48},
+                     {c - 30, m + 48},
+                     {c - 80, m + 30},
+                     {c - 98, m - 10}});
   draw::hull(cr, kArmour, m - 48, m + 48, 2.0);
   for (int s : {-1, 1}) {
     draw::polygon(cr, {Pt{c + s * 40, m - 40}, {c + s * 88, m - 10}, {c + s * 72, m + 22}, {c + s * 36, m + 30}});

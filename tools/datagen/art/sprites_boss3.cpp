@@ -50,8 +50,9 @@ void hull(cairo_t* cr, double w, double h, int f, const Colours& k) {
     draw::glow(cr, c + s * 16, cy - 118, 10, k.glow, 0.4 + 0.4 * pulse(f, s > 0));
   }
   // The long spine, narrowing to the spear of the prow.
-  draw::mirrored(cr, c, {Pt{18, cy - 104}, {40, cy - 80}, {44, cy - 20}, {38, cy + 50}, {26, cy + 96}, {12, cy + 118},
-                         {0, cy + 126}});
+  draw::mirrored(
+      cr, c,
+      {Pt{18, cy - 104}, {40, cy - 80}, {44, cy - 20}, {38, cy + 50}, {26, cy + 96}, {12, cy + 118}, {0, cy + 126}});
   draw::hullRadial(cr, body, c - 16, cy - 40, 150, 1.8);
   draw::mirrored(cr, c, {Pt{10, cy - 90}, {26, cy - 72}, {28, cy - 20}, {24, cy + 44}, {14, cy + 80}, {0, cy + 90}});
   draw::hull(cr, darker(body, 0.3), cy - 90, cy + 90, 1.0);
@@ -73,7 +74,7 @@ void shell(cairo_t* cr, double w, double h, int f, const Colours& k) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
     draw::line(cr, c + 28 * std::cos(a), cy + 28 * std::sin(a), c + 43 * std::cos(a), cy + 43 * std::sin(a),
-         darker(body, 0.5), 2);
+               darker(body, 0.5), 2);
   }
   cairo_arc(cr, c, cy, 28, 0, 2 * kPi);
   draw::hull(cr, darker(body, 0.2), cy - 28, cy + 28, 1.2);
@@ -205,7 +206,8 @@ void heart(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double r = 52;
   for (int i = 0; i < 8; ++i) {
     const double a0 = i * kPi / 4 - kPi / 2, a1 = a0 + kPi / 4;
-    draw::polygon(cr, {Pt{c, cy}, {c + r * std::cos(a0), cy + r * 1.2 * std::sin(a0)},
+    draw::polygon(cr, {Pt{c, cy},
+                       {c + r * std::cos(a0), cy + r * 1.2 * std::sin(a0)},
                        {c + r * std::cos(a1), cy + r * 1.2 * std::sin(a1)}});
     const double light = 0.5 + 0.5 * std::cos(a0 + kPi / 8 + 3 * kPi / 4);
     draw::hull(cr, mix(darker(k.glow, 0.5), kIce, 0.15 + 0.6 * light), cy - r, cy + r, 1.2);
@@ -242,19 +244,19 @@ void armGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
 bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
   static constexpr PartLook kParts[] = {
-    {boss3, hull},
-    {boss3Shell, shell},
-    {boss3ShellGun, turret},
-    {boss3Spark, spark},
-    {boss3Eye, eye},
-    {boss3EyeGun, lens},
-    {boss3Wing, blade},
-    {boss3WingGun, wingGun},
-    {boss3Fin, fin},
-    {boss3FinGun, finGun},
-    {boss3SecondForm, heart},
-    {boss3SecondArm, arm},
-    {boss3SecondGun, armGun},
+      {boss3, hull},
+      {boss3Shell, shell},
+      {boss3ShellGun, turret},
+      {boss3Spark, spark},
+      {boss3Eye, eye},
+      {boss3EyeGun, lens},
+      {boss3Wing, blade},
+      {boss3WingGun, wingGun},
+      {boss3Fin, fin},
+      {boss3FinGun, finGun},
+      {boss3SecondForm, heart},
+      {boss3SecondArm, arm},
+      {boss3SecondGun, armGun},
   };
   return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
@@ -282,13 +284,17 @@ void drawHalberd(cairo_t* cr, double cx, double cy, double r) {
   draw::roundRect(cr, cx - 0.6 * r, cy - 0.3 * r, 1.2 * r, 0.16 * r, 0.06 * r);
   draw::hull(cr, darker(body, 0.2), cy - 0.3 * r, cy - 0.14 * r, 1.2);
   for (int s = -1; s <= 1; s += 2) {
-    draw::polygon(cr, {Pt{cx + s * 0.15 * r, cy + 0.2 * r}, {cx + s * 0.5 * r, cy + 0.5 * r},
-                       {cx + s * 0.2 * r, cy + 0.45 * r}});
+    draw::polygon(
+        cr, {Pt{cx + s * 0.15 * r, cy + 0.2 * r}, {cx + s * 0.5 * r, cy + 0.5 * r}, {cx + s * 0.2 * r, cy + 0.45 * r}});
     draw::hull(cr, body, cy + 0.2 * r, cy + 0.5 * r, 1.2);
   }
   // The spear of the hull, prow down, with its eye.
-  draw::mirrored(cr, cx, {Pt{0.1 * r, cy - 0.9 * r}, {0.22 * r, cy - 0.6 * r}, {0.2 * r, cy + 0.4 * r},
-                          {0.08 * r, cy + 0.8 * r}, {0, cy + 0.95 * r}});
+  draw::mirrored(cr, cx,
+                 {Pt{0.1 * r, cy - 0.9 * r},
+                  {0.22 * r, cy - 0.6 * r},
+                  {0.2 * r, cy + 0.4 * r},
+                  {0.08 * r, cy + 0.8 * r},
+                  {0, cy + 0.95 * r}});
   draw::hullRadial(cr, body, cx - 0.1 * r, cy - 0.3 * r, 1.2 * r, 1.6);
   draw::hotGlow(cr, cx, cy + 0.55 * r, 0.13 * r, kCyan, 0.95);
   cairo_restore(cr);

@@ -9,9 +9,9 @@
 namespace gen::sprites {
 // Paints a part of the stage-3 boss; false for any other type.
 bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours);
-}
+}  // namespace gen::sprites
 
 namespace gen::ui {
 // The halberd seen from above, centred on (cx, cy) within radius r.
 void drawHalberd(cairo_t* cr, double cx, double cy, double r);
-}
+}  // namespace gen::ui

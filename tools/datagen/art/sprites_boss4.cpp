@@ -299,7 +299,10 @@ void spireForm(cairo_t* cr, double w, double h, int f, const Colours& k) {
   // shoulders, the ragged collar where it was wrenched free, cables and
   // arcs of stored storm along the ribs.
   for (int s : {-1, 1}) {
-    draw::polygon(cr, {Pt{c + s * 24, cy - 84}, {c + s * 46, cy - 78}, {c + s * 50, cy - 62}, {c + s * 40, cy - 56},
+    draw::polygon(cr, {Pt{c + s * 24, cy - 84},
+                       {c + s * 46, cy - 78},
+                       {c + s * 50, cy - 62},
+                       {c + s * 40, cy - 56},
                        {c + s * 30, cy - 66}});
     draw::hull(cr, darker(slate(k), 0.15), cy - 84, cy - 56, 1.4);
     merlons(cr, c + s * 28 - 8, c + s * 28 + 8, cy - 84, 5, kBronze);
@@ -319,8 +322,14 @@ void spireForm(cairo_t* cr, double w, double h, int f, const Colours& k) {
       cairo_stroke(cr);
     }
   }
-  draw::polygon(cr, {Pt{c - 34, cy - 100}, {c - 20, cy - 112}, {c - 8, cy - 102}, {c + 6, cy - 114}, {c + 18, cy - 100},
-                     {c + 34, cy - 108}, {c + 28, cy - 90}, {c - 28, cy - 90}});
+  draw::polygon(cr, {Pt{c - 34, cy - 100},
+                     {c - 20, cy - 112},
+                     {c - 8, cy - 102},
+                     {c + 6, cy - 114},
+                     {c + 18, cy - 100},
+                     {c + 34, cy - 108},
+                     {c + 28, cy - 90},
+                     {c - 28, cy - 90}});
   draw::hull(cr, kBronze, cy - 114, cy - 90, 1.4);
   rivetRow(cr, c - 24, cy - 94, c + 24, cy - 94, 6);
   draw::hotGlow(cr, c, cy, 18, kCyan, 0.6 + 0.3 * pulse(f, 1));
@@ -355,23 +364,12 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
 bool paintStage4BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
   static constexpr PartLook kParts[] = {
-    {boss4, bastionHull},
-    {boss4Shield, shieldPlate},
-    {boss4Turret, railTurret},
-    {boss4Barrel, turretBarrel},
-    {boss4BarrelTip, turretMuzzle},
-    {boss4Pod, orbPod},
-    {boss4Core, reactorCore},
-    {boss4CoreRing, coreRing},
-    {boss4CoreMine, spikedMine},
-    {boss4Arm, gantryArm},
-    {boss4ArmPod, missileBox},
-    {boss4ArmGun, tripleGun},
-    {boss4Tower, coilSpire},
-    {boss4TowerGun, prongGun},
-    {boss4SecondForm, spireForm},
-    {boss4SecondWing, sweptWing},
-    {boss4SecondFin, tailFin},
+      {boss4, bastionHull},         {boss4Shield, shieldPlate},     {boss4Turret, railTurret},
+      {boss4Barrel, turretBarrel},  {boss4BarrelTip, turretMuzzle}, {boss4Pod, orbPod},
+      {boss4Core, reactorCore},     {boss4CoreRing, coreRing},      {boss4CoreMine, spikedMine},
+      {boss4Arm, gantryArm},        {boss4ArmPod, missileBox},      {boss4ArmGun, tripleGun},
+      {boss4Tower, coilSpire},      {boss4TowerGun, prongGun},      {boss4SecondForm, spireForm},
+      {boss4SecondWing, sweptWing}, {boss4SecondFin, tailFin},
   };
   return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }

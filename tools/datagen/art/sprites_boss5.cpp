@@ -33,8 +33,11 @@ void halo(cairo_t* cr, double x, double y, double rx, double ry, double width, d
 void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
   const double dx = x1 - x0, dy = y1 - y0, l = std::sqrt(dx * dx + dy * dy);
   const double nx = -dy / l * w / 2, ny = dx / l * w / 2;
-  draw::polygon(cr, {Pt{x0 + nx, y0 + ny}, {x1 + nx * 0.3, y1 + ny * 0.3}, {x1 + dx / l * 6, y1 + dy / l * 6},
-                     {x1 - nx * 0.3, y1 - ny * 0.3}, {x0 - nx, y0 - ny}});
+  draw::polygon(cr, {Pt{x0 + nx, y0 + ny},
+                     {x1 + nx * 0.3, y1 + ny * 0.3},
+                     {x1 + dx / l * 6, y1 + dy / l * 6},
+                     {x1 - nx * 0.3, y1 - ny * 0.3},
+                     {x0 - nx, y0 - ny}});
   draw::hull(cr, c, std::min(y0, y1) - w, std::max(y0, y1) + w, 1.2);
 }
 
@@ -53,8 +56,9 @@ void seraphBody(cairo_t* cr, double w, double h, int f, const Colours&) {
     draw::ball(cr, c + s * 82, cy + 24, 7, kGilt, 1.2);  // the pod sockets
   }
   // The spire: from the crest above the halo to the nose.
-  draw::mirrored(cr, c, {Pt{6, cy - 112}, {16, cy - 84}, {26, cy - 30}, {28, cy + 20}, {20, cy + 62}, {10, cy + 86},
-                         {0, cy + 98}});
+  draw::mirrored(
+      cr, c,
+      {Pt{6, cy - 112}, {16, cy - 84}, {26, cy - 30}, {28, cy + 20}, {20, cy + 62}, {10, cy + 86}, {0, cy + 98}});
   draw::hullRadial(cr, kIvory, c - 10, cy - 40, 120, 1.8);
   draw::mirrored(cr, c, {Pt{4, cy - 96}, {10, cy - 70}, {16, cy - 30}, {16, cy + 16}, {10, cy + 56}, {0, cy + 74}});
   draw::hull(cr, kBone, cy - 96, cy + 74, 1.0);
@@ -107,9 +111,9 @@ void seraphMine(cairo_t* cr, double w, double h, int f, const Colours&) {
 bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
   static constexpr PartLook kParts[] = {
-    {boss5, seraphBody},
-    {boss5Pod, seraphPod},
-    {boss5Mine, seraphMine},
+      {boss5, seraphBody},
+      {boss5Pod, seraphPod},
+      {boss5Mine, seraphMine},
   };
   return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
@@ -153,8 +157,11 @@ void drawSeraph(cairo_t* cr, double cx, double cy, double r) {
   }
   // The spire, nose down.
   gen::draw::mirrored(cr, cx,
-                      {Pt{0.05 * r, cy - 0.85 * r}, {0.2 * r, cy - 0.25 * r}, {0.22 * r, cy + 0.15 * r},
-                       {0.12 * r, cy + 0.6 * r}, {0, cy + 0.78 * r}});
+                      {Pt{0.05 * r, cy - 0.85 * r},
+                       {0.2 * r, cy - 0.25 * r},
+                       {0.22 * r, cy + 0.15 * r},
+                       {0.12 * r, cy + 0.6 * r},
+                       {0, cy + 0.78 * r}});
   gen::draw::hull(cr, ivory, cy - 0.85 * r, cy + 0.78 * r, 1.2);
   for (double y : {-0.45, -0.15, 0.18}) {
     cairo_rectangle(cr, cx - 0.17 * r, cy + y * r, 0.34 * r, 0.04 * r);

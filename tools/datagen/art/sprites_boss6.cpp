@@ -58,8 +58,9 @@ void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
     draw::polygon(cr, {Pt{c + s * 56, cy - 80}, {c + s * 92, cy - 40}, {c + s * 88, cy + 60}, {c + s * 56, cy + 100}});
     draw::hull(cr, darker(kBlackIron, 0.1), cy - 80, cy + 100, 1.4);
   }
-  draw::mirrored(cr, c, {Pt{30, cy - 124}, {60, cy - 96}, {70, cy - 20}, {66, cy + 60}, {44, cy + 104},
-                         {16, cy + 122}, {0, cy + 126}});
+  draw::mirrored(
+      cr, c,
+      {Pt{30, cy - 124}, {60, cy - 96}, {70, cy - 20}, {66, cy + 60}, {44, cy + 104}, {16, cy + 122}, {0, cy + 126}});
   draw::hullRadial(cr, kBlackIron, c - 20, cy - 50, 170, 1.8);
   // Ribs.
   for (int i = 0; i < 7; ++i) {
@@ -86,11 +87,11 @@ void kingHull(cairo_t* cr, double w, double h, int f, const Colours&) {
 // its spiral leaves it 40 below the centre and its fan 96 below.
 void kingCarapace(cairo_t* cr, double w, double h, int f, const Colours&) {
   const double c = w / 2, cy = h / 2;
-  draw::mirrored(cr, c, {Pt{48, cy - 110}, {84, cy - 100}, {90, cy - 30}, {78, cy + 40}, {48, cy + 96},
-                         {14, cy + 118}, {0, cy + 122}});
+  draw::mirrored(
+      cr, c,
+      {Pt{48, cy - 110}, {84, cy - 100}, {90, cy - 30}, {78, cy + 40}, {48, cy + 96}, {14, cy + 118}, {0, cy + 122}});
   draw::hullRadial(cr, kPlate, c - 24, cy - 60, 180, 2.0);
-  draw::mirrored(cr, c, {Pt{36, cy - 96}, {70, cy - 86}, {74, cy - 28}, {64, cy + 34}, {38, cy + 84},
-                         {0, cy + 104}});
+  draw::mirrored(cr, c, {Pt{36, cy - 96}, {70, cy - 86}, {74, cy - 28}, {64, cy + 34}, {38, cy + 84}, {0, cy + 104}});
   draw::hull(cr, darker(kPlate, 0.3), cy - 96, cy + 104, 1.0);
   // A cross of trim and the crown emblem.
   cairo_set_line_width(cr, 5);
@@ -128,7 +129,8 @@ void kingCarapace(cairo_t* cr, double w, double h, int f, const Colours&) {
   draw::line(cr, c + 34, cy + 18, c + 40, cy + 34, kInk, 1.5, 0.7);
   draw::line(cr, c - 50, cy - 74, c - 30, cy - 60, kInk, 2, 0.7);
   for (int i = -1; i <= 1; ++i) {
-    draw::polygon(cr, {Pt{c + 18 * i - 7, cy - 46}, {c + 18 * i, cy - 66 + 6 * std::abs(i)}, {c + 18 * i + 7, cy - 46}});
+    draw::polygon(cr,
+                  {Pt{c + 18 * i - 7, cy - 46}, {c + 18 * i, cy - 66 + 6 * std::abs(i)}, {c + 18 * i + 7, cy - 46}});
     draw::hull(cr, kGold, cy - 66, cy - 46, 1.0);
   }
   port(cr, c, cy + 40, 12, kMagenta, 0.5 + 0.4 * pulse(f, 0));
@@ -172,12 +174,8 @@ void kingDrone(cairo_t* cr, double w, double h, int f, const Colours&) {
 bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
   static constexpr PartLook kParts[] = {
-    {boss6, kingCore},
-    {boss6Body, kingHull},
-    {boss6Wing, kingCarapace},
-    {boss6Gun, kingWing},
-    {boss6GunTip, kingGunTip},
-    {boss6Mine, kingDrone},
+      {boss6, kingCore},    {boss6Body, kingHull},     {boss6Wing, kingCarapace},
+      {boss6Gun, kingWing}, {boss6GunTip, kingGunTip}, {boss6Mine, kingDrone},
   };
   return paintListedPart(kParts, cr, w, h, type, frame, colours);
 }
@@ -192,11 +190,11 @@ void drawHollowKing(cairo_t* cr, double cx, double cy, double r) {
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   // The hull's nave, with the carapace over its face.
-  gen::draw::mirrored(cr, cx, {Pt{0.3 * r, cy - 0.45 * r}, {0.42 * r, cy + 0.2 * r}, {0.26 * r, cy + 0.8 * r},
-                               {0, cy + 0.9 * r}});
+  gen::draw::mirrored(
+      cr, cx, {Pt{0.3 * r, cy - 0.45 * r}, {0.42 * r, cy + 0.2 * r}, {0.26 * r, cy + 0.8 * r}, {0, cy + 0.9 * r}});
   gen::draw::hull(cr, iron, cy - 0.45 * r, cy + 0.9 * r, 1.2);
-  gen::draw::mirrored(cr, cx, {Pt{0.22 * r, cy - 0.3 * r}, {0.3 * r, cy + 0.15 * r}, {0.16 * r, cy + 0.62 * r},
-                               {0, cy + 0.7 * r}});
+  gen::draw::mirrored(
+      cr, cx, {Pt{0.22 * r, cy - 0.3 * r}, {0.3 * r, cy + 0.15 * r}, {0.16 * r, cy + 0.62 * r}, {0, cy + 0.7 * r}});
   gen::draw::hull(cr, plate, cy - 0.3 * r, cy + 0.7 * r, 1.2);
   cairo_set_line_width(cr, 0.05 * r);
   setColor(cr, trim);

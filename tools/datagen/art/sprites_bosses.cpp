@@ -141,7 +141,9 @@ void striderThigh(cairo_t* cr, double w, double h, int, const Colours& k) {
 void striderShin(cairo_t* cr, double w, double h, int, const Colours& k) {
   const double c = w / 2, top = h / 2 - 45, bottom = h / 2 + 45;
   for (int toe = -1; toe <= 1; ++toe) {
-    draw::polygon(cr, {Pt{c - 5, bottom - 6}, {c + 5, bottom - 6}, {c + toe * 20 + 3, bottom + 16}, {c + toe * 20 - 3, bottom + 16}});
+    draw::polygon(
+        cr,
+        {Pt{c - 5, bottom - 6}, {c + 5, bottom - 6}, {c + toe * 20 + 3, bottom + 16}, {c + toe * 20 - 3, bottom + 16}});
     draw::hull(cr, darker(iron(k), 0.3), bottom - 6, bottom + 16, 1.2);
   }
   draw::polygon(cr, {Pt{c - 9, top}, {c + 9, top}, {c + 12, bottom - 8}, {c - 12, bottom - 8}});
@@ -247,18 +249,18 @@ bool paintBossPart(cairo_t* cr, double w, double h, int type, int frame, const C
   if (paintStage6BossPart(cr, w, h, type, frame, colours)) return true;
   using namespace enemyType;
   static constexpr PartLook kStrider[] = {
-    {boss2, striderBody},
-    {boss2Arm, striderArm},
-    {boss2CoreCover, striderCover},
-    {boss2ArmJoint, striderArmGun},
-    {boss2Thigh, striderThigh},
-    {boss2Shin, striderShin},
-    {boss2CoverArm, striderCoverArm},
-    {boss2ArmGun, striderCoverGun},
-    {boss2SmallGun, striderSmallGun},
-    {boss2SecondForm, striderPod},
-    {boss2SecondGun, striderKeel},
-    {boss2SecondCore, striderRotaryGun},
+      {boss2, striderBody},
+      {boss2Arm, striderArm},
+      {boss2CoreCover, striderCover},
+      {boss2ArmJoint, striderArmGun},
+      {boss2Thigh, striderThigh},
+      {boss2Shin, striderShin},
+      {boss2CoverArm, striderCoverArm},
+      {boss2ArmGun, striderCoverGun},
+      {boss2SmallGun, striderSmallGun},
+      {boss2SecondForm, striderPod},
+      {boss2SecondGun, striderKeel},
+      {boss2SecondCore, striderRotaryGun},
   };
   return paintListedPart(kStrider, cr, w, h, type, frame, colours);
 }

@@ -64,14 +64,33 @@ void fighter(cairo_t* cr, double w, double h, int f, const Colours& k, int type)
   exhaust(cr, c - w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f);
   exhaust(cr, c + w * 0.12, h * 0.2, h * 0.18, w * 0.1, k.glow, f + 1);
   if (plan == 1) {  // forward-swept wings
-    draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.16, h * 0.2}, {w * 0.2, h * 0.35}, {w * 0.46, h * 0.62},
-                           {w * 0.44, h * 0.76}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
+    draw::mirrored(cr, c,
+                   {Pt{0, h * 0.14},
+                    {w * 0.16, h * 0.2},
+                    {w * 0.2, h * 0.35},
+                    {w * 0.46, h * 0.62},
+                    {w * 0.44, h * 0.76},
+                    {w * 0.16, h * 0.6},
+                    {w * 0.1, h * 0.86},
+                    {0, h * 0.96}});
   } else if (plan == 2) {  // a broad delta
-    draw::mirrored(cr, c, {Pt{0, h * 0.12}, {w * 0.22, h * 0.16}, {w * 0.47, h * 0.3}, {w * 0.3, h * 0.5},
-                           {w * 0.08, h * 0.9}, {0, h * 0.97}});
+    draw::mirrored(cr, c,
+                   {Pt{0, h * 0.12},
+                    {w * 0.22, h * 0.16},
+                    {w * 0.47, h * 0.3},
+                    {w * 0.3, h * 0.5},
+                    {w * 0.08, h * 0.9},
+                    {0, h * 0.97}});
   } else {  // swept wings
-    draw::mirrored(cr, c, {Pt{0, h * 0.14}, {w * 0.18, h * 0.2}, {w * 0.2, h * 0.3}, {w * 0.46, h * 0.38},
-                           {w * 0.44, h * 0.52}, {w * 0.16, h * 0.6}, {w * 0.1, h * 0.86}, {0, h * 0.96}});
+    draw::mirrored(cr, c,
+                   {Pt{0, h * 0.14},
+                    {w * 0.18, h * 0.2},
+                    {w * 0.2, h * 0.3},
+                    {w * 0.46, h * 0.38},
+                    {w * 0.44, h * 0.52},
+                    {w * 0.16, h * 0.6},
+                    {w * 0.1, h * 0.86},
+                    {0, h * 0.96}});
   }
   draw::hull(cr, k.hull, h * 0.14, h * 0.96, 1.4);
   draw::mirrored(cr, c, {Pt{0, h * 0.3}, {w * 0.08, h * 0.4}, {w * 0.06, h * 0.8}, {0, h * 0.86}});
@@ -92,7 +111,8 @@ void gunship(cairo_t* cr, double w, double h, int f, const Colours& k) {
     draw::hull(cr, k.hull, h * 0.1, h * 0.7, 1.4);
     lamp(cr, c + s * w * 0.3, h * 0.66, w * 0.03, k.glow, pulse(f, s > 0 ? 2 : 0));
   }
-  draw::mirrored(cr, c, {Pt{0, h * 0.04}, {w * 0.14, h * 0.1}, {w * 0.16, h * 0.7}, {w * 0.08, h * 0.92}, {0, h * 0.97}});
+  draw::mirrored(cr, c,
+                 {Pt{0, h * 0.04}, {w * 0.14, h * 0.1}, {w * 0.16, h * 0.7}, {w * 0.08, h * 0.92}, {0, h * 0.97}});
   draw::hull(cr, k.hull, h * 0.04, h * 0.97, 1.5);
   panelLines(cr, c - w * 0.14, h * 0.15, c + w * 0.14, h * 0.7, 5, false);
   draw::mirrored(cr, c, {Pt{0, h * 0.3}, {w * 0.05, h * 0.35}, {w * 0.05, h * 0.75}, {0, h * 0.8}});
@@ -104,7 +124,7 @@ void gunship(cairo_t* cr, double w, double h, int f, const Colours& k) {
 void turret(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2, m = std::min(w, h);
   const double cy = h - m / 2;  // the gun sits at the front (bottom) of a long bunker
-  if (w > h * 1.2) {  // a gun platform spanning a wide cell
+  if (w > h * 1.2) {            // a gun platform spanning a wide cell
     draw::roundRect(cr, w * 0.03, h * 0.22, w * 0.94, h * 0.56, h * 0.12);
     draw::hull(cr, darker(k.hull, 0.25), h * 0.22, h * 0.78, 1.5);
     panelLines(cr, w * 0.03, h * 0.22, w * 0.97, h * 0.78, 6, true);
@@ -215,7 +235,9 @@ void pod(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   const double c = w / 2, m = std::min(w, h);
   if (type % 2) {  // odd types carry side fins
     for (int s : {-1, 1}) {
-      draw::polygon(cr, {Pt{c + s * w * 0.3, h * 0.3}, {c + s * w * 0.49, h * 0.15}, {c + s * w * 0.47, h * 0.6},
+      draw::polygon(cr, {Pt{c + s * w * 0.3, h * 0.3},
+                         {c + s * w * 0.49, h * 0.15},
+                         {c + s * w * 0.47, h * 0.6},
                          {c + s * w * 0.3, h * 0.7}});
       draw::hull(cr, darker(k.hull, 0.2), h * 0.15, h * 0.7, 1.2);
     }
@@ -240,12 +262,17 @@ void pod(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
 void carrier(cairo_t* cr, double w, double h, int f, const Colours& k) {
   const double c = w / 2;
   for (int s : {-1, 1}) exhaust(cr, c + s * w * 0.22, h * 0.08, h * 0.07, w * 0.14, k.glow, f + (s > 0));
-  draw::mirrored(cr, c, {Pt{w * 0.2, h * 0.05}, {w * 0.36, h * 0.1}, {w * 0.47, h * 0.3}, {w * 0.47, h * 0.7},
-                         {w * 0.3, h * 0.94}, {0, h * 0.99}});
+  draw::mirrored(cr, c,
+                 {Pt{w * 0.2, h * 0.05},
+                  {w * 0.36, h * 0.1},
+                  {w * 0.47, h * 0.3},
+                  {w * 0.47, h * 0.7},
+                  {w * 0.3, h * 0.94},
+                  {0, h * 0.99}});
   draw::hull(cr, k.hull, h * 0.05, h * 0.99, 1.8);
   // Deck: a darker inset with stripes and turrets.
-  draw::mirrored(cr, c, {Pt{w * 0.14, h * 0.14}, {w * 0.3, h * 0.3}, {w * 0.3, h * 0.7}, {w * 0.16, h * 0.86},
-                         {0, h * 0.9}});
+  draw::mirrored(cr, c,
+                 {Pt{w * 0.14, h * 0.14}, {w * 0.3, h * 0.3}, {w * 0.3, h * 0.7}, {w * 0.16, h * 0.86}, {0, h * 0.9}});
   draw::hull(cr, darker(k.hull, 0.3), h * 0.14, h * 0.9, 1.2);
   panelLines(cr, c - w * 0.3, h * 0.14, c + w * 0.3, h * 0.9, 8, false);
   const int lights = std::max(2, int(h / 48));
@@ -289,7 +316,8 @@ void core(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
       break;
     case 2:  // hexagonal armour with two horns reaching forward
       for (int s : {-1, 1}) {
-        draw::polygon(cr, {Pt{c + s * w * 0.18, cy + ry * 0.5}, {c + s * w * 0.34, cy + ry * 0.98},
+        draw::polygon(cr, {Pt{c + s * w * 0.18, cy + ry * 0.5},
+                           {c + s * w * 0.34, cy + ry * 0.98},
                            {c + s * w * 0.32, cy + ry * 0.4}});
         draw::hull(cr, k.accent, cy, cy + ry, 1.4);
       }
@@ -348,11 +376,19 @@ void wing(cairo_t* cr, double w, double h, int f, const Colours& k, int type) {
   }
   const bool left = type % 2 == 0;
   auto X = [&](double u) { return left ? w * u : w * (1 - u); };
-  draw::polygon(cr, {Pt{X(0.08), h * 0.02}, {X(0.92), h * 0.08}, {X(0.8), h * 0.55}, {X(0.56), h * 0.97},
-                     {X(0.3), h * 0.9}, {X(0.1), h * 0.45}});
+  draw::polygon(cr, {Pt{X(0.08), h * 0.02},
+                     {X(0.92), h * 0.08},
+                     {X(0.8), h * 0.55},
+                     {X(0.56), h * 0.97},
+                     {X(0.3), h * 0.9},
+                     {X(0.1), h * 0.45}});
   draw::hull(cr, k.hull, 0, h, 1.8);
-  draw::polygon(cr, {Pt{X(0.2), h * 0.1}, {X(0.75), h * 0.14}, {X(0.66), h * 0.5}, {X(0.5), h * 0.8},
-                     {X(0.32), h * 0.74}, {X(0.2), h * 0.42}});
+  draw::polygon(cr, {Pt{X(0.2), h * 0.1},
+                     {X(0.75), h * 0.14},
+                     {X(0.66), h * 0.5},
+                     {X(0.5), h * 0.8},
+                     {X(0.32), h * 0.74},
+                     {X(0.2), h * 0.42}});
   draw::hull(cr, darker(k.hull, 0.25), 0, h, 1.0);
   set(cr, k.accent);
   cairo_set_line_width(cr, std::max(2.0, w * 0.05));
@@ -470,10 +506,14 @@ void scorch(cairo_t* cr, double w, double h, int f) {
 // The first frame that shows the type burnt out (0: none).
 int firstWreckFrame(int type) {
   switch (type) {
-    case enemyType::tankColumn: case enemyType::fortress: case enemyType::fortressTurret:
-    case enemyType::armouredGun: case enemyType::battery: case enemyType::troopCarrier:
-      return 1;
-    case enemyType::crawler: case enemyType::siegeTank: return 2;
+    case enemyType::tankColumn:
+    case enemyType::fortress:
+    case enemyType::fortressTurret:
+    case enemyType::armouredGun:
+    case enemyType::battery:
+    case enemyType::troopCarrier: return 1;
+    case enemyType::crawler:
+    case enemyType::siegeTank: return 2;
     case enemyType::depot: return 4;
     default: return 0;
   }

@@ -89,8 +89,9 @@ void debris(cairo_t* cr, double c, double size, int f, Rgb glowCol) {
   cairo_translate(cr, c, c);
   cairo_rotate(cr, f * kPi / 2.5);
   draw::glow(cr, 0, 0, size * 0.9, glowCol, 0.6);
-  draw::polygon(cr, {Pt{-size * 0.6, -size * 0.3}, {size * 0.2, -size * 0.6}, {size * 0.6, size * 0.2},
-                     {-size * 0.1, size * 0.5}});
+  draw::polygon(
+      cr,
+      {Pt{-size * 0.6, -size * 0.3}, {size * 0.2, -size * 0.6}, {size * 0.6, size * 0.2}, {-size * 0.1, size * 0.5}});
   draw::hull(cr, kSteel2, -size * 0.6, size * 0.5, 1.0);
   cairo_restore(cr);
 }
@@ -133,7 +134,7 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
   const int f = cell.col;
   const double t16 = f / 15.0, t8 = f / 7.0, t6 = f / 5.0, t4 = f / 3.0;
   const std::uint32_t seed = 1000u * cell.row + 17u;  // one layout per row, aging across frames
-  if (cell.table == cuts::Table::EnemyBullet) {  // a bullet fading out in a ring of glints
+  if (cell.table == cuts::Table::EnemyBullet) {       // a bullet fading out in a ring of glints
     const double r = c * (0.2 + 0.5 * t8);
     draw::hotGlow(cr, c, c, c * 0.5 * (1 - t8) + 3, fire.hot, 1 - 0.6 * t8);
     for (int i = 0; i < 6; ++i) {
@@ -168,8 +169,8 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
     case 2: sparks(cr, c, c, t6, fire.hot, 7, seed); break;
     case 3: glint(cr, c, c, t6, fire.hot); break;
     case 4: glint(cr, c, c, t6, fire.mid); break;
-    case 9: glint(cr, c, c, t6, kGold); break;       // coin pick-up sparkle
-    case 11: glint(cr, c, c, t6, kCyan); break;      // graze spark
+    case 9: glint(cr, c, c, t6, kGold); break;   // coin pick-up sparkle
+    case 11: glint(cr, c, c, t6, kCyan); break;  // graze spark
     case 5: veiled(cr, c, fade(0.85, t8), [&] { fireball(cr, c, c, t8, fire, seed); }); break;
     case 6: veiled(cr, c, fade(0.55, t8), [&] { smoke(cr, c, c, t8, lighter(fire.smoke, 0.5), seed); }); break;
     case 7: sparks(cr, c, c, t4, fire.hot, 3, seed + f); break;
@@ -195,7 +196,8 @@ void paintExplosionCell(cairo_t* cr, const Cell& cell, const Fire& fire) {
 
 void paintExplosions(const Context& ctx) {
   paintSheet(ctx, cuts::explosionSheet(0), [](cairo_t* cr, const Cell& cell) { paintExplosionCell(cr, cell, kFlame); });
-  paintSheet(ctx, cuts::explosionSheet(1), [](cairo_t* cr, const Cell& cell) { paintExplosionCell(cr, cell, kPlasma); });
+  paintSheet(ctx, cuts::explosionSheet(1),
+             [](cairo_t* cr, const Cell& cell) { paintExplosionCell(cr, cell, kPlasma); });
 }
 
 }  // namespace gen::sprites

@@ -145,16 +145,22 @@ void paintItemCell(cairo_t* cr, const Cell& cell) {
   const int f = cell.col;
   switch (cell.row) {
     case 0:
-      if (f < 8) crystal(cr, c, f);
-      else sparkle(cr, c, 12, (f - 8) / 7.0, kCyan);
+      if (f < 8)
+        crystal(cr, c, f);
+      else
+        sparkle(cr, c, 12, (f - 8) / 7.0, kCyan);
       break;
     case 1:
-      if (f < 8) coin(cr, c, f);
-      else sparkle(cr, c, 4.5, (f - 8) / 7.0, kGold);
+      if (f < 8)
+        coin(cr, c, f);
+      else
+        sparkle(cr, c, 4.5, (f - 8) / 7.0, kGold);
       break;
     case 2:
-      if (f < 4) optionItem(cr, c, f);
-      else sparkle(cr, c, 22, (f - 4) / 3.0, kTeal);
+      if (f < 4)
+        optionItem(cr, c, f);
+      else
+        sparkle(cr, c, 22, (f - 4) / 3.0, kTeal);
       break;
     default: medal(cr, c, f); break;
   }

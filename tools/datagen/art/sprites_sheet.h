@@ -14,10 +14,10 @@
 namespace gen::sprites {
 
 struct Cell {
-  double w, h;       // cell size in pixels
+  double w, h;  // cell size in pixels
   cuts::Table table;
-  int row, col;      // destination of the cell
-  int k, count;      // index within its run and the run's length
+  int row, col;  // destination of the cell
+  int k, count;  // index within its run and the run's length
 };
 
 using Painter = std::function<void(cairo_t*, const Cell&)>;

@@ -62,8 +62,7 @@ void paintShotCell(cairo_t* cr, const Cell& cell) {
     }
     return;
   }
-  constexpr Rgb kColour[] = {kTeal, kViolet, kAzure, kMagenta, kLime, kCyan,
-                             kAmber, kRose, kAmber, kRose, kGold, kIce};
+  constexpr Rgb kColour[] = {kTeal, kViolet, kAzure, kMagenta, kLime, kCyan, kAmber, kRose, kAmber, kRose, kGold, kIce};
   const Rgb col = kColour[cell.row % 12];
   if (f >= 5) {
     burst(cr, c, f - 5, col);
@@ -85,7 +84,9 @@ void paintShotCell(cairo_t* cr, const Cell& cell) {
       cairo_restore(cr);
       break;
     }
-    case 2: case 4: case 9: {  // plasma orbs
+    case 2:
+    case 4:
+    case 9: {  // plasma orbs
       draw::hotGlow(cr, c, c, 13 * grow * pulse, col, 1.0);
       set(cr, lighter(col, 0.5), 0.7);
       cairo_set_line_width(cr, 1.5);
@@ -134,11 +135,11 @@ struct BulletLook {
 
 // One look per bullet kind, chosen to stay apart in colour and outline.
 constexpr BulletLook kBulletLooks[16] = {
-    {Shape::Round, kCrimson, 5},     {Shape::Round, kMagenta, 7},   {Shape::Round, kAzure, 8},
-    {Shape::Rice, kLime, 8},         {Shape::Needle, kAmber, 12},   {Shape::Star, kGold, 9},
-    {Shape::Ring, kCyan, 8},         {Shape::Diamond, kViolet, 9},  {Shape::Shuriken, kRose, 9},
-    {Shape::Arrow, kCrimson, 9},     {Shape::Round, kIce, 4},       {Shape::Arrow, kTeal, 9},
-    {Shape::Arrow, kLime, 9},        {Shape::BigRound, kViolet, 12}, {Shape::Rice, kTeal, 9},
+    {Shape::Round, kCrimson, 5},  {Shape::Round, kMagenta, 7},    {Shape::Round, kAzure, 8},
+    {Shape::Rice, kLime, 8},      {Shape::Needle, kAmber, 12},    {Shape::Star, kGold, 9},
+    {Shape::Ring, kCyan, 8},      {Shape::Diamond, kViolet, 9},   {Shape::Shuriken, kRose, 9},
+    {Shape::Arrow, kCrimson, 9},  {Shape::Round, kIce, 4},        {Shape::Arrow, kTeal, 9},
+    {Shape::Arrow, kLime, 9},     {Shape::BigRound, kViolet, 12}, {Shape::Rice, kTeal, 9},
     {Shape::BigRound, kGold, 13},
 };
 
@@ -232,7 +233,8 @@ void paintBulletCell(cairo_t* cr, const Cell& cell) {
     case Shape::Arrow: {
       rimmed(cr, col, lighter(col, 0.3 * pulse), 2.4, [&](double in) {
         const double k = 1.0 - in / r;
-        draw::polygon(cr, {Pt{r - in, 0}, {-r * 0.7 * k, -r * 0.6 * k}, {-r * 0.3 * k, 0}, {-r * 0.7 * k, r * 0.6 * k}});
+        draw::polygon(cr,
+                      {Pt{r - in, 0}, {-r * 0.7 * k, -r * 0.6 * k}, {-r * 0.3 * k, 0}, {-r * 0.7 * k, r * 0.6 * k}});
       });
       break;
     }

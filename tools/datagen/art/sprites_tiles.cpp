@@ -29,14 +29,75 @@ struct Theme {
 Theme themeOf(int stageId) {
   switch (stageId) {
     case 1: return {kMoss1, kEarth1, kMoss2, kMoss2, kStone2, kStone1, kAzure, kMoss0, kSteel1, kGold, Surface::Grass};
-    case 2: return {mix(kSand, kEarth2, 0.72), kEarth1, kEarth2, kMoss1, kStone2, kStone1, kTeal, kEarth0, kSteel1, kAmber, Surface::Sand};
+    case 2:
+      return {mix(kSand, kEarth2, 0.72),
+              kEarth1,
+              kEarth2,
+              kMoss1,
+              kStone2,
+              kStone1,
+              kTeal,
+              kEarth0,
+              kSteel1,
+              kAmber,
+              Surface::Sand};
     // The ice is kept to the middle of the brightness range, with grey-blue
     // flecks instead of white ones, so that pale bullets stay readable on it.
-    case 3: return {mix(kIce, kNight3, 0.62), kNight3, mix(kIce, kNight3, 0.4), kCyan, kSteel2, kSteel1, kNight2, kNight1, kSteel2, kCyan, Surface::Ice};
-    case 4: return {mix(kViolet, kNight1, 0.6), kNight2, kViolet, kMagenta, mix(kStone2, kViolet, 0.3), kStone0, kMagenta, kNight0, kStone1, kRose, Surface::Crystal};
-    case 5: return {mix(kEarth0, kStone0, 0.4), kStone0, kEarth1, kAmber, kEarth2, kEarth0, kCrimson, kInk, kSteel0, kAmber, Surface::Lava};
-    case 6: return {kSteel0, mix(kSteel0, kCrimson, 0.25), kSteel1, kCrimson, kSteel2, kSteel0, kCrimson, kInk, kSteel1, kCrimson, Surface::Plating};
-    default: return {mix(kTeal, kMoss0, 0.6), kMoss0, kTeal, kLime, mix(kStone2, kTeal, 0.2), kStone0, kTeal, kNight0, kStone1, kLime, Surface::Grass};
+    case 3:
+      return {mix(kIce, kNight3, 0.62),
+              kNight3,
+              mix(kIce, kNight3, 0.4),
+              kCyan,
+              kSteel2,
+              kSteel1,
+              kNight2,
+              kNight1,
+              kSteel2,
+              kCyan,
+              Surface::Ice};
+    case 4:
+      return {mix(kViolet, kNight1, 0.6),
+              kNight2,
+              kViolet,
+              kMagenta,
+              mix(kStone2, kViolet, 0.3),
+              kStone0,
+              kMagenta,
+              kNight0,
+              kStone1,
+              kRose,
+              Surface::Crystal};
+    case 5:
+      return {mix(kEarth0, kStone0, 0.4),
+              kStone0,
+              kEarth1,
+              kAmber,
+              kEarth2,
+              kEarth0,
+              kCrimson,
+              kInk,
+              kSteel0,
+              kAmber,
+              Surface::Lava};
+    case 6:
+      return {kSteel0,         mix(kSteel0, kCrimson, 0.25),
+              kSteel1,         kCrimson,
+              kSteel2,         kSteel0,
+              kCrimson,        kInk,
+              kSteel1,         kCrimson,
+              Surface::Plating};
+    default:
+      return {mix(kTeal, kMoss0, 0.6),
+              kMoss0,
+              kTeal,
+              kLime,
+              mix(kStone2, kTeal, 0.2),
+              kStone0,
+              kTeal,
+              kNight0,
+              kStone1,
+              kLime,
+              Surface::Grass};
   }
 }
 
@@ -181,8 +242,9 @@ void rocks(cairo_t* cr, const Theme& th, std::uint32_t seed) {
   draw::Rng rng(seed);
   for (int i = 0; i < 5; ++i) {
     const double x = rng.uniform(12, 52), y = rng.uniform(12, 52), r = rng.uniform(4, 9);
-    draw::polygon(cr, {Pt{x - r, y + r * 0.3}, {x - r * 0.4, y - r}, {x + r * 0.7, y - r * 0.6}, {x + r, y + r * 0.5},
-                       {x, y + r}});
+    draw::polygon(
+        cr,
+        {Pt{x - r, y + r * 0.3}, {x - r * 0.4, y - r}, {x + r * 0.7, y - r * 0.6}, {x + r, y + r * 0.5}, {x, y + r}});
     draw::hull(cr, mix(th.wallTop, th.groundA, 0.3), y - r, y + r, 1.0);
   }
 }
@@ -397,8 +459,10 @@ void tree(cairo_t* cr, const Theme& th, double x, double y, double s) {
 }
 
 void pipe(cairo_t* cr, const Theme& th, bool vertical) {
-  if (vertical) draw::roundRect(cr, 24, 0, 16, kT, 3);
-  else draw::roundRect(cr, 0, 24, kT, 16, 3);
+  if (vertical)
+    draw::roundRect(cr, 24, 0, 16, kT, 3);
+  else
+    draw::roundRect(cr, 0, 24, kT, 16, 3);
   draw::hull(cr, th.metal, 24, 40, 1.4);
   set(cr, kInk, 0.6);
   cairo_set_line_width(cr, 2);
@@ -418,9 +482,15 @@ void overlay(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
   draw::Rng rng(seed);
   switch (variant % 8) {
     case 0: cloud(cr, 32, 32, 18, 0.55); break;
-    case 1: cloud(cr, 30, 34, 26, 0.5); cloud(cr, 44, 20, 12, 0.4); break;
+    case 1:
+      cloud(cr, 30, 34, 26, 0.5);
+      cloud(cr, 44, 20, 12, 0.4);
+      break;
     case 2: tree(cr, th, 32, 32, 22); break;
-    case 3: tuft(cr, th, 22, 40, 16, seed); tuft(cr, th, 44, 22, 12, seed + 1); break;
+    case 3:
+      tuft(cr, th, 22, 40, 16, seed);
+      tuft(cr, th, 44, 22, 12, seed + 1);
+      break;
     case 4:  // debris
       for (int i = 0; i < 6; ++i) {
         const double x = rng.uniform(12, 52), y = rng.uniform(12, 52), r = rng.uniform(3, 7);
@@ -454,31 +524,42 @@ void road(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
   groundA(cr, th, seed);
   const Rgb asphalt = mix(th.metal, kStone0, 0.5);
   auto strip = [&](bool vertical, double len) {
-    if (vertical) cairo_rectangle(cr, 12, 0, 40, len);
-    else cairo_rectangle(cr, 0, 12, len, 40);
+    if (vertical)
+      cairo_rectangle(cr, 12, 0, 40, len);
+    else
+      cairo_rectangle(cr, 0, 12, len, 40);
     set(cr, asphalt);
     cairo_fill(cr);
     set(cr, kInk, 0.6);
     cairo_set_line_width(cr, 2);
     if (vertical) {
-      cairo_move_to(cr, 12, 0); cairo_line_to(cr, 12, len);
-      cairo_move_to(cr, 52, 0); cairo_line_to(cr, 52, len);
+      cairo_move_to(cr, 12, 0);
+      cairo_line_to(cr, 12, len);
+      cairo_move_to(cr, 52, 0);
+      cairo_line_to(cr, 52, len);
     } else {
-      cairo_move_to(cr, 0, 12); cairo_line_to(cr, len, 12);
-      cairo_move_to(cr, 0, 52); cairo_line_to(cr, len, 52);
+      cairo_move_to(cr, 0, 12);
+      cairo_line_to(cr, len, 12);
+      cairo_move_to(cr, 0, 52);
+      cairo_line_to(cr, len, 52);
     }
     cairo_stroke(cr);
     set(cr, th.light, 0.8);
     for (double p = 4; p < len; p += 32) {
-      if (vertical) cairo_rectangle(cr, 30.5, p, 3, 14);
-      else cairo_rectangle(cr, p, 30.5, 14, 3);
+      if (vertical)
+        cairo_rectangle(cr, 30.5, p, 3, 14);
+      else
+        cairo_rectangle(cr, p, 30.5, 14, 3);
     }
     cairo_fill(cr);
   };
   switch (variant) {
     case 0: strip(true, kT); break;
     case 1: strip(false, kT); break;
-    case 2: strip(true, kT); strip(false, kT); break;
+    case 2:
+      strip(true, kT);
+      strip(false, kT);
+      break;
     default: strip(true, 40); break;
   }
 }
@@ -543,8 +624,10 @@ void metalFloor(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
       cairo_fill(cr);
     }
   if (variant >= 4) {  // a detail on half of them
-    if (variant % 2) marking(cr, th);
-    else wallFeature(cr, th, variant, seed);
+    if (variant % 2)
+      marking(cr, th);
+    else
+      wallFeature(cr, th, variant, seed);
   }
 }
 
@@ -562,7 +645,8 @@ void ruin(cairo_t* cr, const Theme& th, int variant, std::uint32_t seed) {
   const int pieces = 2 + variant % 3;
   for (int i = 0; i < pieces; ++i) {
     const double x = rng.uniform(6, 34), y = rng.uniform(6, 34), w = rng.uniform(14, 28), h = rng.uniform(10, 24);
-    draw::polygon(cr, {Pt{x, y + 3}, {x + w * 0.6, y}, {x + w, y + h * 0.4}, {x + w * 0.8, y + h}, {x + 2, y + h * 0.9}});
+    draw::polygon(cr,
+                  {Pt{x, y + 3}, {x + w * 0.6, y}, {x + w, y + h * 0.4}, {x + w * 0.8, y + h}, {x + 2, y + h * 0.9}});
     draw::hull(cr, th.wallTop, y, y + h, 1.4);
   }
 }
@@ -651,8 +735,9 @@ void cutAlongEdge(cairo_t* cr, Paint inside, Path path, const EdgeRim& rim) {
 // An island's edge over the water layer: the island's own ground, cut along
 // a wavy shore, with a bright crust on the shore and a shadow on the water.
 void shore(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
-  cutAlongEdge(cr, [&] { groundA(cr, th, seed); }, [&](bool closed) { shorePath(cr, v, closed); },
-               {0.3, 7, lighter(th.groundA, 0.55), 0.9, 2});
+  cutAlongEdge(
+      cr, [&] { groundA(cr, th, seed); }, [&](bool closed) { shorePath(cr, v, closed); },
+      {0.3, 7, lighter(th.groundA, 0.55), 0.9, 2});
 }
 
 // The edge of a patch of bare earth in the grass: the earth of piece `v`
@@ -686,7 +771,8 @@ void sky(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   const Rgb haze = mix(th.groundA, kIce, 0.25);
   // Faint and alike from tile to tile, so that no tile stands out as a square.
   for (int i = 0; i < 3 + v % 2; ++i) {
-    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), size = rng.uniform(12, 20), a = rng.uniform(0.05, 0.09);
+    const double x = rng.uniform(0, kT), y = rng.uniform(0, kT), size = rng.uniform(12, 20),
+                 a = rng.uniform(0.05, 0.09);
     wrapped(cr, [&] { cloud(cr, x, y, size, a, haze); });
   }
   for (int i = 0; i < 4; ++i) {
@@ -771,8 +857,9 @@ void deck(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
 // at a corner), a bright lip along it and its shadow on the air below.
 void deckEdge(cairo_t* cr, const Theme& th, int v, std::uint32_t skySeed, std::uint32_t deckSeed) {
   sky(cr, th, 0, skySeed);
-  cutAlongEdge(cr, [&] { deck(cr, th, 0, deckSeed); }, [&](bool closed) { shorePath(cr, v, closed, 0); },
-               {0.5, 12, lighter(th.metal, 0.5), 1.0, 2.5});
+  cutAlongEdge(
+      cr, [&] { deck(cr, th, 0, deckSeed); }, [&](bool closed) { shorePath(cr, v, closed, 0); },
+      {0.5, 12, lighter(th.metal, 0.5), 1.0, 2.5});
 }
 
 // The edge of a pool in the marsh: the marsh reaches over the water along the
@@ -817,7 +904,10 @@ void tornPath(cairo_t* cr, int v, bool closed) {
   cairo_translate(cr, kT / 2, kT / 2);
   cairo_rotate(cr, turn * kPi / 2);
   cairo_translate(cr, -kT / 2, -kT / 2);
-  auto y = [&](double x) { return kShoreDepth + kJag[int(x / 8) % 9] * (1 - std::fmod(x, 8) / 8) + kJag[int(x / 8 + 1) % 9] * std::fmod(x, 8) / 8; };
+  auto y = [&](double x) {
+    return kShoreDepth + kJag[int(x / 8) % 9] * (1 - std::fmod(x, 8) / 8) +
+           kJag[int(x / 8 + 1) % 9] * std::fmod(x, 8) / 8;
+  };
   if (v < 4) {
     cairo_move_to(cr, 0, y(0));
     for (double x = 4; x <= kT; x += 4) cairo_line_to(cr, x, y(x));
@@ -980,7 +1070,8 @@ void trench(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
       cairo_fill(cr);
       for (int k = 0; k < 5; ++k) {
         const double a = k * 2 * kPi / 5 + 0.3;
-        draw::polygon(cr, {Pt{32, 32}, {32 + 22 * std::cos(a), 32 + 22 * std::sin(a)},
+        draw::polygon(cr, {Pt{32, 32},
+                           {32 + 22 * std::cos(a), 32 + 22 * std::sin(a)},
                            {32 + 22 * std::cos(a + 0.5), 32 + 22 * std::sin(a + 0.5)}});
         draw::hull(cr, kSteel1, 10, 54, 0.8);
       }
@@ -1001,8 +1092,9 @@ void trench(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
 // causeway's, with a jagged line and glowing torn metal).
 void tornHull(cairo_t* cr, const Theme& th, int v, std::uint32_t spaceSeed, std::uint32_t deckSeed) {
   space(cr, mix(kNight0, kInk, 0.4), spaceSeed, 6);
-  cutAlongEdge(cr, [&] { deck(cr, th, 3, deckSeed); }, [&](bool closed) { tornPath(cr, v, closed); },
-               {0.6, 10, kAmber, 0.75, 2});
+  cutAlongEdge(
+      cr, [&] { deck(cr, th, 3, deckSeed); }, [&](bool closed) { tornPath(cr, v, closed); },
+      {0.6, 10, kAmber, 0.75, 2});
 }
 
 // Space beyond the broken hull: stars, girders of the lost hull, drifting
@@ -1180,7 +1272,8 @@ void nebula(cairo_t* cr, int corners, int variant, std::uint32_t seed, std::uint
       const double body = 0.36 * d * d * (3 - 2 * d) * lanes;
       // The front is broken: brighter in places, fading in others (the same
       // strength at every side, so that it runs on into the neighbours).
-      const double broken = 0.55 * (1 - window) + window * std::clamp(0.5 + valueNoise(seed ^ 0x77u, u, v, 4), 0.0, 1.0);
+      const double broken = 0.55 * (1 - window) +
+                            window * std::clamp(0.5 + valueNoise(seed ^ 0x77u, u, v, 4), 0.0, 1.0);
       const double edge = 0.32 * broken * std::exp(-std::pow((d - 0.38) / 0.035, 2));
       const double alpha = std::min(1.0, body + edge);
       // The gas's colour drifts inside a tile and settles at its sides.
@@ -1216,12 +1309,17 @@ void debrisField(cairo_t* cr, const Theme& th, int v, std::uint32_t seed) {
   for (int i = 0; i < n; ++i) {
     const double x = rng.uniform(14, 50), y = rng.uniform(14, 50), r = rng.uniform(6, 13);
     if ((v + i) % 2) {
-      draw::polygon(cr, {Pt{x - r, y}, {x - r * 0.3, y - r}, {x + r * 0.8, y - r * 0.6}, {x + r, y + r * 0.4},
-                         {x + r * 0.1, y + r}, {x - r * 0.8, y + r * 0.6}});
+      draw::polygon(cr, {Pt{x - r, y},
+                         {x - r * 0.3, y - r},
+                         {x + r * 0.8, y - r * 0.6},
+                         {x + r, y + r * 0.4},
+                         {x + r * 0.1, y + r},
+                         {x - r * 0.8, y + r * 0.6}});
       draw::hull(cr, mix(kStone1, kEarth0, 0.3), y - r, y + r, 1.2);
       draw::disc(cr, x + r * 0.2, y, r * 0.2, darker(kStone1, 0.4), 0.7);
     } else {
-      draw::polygon(cr, {Pt{x - r, y - r * 0.3}, {x + r, y - r * 0.6}, {x + r * 0.6, y + r * 0.6}, {x - r * 0.8, y + r * 0.4}});
+      draw::polygon(
+          cr, {Pt{x - r, y - r * 0.3}, {x + r, y - r * 0.6}, {x + r * 0.6, y + r * 0.6}, {x - r * 0.8, y + r * 0.4}});
       draw::hull(cr, th.metal, y - r, y + r, 1.2);
       draw::line(cr, x - r * 0.6, y, x + r * 0.6, y - r * 0.2, th.light, 1.5, 0.6);
     }
@@ -1241,8 +1339,10 @@ void alien(cairo_t* cr, int v, std::uint32_t seed) {
       for (int k = 0; k <= 6; ++k) {
         const double a = k * kPi / 3 + kPi / 6;
         const double px = x + 17 * std::cos(a), py = y + 17 * std::sin(a);
-        if (k == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (k == 0)
+          cairo_move_to(cr, px, py);
+        else
+          cairo_line_to(cr, px, py);
       }
       cairo_stroke(cr);
     }
@@ -1354,8 +1454,9 @@ void debrisToAlien(cairo_t* cr, const Theme& th, int v, std::uint32_t seed, std:
     return;
   }
   space(cr, mix(kSteel0, kInk, 0.5), seed, 4);
-  cutAlongEdge(cr, [&] { alien(cr, v - 4, shellSeed); }, [&](bool closed) { shorePath(cr, 2, closed, 4); },
-               {0.6, 10, kTeal, 0.7, 2});
+  cutAlongEdge(
+      cr, [&] { alien(cr, v - 4, shellSeed); }, [&](bool closed) { shorePath(cr, 2, closed, 4); },
+      {0.6, 10, kTeal, 0.7, 2});
 }
 
 // The alien structure sinking into the dark of the approach: its shell dims
@@ -1408,8 +1509,10 @@ void greatCrater(cairo_t* cr, const Theme& th, Rgb soil, bool lava, std::uint32_
   auto pitPath = [&](double scale, double dx, double dy) {
     for (size_t k = 0; k < edge.size(); ++k) {
       const double x = cx + (edge[k].first - cx) * scale + dx, y = cy + (edge[k].second - cy) * scale + dy;
-      if (k == 0) cairo_move_to(cr, x, y);
-      else cairo_line_to(cr, x, y);
+      if (k == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
   };
@@ -1468,7 +1571,7 @@ void wreck(cairo_t* cr, const Theme& th) {
   }
   draw::roundRect(cr, -36, -14, 72, 28, 4);
   draw::hull(cr, burnt, -14, 14, 1.4);
-  draw::glow(cr, -14, 2, 10, kInk, 0.6);  // a hole burnt through the deck
+  draw::glow(cr, -14, 2, 10, kInk, 0.6);    // a hole burnt through the deck
   draw::glow(cr, 18, -6, 6, kEarth1, 0.7);  // rust
   cairo_restore(cr);
   // The turret, thrown off to one side, and its broken barrel.
@@ -1514,8 +1617,17 @@ void landingCircle(cairo_t* cr, const Theme& th) {
 // A glider parked over 2 x 1 cells of plating, nose up, with its shadow.
 void glider(cairo_t* cr, const Theme& th) {
   auto shape = [&](double dx, double dy) {
-    draw::mirrored(cr, 64 + dx, {Pt{0, 6 + dy}, {5, 14 + dy}, {6, 26 + dy}, {56, 34 + dy}, {56, 40 + dy}, {7, 38 + dy},
-                                 {5, 50 + dy}, {16, 55 + dy}, {16, 59 + dy}, {0, 58 + dy}});
+    draw::mirrored(cr, 64 + dx,
+                   {Pt{0, 6 + dy},
+                    {5, 14 + dy},
+                    {6, 26 + dy},
+                    {56, 34 + dy},
+                    {56, 40 + dy},
+                    {7, 38 + dy},
+                    {5, 50 + dy},
+                    {16, 55 + dy},
+                    {16, 59 + dy},
+                    {0, 58 + dy}});
   };
   shape(4, 3);
   set(cr, kInk, 0.35);
@@ -1632,8 +1744,10 @@ void sigil(cairo_t* cr, const Theme& th) {
   for (int t = 0; t < 2; ++t) {
     for (int k = 0; k <= 3; ++k) {
       const double a = -kPi / 2 + t * kPi + k * 2 * kPi / 3;
-      if (k == 0) cairo_move_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
-      else cairo_line_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
+      if (k == 0)
+        cairo_move_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
+      else
+        cairo_line_to(cr, c + 44 * std::cos(a), c + 44 * std::sin(a));
     }
     cairo_stroke(cr);
   }
@@ -1655,7 +1769,7 @@ void statue(cairo_t* cr, const Theme& th) {
   draw::roundRect(cr, -24, 9, 30, 7, 3);  // an arm broken off
   draw::hull(cr, stone, 9, 16, 1.0);
   cairo_restore(cr);
-  draw::ball(cr, 108, 26, 9, stone, 1.3);  // the head
+  draw::ball(cr, 108, 26, 9, stone, 1.3);                        // the head
   draw::line(cr, 40, 30, 54, 38, darker(stone, 0.5), 1.2, 0.8);  // a crack through the break
 }
 
@@ -1673,28 +1787,37 @@ bool paintSetPieceTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   auto square = [&](auto cell, auto picture) { blockPart(cr, v % 2, v / 2, cell, picture); };
   auto wide = [&](auto cell, auto picture) { blockPart(cr, v - 4, 0, cell, picture); };
   switch (stageId * 16 + row) {
-    case 1 * 16 + 7:  // stage 1, the shelled field
+    case 1 * 16 + 7:   // stage 1, the shelled field
     case 2 * 16 + 11:  // stage 2, the shelled field, on its dark earth
       if (v >= 6) return false;
       if (stageId == 1) {
-        if (v < 4) square(grass, [&] { greatCrater(cr, th, th.groundA, false, pieceSeed); });
-        else wide(grass, [&] { wreck(cr, th); });
+        if (v < 4)
+          square(grass, [&] { greatCrater(cr, th, th.groundA, false, pieceSeed); });
+        else
+          wide(grass, [&] { wreck(cr, th); });
       } else {
-        if (v < 4) square(earth, [&] { greatCrater(cr, th, th.groundB, false, pieceSeed); });
-        else wide(earth, [&] { wreck(cr, th); });
+        if (v < 4)
+          square(earth, [&] { greatCrater(cr, th, th.groundB, false, pieceSeed); });
+        else
+          wide(earth, [&] { wreck(cr, th); });
       }
       return true;
     case 1 * 16 + 10:  // stage 1, the landing field
     case 2 * 16 + 14:  // stage 2, the works yard
       if (v >= 6) return false;
-      if (v < 4) square(plates, [&] { landingCircle(cr, th); });
-      else if (stageId == 1) wide(plates, [&] { glider(cr, th); });
-      else wide(plates, [&] { crates(cr, th); });
+      if (v < 4)
+        square(plates, [&] { landingCircle(cr, th); });
+      else if (stageId == 1)
+        wide(plates, [&] { glider(cr, th); });
+      else
+        wide(plates, [&] { crates(cr, th); });
       return true;
     case 3 * 16 + 9:  // stage 3, the drowned shrine and the sunken ship
       if (v >= 7) return false;
-      if (v < 4) square(lake, [&] { shrine(cr, th, pieceSeed); });
-      else blockPart(cr, 0, v - 4, lake, [&] { sunkenShip(cr, th); });
+      if (v < 4)
+        square(lake, [&] { shrine(cr, th, pieceSeed); });
+      else
+        blockPart(cr, 0, v - 4, lake, [&] { sunkenShip(cr, th); });
       return true;
     case 5 * 16 + 6:  // stage 5, the sigil court
       if (v >= 4) return false;
@@ -1702,8 +1825,10 @@ bool paintSetPieceTile(cairo_t* cr, int t, const Theme& th, int stageId) {
       return true;
     case 5 * 16 + 7:  // stage 5, the broken court
       if (v >= 6) return false;
-      if (v < 4) square(grass, [&] { greatCrater(cr, th, th.groundA, true, pieceSeed); });
-      else wide(grass, [&] { statue(cr, th); });
+      if (v < 4)
+        square(grass, [&] { greatCrater(cr, th, th.groundA, true, pieceSeed); });
+      else
+        wide(grass, [&] { statue(cr, th); });
       return true;
     default: return false;
   }
@@ -1717,7 +1842,9 @@ bool paintSectionTile(cairo_t* cr, int t, const Theme& th, int stageId) {
     switch (row) {
       case 0: hangar(cr, th, v, seed); return true;
       case 1: trench(cr, th, v, seed); return true;
-      case 9: tornHull(cr, th, v, tileSeed(stageId, cuts::tile::kFarB), tileSeed(stageId, cuts::tile::kGroundShadow)); return true;
+      case 9:
+        tornHull(cr, th, v, tileSeed(stageId, cuts::tile::kFarB), tileSeed(stageId, cuts::tile::kGroundShadow));
+        return true;
       case 13: dock(cr, th, v, tileSeed(stageId, cuts::tile::kGroundShadow)); return true;
       case 14: hullSpace(cr, th, v, seed); return true;
       default: return false;
@@ -1748,30 +1875,45 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
   switch (row) {
     case 0:
       groundA(cr, th, seed);
-      if (v == 4) crater(cr, th, 32, 32, 16);
-      else if (v == 5) rocks(cr, th, seed);
-      else if (v == 6) tuft(cr, th, 32, 32, 18, seed);
-      else if (v == 7) marking(cr, th);
+      if (v == 4)
+        crater(cr, th, 32, 32, 16);
+      else if (v == 5)
+        rocks(cr, th, seed);
+      else if (v == 6)
+        tuft(cr, th, 32, 32, 18, seed);
+      else if (v == 7)
+        marking(cr, th);
       break;
     case 1:
       ground(cr, th.groundB, lighter(th.groundB, 0.3), seed);
-      if (v == 4) tuft(cr, th, 30, 34, 16, seed);
-      else if (v == 5) crater(cr, th, 32, 32, 12);
-      else if (v == 6) rocks(cr, th, seed);
-      else if (v == 7) glowTile(cr, th, 0, seed);
+      if (v == 4)
+        tuft(cr, th, 30, 34, 16, seed);
+      else if (v == 5)
+        crater(cr, th, 32, 32, 12);
+      else if (v == 6)
+        rocks(cr, th, seed);
+      else if (v == 7)
+        glowTile(cr, th, 0, seed);
       break;
     case 2:
-      if (v <= 2) wallPiece(cr, th, true, v == 0, v == 2, false, seed);
-      else if (v == 3) wallPiece(cr, th, true, true, true, true, seed);
-      else wallFeature(cr, th, v, seed);
+      if (v <= 2)
+        wallPiece(cr, th, true, v == 0, v == 2, false, seed);
+      else if (v == 3)
+        wallPiece(cr, th, true, true, true, true, seed);
+      else
+        wallFeature(cr, th, v, seed);
       break;
     case 3:
-      if (v <= 2) wallPiece(cr, th, false, v == 0, v == 2, false, seed);
-      else wallFeature(cr, th, v, seed);
+      if (v <= 2)
+        wallPiece(cr, th, false, v == 0, v == 2, false, seed);
+      else
+        wallFeature(cr, th, v, seed);
       break;
     case 4:
-      if (v <= 2) wallPiece(cr, th, false, v == 0, v == 2, true, seed);
-      else wallFeature(cr, th, v, seed);
+      if (v <= 2)
+        wallPiece(cr, th, false, v == 0, v == 2, true, seed);
+      else
+        wallFeature(cr, th, v, seed);
       break;
     case 5: overlay(cr, th, v, seed); break;
     case 6: water(cr, th, v < 4 ? v : 0, v < 4 ? std::uint32_t(stageId * 31 + 7) : seed); break;
@@ -1788,8 +1930,10 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
       }
       break;
     case 8:
-      if (v < 4) road(cr, th, v, seed);
-      else pad(cr, th, v - 4, seed);
+      if (v < 4)
+        road(cr, th, v, seed);
+      else
+        pad(cr, th, v - 4, seed);
       break;
     case 9: metalFloor(cr, th, v, seed); break;
     case 10:
@@ -1806,12 +1950,14 @@ void paintTile(cairo_t* cr, int t, const Theme& th, int stageId) {
       }
       break;
     case 11:  // stages without roofs: the edges of their islands, causeway or pools take the row
-      if (th.surface == Surface::Ice) shore(cr, th, v, seed);
+      if (th.surface == Surface::Ice)
+        shore(cr, th, v, seed);
       else if (th.surface == Surface::Crystal)
         deckEdge(cr, th, v, tileSeed(stageId, cuts::tile::kFar), tileSeed(stageId, cuts::tile::kGroundShadow));
       else if (th.surface == Surface::Plating)
         poolEdge(cr, th, v, tileSeed(stageId, cuts::tile::kFar), tileSeed(stageId, cuts::tile::kWater));
-      else roof(cr, th, v, seed);
+      else
+        roof(cr, th, v, seed);
       break;
     case 12: overlay(cr, th, v + 3, seed); break;
     case 13: ruin(cr, th, v, seed); break;

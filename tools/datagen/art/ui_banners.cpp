@@ -231,23 +231,29 @@ struct StageFoes {
   Foe foes[4];
 };
 const StageFoes kStageFoes[] = {
-    {1, {{"GALE CARRIER", "MID-STAGE THREAT", 11, "HEAVY AIR CARRIER", "FANS OF SHOT FROM ITS WINGS"},
-         {"GRANITE WYVERN", "STAGE 1 BOSS", 12, "ARMOURED WAR ENGINE", "BREAK ITS GUNS, THEN ITS CORE"},
-         {"WYVERN CORE", "FINAL FORM", 13, "EXPOSED REACTOR", "IT FIGHTS TO THE LAST"},
-         {"SKY CORSAIR", "ESCORT", 14, "ESCORT GUNSHIP", "KEEP MOVING"}}},
-    {2, {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21, "TRACKED SIEGE GUN", "SHELLS BURST WHERE THEY LAND"},
-         {"IRON STRIDER", "STAGE 2 BOSS", 22, "FOUR-LEGGED WALKER", "ITS BLADES SWEEP WIDE", drawStrider}}},
-    {3, {{"SPINNING CORE", "MID-STAGE THREAT", 31, "ROTARY BATTERY", "SPIRALS TIGHTEN AS IT SPINS"},
-         {"TWIN HALBERD", "STAGE 3 BOSS", 32, "TWIN-BLADED CRUISER", "MIND THE BLADES' REACH", drawHalberd},
-         {"HALBERD HEART", "FINAL FORM", 33, "CORE UNSHELLED", "ITS ARM GUN TRACKS YOU"}}},
-    {4, {{"RISING CRUSHER", "MID-STAGE THREAT", 41, "LIFTING RAM", "DO NOT STAY BENEATH IT"},
-         {"STORM BASTION", "STAGE 4 BOSS", 42, "FLYING FORTRESS", "TURRETS FIRST, THEN THE SHIELD", drawBastion},
-         {"BASTION SPIRE", "FINAL FORM", 43, "TORN-FREE SPIRE", "FAST AND DESPERATE", drawBastionSpire}}},
-    {5, {{"DREADNOUGHT", "MID-STAGE THREAT", 51, "SHIP OF THE LINE", "BROADSIDES FROM BOTH FLANKS"},
-         {"PALE SERAPH", "STAGE 5 BOSS", 52, "HALOED SPIRE", "ITS MINES DRIFT TOWARD YOU", drawSeraph},
-         {"SERAPH AWAKE", "FINAL FORM", 53, "HALO UNBOUND", "THE STORM DOES NOT END"}}},
-    {6, {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61, "CAPITAL BATTLESHIP", "IT LAUNCHES FIGHTERS AS IT FALLS"},
-         {"HOLLOW KING", "FINAL BOSS", 62, "THE LORD OF THE TOWER", "EVERYTHING YOU HAVE", drawHollowKing}}},
+    {1,
+     {{"GALE CARRIER", "MID-STAGE THREAT", 11, "HEAVY AIR CARRIER", "FANS OF SHOT FROM ITS WINGS"},
+      {"GRANITE WYVERN", "STAGE 1 BOSS", 12, "ARMOURED WAR ENGINE", "BREAK ITS GUNS, THEN ITS CORE"},
+      {"WYVERN CORE", "FINAL FORM", 13, "EXPOSED REACTOR", "IT FIGHTS TO THE LAST"},
+      {"SKY CORSAIR", "ESCORT", 14, "ESCORT GUNSHIP", "KEEP MOVING"}}},
+    {2,
+     {{"SIEGE CRAWLER", "MID-STAGE THREAT", 21, "TRACKED SIEGE GUN", "SHELLS BURST WHERE THEY LAND"},
+      {"IRON STRIDER", "STAGE 2 BOSS", 22, "FOUR-LEGGED WALKER", "ITS BLADES SWEEP WIDE", drawStrider}}},
+    {3,
+     {{"SPINNING CORE", "MID-STAGE THREAT", 31, "ROTARY BATTERY", "SPIRALS TIGHTEN AS IT SPINS"},
+      {"TWIN HALBERD", "STAGE 3 BOSS", 32, "TWIN-BLADED CRUISER", "MIND THE BLADES' REACH", drawHalberd},
+      {"HALBERD HEART", "FINAL FORM", 33, "CORE UNSHELLED", "ITS ARM GUN TRACKS YOU"}}},
+    {4,
+     {{"RISING CRUSHER", "MID-STAGE THREAT", 41, "LIFTING RAM", "DO NOT STAY BENEATH IT"},
+      {"STORM BASTION", "STAGE 4 BOSS", 42, "FLYING FORTRESS", "TURRETS FIRST, THEN THE SHIELD", drawBastion},
+      {"BASTION SPIRE", "FINAL FORM", 43, "TORN-FREE SPIRE", "FAST AND DESPERATE", drawBastionSpire}}},
+    {5,
+     {{"DREADNOUGHT", "MID-STAGE THREAT", 51, "SHIP OF THE LINE", "BROADSIDES FROM BOTH FLANKS"},
+      {"PALE SERAPH", "STAGE 5 BOSS", 52, "HALOED SPIRE", "ITS MINES DRIFT TOWARD YOU", drawSeraph},
+      {"SERAPH AWAKE", "FINAL FORM", 53, "HALO UNBOUND", "THE STORM DOES NOT END"}}},
+    {6,
+     {{"SKY LEVIATHAN", "MID-STAGE THREAT", 61, "CAPITAL BATTLESHIP", "IT LAUNCHES FIGHTERS AS IT FALLS"},
+      {"HOLLOW KING", "FINAL BOSS", 62, "THE LORD OF THE TOWER", "EVERYTHING YOU HAVE", drawHollowKing}}},
     {11, {{"PHANTOM FLEET", "EXTRA STAGE", 71, "GHOST SQUADRON", "THEY COME FROM EVERY SIDE"}}},
 };
 
@@ -269,8 +275,10 @@ void foePicture(cairo_t* cr, double y, const Foe& foe) {
   auto hexagon = [&](double r) {
     for (int k = 0; k < 6; ++k) {
       const double a = M_PI / 6 + k * M_PI / 3;
-      if (k == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-      else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+      if (k == 0)
+        cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+      else
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
   };

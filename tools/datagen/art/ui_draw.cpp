@@ -60,8 +60,8 @@ double textWidth(cairo_t* cr, std::string_view utf8, double size) {
   return e.x_advance;
 }
 
-void text(cairo_t* cr, std::string_view utf8, double x, double y, double size, Align align, Rgb top,
-          Rgb bottom, Rgb outlineColor, double outline) {
+void text(cairo_t* cr, std::string_view utf8, double x, double y, double size, Align align, Rgb top, Rgb bottom,
+          Rgb outlineColor, double outline) {
   cairo_save(cr);
   const double w = textWidth(cr, utf8, size);
   if (align == Align::Centre) x -= w / 2;
@@ -93,8 +93,8 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_close_path(cr);
 }
 
-void gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> colours,
-              Paint paint, double alpha) {
+void gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Rgb> colours, Paint paint,
+              double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   const double last = colours.size() > 1 ? double(colours.size() - 1) : 1.0;
   int i = 0;
@@ -113,8 +113,7 @@ void fillVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double
   gradient(cr, 0, y0, 0, y1, {top, bottom}, Paint::Fill, alpha);
 }
 
-void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb glowColor,
-           double bodyAlpha) {
+void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb glowColor, double bodyAlpha) {
   cairo_save(cr);
   roundRect(cr, x + 1, y + 1, w - 2, h - 2, radius);
   fillVertical(cr, y, pal::kNight2, y + h, pal::kNight1, bodyAlpha);

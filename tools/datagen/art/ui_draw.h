@@ -35,8 +35,8 @@ cairo_font_face_t* fontFace();
 enum class Align { Left, Centre, Right };
 // Text with its baseline at y: an outline of width `outline` (0 = none) under
 // a fill that runs vertically from `top` to `bottom` colour.
-void text(cairo_t* cr, std::string_view utf8, double x, double y, double size, Align align, Rgb top,
-          Rgb bottom, Rgb outlineColor, double outline);
+void text(cairo_t* cr, std::string_view utf8, double x, double y, double size, Align align, Rgb top, Rgb bottom,
+          Rgb outlineColor, double outline);
 // Width of a text at a size.
 double textWidth(cairo_t* cr, std::string_view utf8, double size);
 

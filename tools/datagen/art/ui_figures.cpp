@@ -16,19 +16,68 @@ namespace {
 // (long face, narrow eyes, a scar); Rigrig an inventor (oil on her cheek);
 // Mahina a small, mysterious girl (sleepy lids, a mark under one eye).
 constexpr Look kLooksTable[kLooks] = {
-    {"NOKUNDHI", hex(0x2FB8A8), hex(0xFFC040), hex(0xFFE0C8), hex(0x24306A), pal::kGold, Hair::Spiky, Gear::Goggles,
+    {"NOKUNDHI",
+     hex(0x2FB8A8),
+     hex(0xFFC040),
+     hex(0xFFE0C8),
+     hex(0x24306A),
+     pal::kGold,
+     Hair::Spiky,
+     Gear::Goggles,
      {0.98, 0.0, 1.15, 1.15, 0.04, 0.0, 0.8, 0.85, Mark::Freckles, 0.93, 0}},
-    {"TUKUYU", hex(0x8A5CE0), hex(0xF0507A), hex(0xFFE6D6), hex(0xE8F0FF), pal::kAzure, Hair::Long, Gear::Ribbon,
+    {"TUKUYU",
+     hex(0x8A5CE0),
+     hex(0xF0507A),
+     hex(0xFFE6D6),
+     hex(0xE8F0FF),
+     pal::kAzure,
+     Hair::Long,
+     Gear::Ribbon,
      {0.92, 0.6, 1.05, 0.9, 0.0, 0.1, 0.8, 0.85, Mark::None, 1.0, 1}},
-    {"KOROSUKE", hex(0xF08A30), hex(0x5A3A20), hex(0xE0A878), hex(0x3A8A40), pal::kLime, Hair::Short, Gear::Cap,
+    {"KOROSUKE",
+     hex(0xF08A30),
+     hex(0x5A3A20),
+     hex(0xE0A878),
+     hex(0x3A8A40),
+     pal::kLime,
+     Hair::Short,
+     Gear::Cap,
      {1.14, -0.8, 0.75, 0.8, 0.0, 0.0, 2.0, 1.3, Mark::Plaster, 1.1, 2}},
-    {"MALIDHI", hex(0xFFD860), hex(0x40B070), hex(0xC98E66), hex(0xC03048), pal::kRose, Hair::TwinTails, Gear::None,
+    {"MALIDHI",
+     hex(0xFFD860),
+     hex(0x40B070),
+     hex(0xC98E66),
+     hex(0xC03048),
+     pal::kRose,
+     Hair::TwinTails,
+     Gear::None,
      {0.9, 0.35, 0.9, 0.62, -0.03, 0.25, 1.2, 1.05, Mark::Scar, 1.04, 0}},
-    {"RIGRIG", hex(0xB8C2CF), hex(0xFF4040), hex(0xE8D8D0), hex(0x4E5766), pal::kCrimson, Hair::Swept, Gear::Visor,
+    {"RIGRIG",
+     hex(0xB8C2CF),
+     hex(0xFF4040),
+     hex(0xE8D8D0),
+     hex(0x4E5766),
+     pal::kCrimson,
+     Hair::Swept,
+     Gear::Visor,
      {1.02, -0.3, 0.95, 0.85, 0.0, 0.0, 1.1, 1.0, Mark::Smudge, 1.0, 1}},
-    {"MAHINA", hex(0x2A2438), hex(0xF0A030), hex(0xF6E2D6), hex(0x1F7A78), pal::kMagenta, Hair::Bob, Gear::Flower,
+    {"MAHINA",
+     hex(0x2A2438),
+     hex(0xF0A030),
+     hex(0xF6E2D6),
+     hex(0x1F7A78),
+     pal::kMagenta,
+     Hair::Bob,
+     Gear::Flower,
      {0.9, 0.2, 1.1, 1.0, 0.06, 0.55, 0.6, 0.75, Mark::Tattoo, 0.86, 0}},
-    {"HOLLOW KING", hex(0xDEE6F0), hex(0xD02040), hex(0xD8D0E0), hex(0x241830), pal::kViolet, Hair::Long, Gear::Crown,
+    {"HOLLOW KING",
+     hex(0xDEE6F0),
+     hex(0xD02040),
+     hex(0xD8D0E0),
+     hex(0x241830),
+     pal::kViolet,
+     Hair::Long,
+     Gear::Crown,
      {0.95, 0.5, 0.9, 0.7, -0.02, 0.3, 1.4, 1.1, Mark::None}},
 };
 
@@ -53,10 +102,13 @@ void facePath(cairo_t* cr, double cx, double cy, double h, const Build& b) {
   const double chinY = 0.50 + 0.04 * b.chin, chinW = std::max(0.0, -b.chin) * 0.12 * w;
   cairo_move_to(cr, cx - 0.40 * w * h, cy - 0.08 * h);
   cairo_curve_to(cr, cx - 0.42 * w * h, cy - 0.40 * h, cx - 0.22 * w * h, cy - 0.52 * h, cx, cy - 0.52 * h);
-  cairo_curve_to(cr, cx + 0.22 * w * h, cy - 0.52 * h, cx + 0.42 * w * h, cy - 0.40 * h, cx + 0.40 * w * h, cy - 0.08 * h);
-  cairo_curve_to(cr, cx + 0.39 * w * h, cy + 0.20 * h, cx + jawX * h + 0.06 * h, cy + jawY * h, cx + chinW * h, cy + chinY * h);
+  cairo_curve_to(cr, cx + 0.22 * w * h, cy - 0.52 * h, cx + 0.42 * w * h, cy - 0.40 * h, cx + 0.40 * w * h,
+                 cy - 0.08 * h);
+  cairo_curve_to(cr, cx + 0.39 * w * h, cy + 0.20 * h, cx + jawX * h + 0.06 * h, cy + jawY * h, cx + chinW * h,
+                 cy + chinY * h);
   cairo_line_to(cr, cx - chinW * h, cy + chinY * h);
-  cairo_curve_to(cr, cx - jawX * h - 0.06 * h, cy + jawY * h, cx - 0.39 * w * h, cy + 0.20 * h, cx - 0.40 * w * h, cy - 0.08 * h);
+  cairo_curve_to(cr, cx - jawX * h - 0.06 * h, cy + jawY * h, cx - 0.39 * w * h, cy + 0.20 * h, cx - 0.40 * w * h,
+                 cy - 0.08 * h);
   cairo_close_path(cr);
 }
 
@@ -74,8 +126,10 @@ void hairBack(cairo_t* cr, double cx, double cy, double h, const Look& who) {
     case Hair::TwinTails:
       for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, cx + s * 0.38 * h, cy - 0.35 * h);
-        cairo_curve_to(cr, cx + s * 0.85 * h, cy - 0.45 * h, cx + s * 0.80 * h, cy + 0.6 * h, cx + s * 0.62 * h, cy + 1.0 * h);
-        cairo_curve_to(cr, cx + s * 0.55 * h, cy + 0.5 * h, cx + s * 0.45 * h, cy + 0.0 * h, cx + s * 0.38 * h, cy - 0.35 * h);
+        cairo_curve_to(cr, cx + s * 0.85 * h, cy - 0.45 * h, cx + s * 0.80 * h, cy + 0.6 * h, cx + s * 0.62 * h,
+                       cy + 1.0 * h);
+        cairo_curve_to(cr, cx + s * 0.55 * h, cy + 0.5 * h, cx + s * 0.45 * h, cy + 0.0 * h, cx + s * 0.38 * h,
+                       cy - 0.35 * h);
         cairo_close_path(cr);
         shade(cr, cy - 0.4 * h, cy + 1.0 * h, who.hair, h);
       }
@@ -89,8 +143,7 @@ void hairBack(cairo_t* cr, double cx, double cy, double h, const Look& who) {
       cairo_close_path(cr);
       shade(cr, cy - 0.6 * h, cy + 0.4 * h, who.hair, h);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -99,7 +152,8 @@ void hairFront(cairo_t* cr, double cx, double cy, double h, const Look& who) {
   const int spikes = who.hairStyle == Hair::Spiky ? 6 : 5;
   const double top = cy - 0.62 * h;
   cairo_move_to(cr, cx - 0.47 * h, cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
-  cairo_curve_to(cr, cx - 0.52 * h, top, cx + 0.52 * h, top, cx + 0.47 * h, cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
+  cairo_curve_to(cr, cx - 0.52 * h, top, cx + 0.52 * h, top, cx + 0.47 * h,
+                 cy + (who.hairStyle == Hair::Short ? -0.12 : 0.05) * h);
   // Down the right side to the fringe, then a zigzag of locks to the left.
   cairo_line_to(cr, cx + 0.36 * h, cy - 0.12 * h);
   for (int k = 0; k < spikes; ++k) {
@@ -235,8 +289,7 @@ void faceMark(cairo_t* cr, double cx, double cy, double h, const Look& who) {
       setColor(cr, who.accent, 0.9);
       cairo_fill(cr);
       break;
-    case Mark::None:
-      break;
+    case Mark::None: break;
   }
 }
 
@@ -370,7 +423,8 @@ void gear(cairo_t* cr, double cx, double cy, double h, const Look& who) {
     case Gear::Flower:
       for (int k = 0; k < 5; ++k) {
         const double a = k * 2 * M_PI / 5;
-        cairo_arc(cr, cx - 0.36 * h + 0.06 * h * std::cos(a), cy - 0.3 * h + 0.06 * h * std::sin(a), 0.05 * h, 0, 2 * M_PI);
+        cairo_arc(cr, cx - 0.36 * h + 0.06 * h * std::cos(a), cy - 0.3 * h + 0.06 * h * std::sin(a), 0.05 * h, 0,
+                  2 * M_PI);
         shade(cr, cy - 0.4 * h, cy - 0.2 * h, who.accent, h * 0.6);
       }
       cairo_arc(cr, cx - 0.36 * h, cy - 0.3 * h, 0.035 * h, 0, 2 * M_PI);
@@ -390,8 +444,7 @@ void gear(cairo_t* cr, double cx, double cy, double h, const Look& who) {
       setColor(cr, pal::kCrimson);
       cairo_fill(cr);
       break;
-    case Gear::None:
-      break;
+    case Gear::None: break;
   }
 }
 
@@ -495,7 +548,8 @@ void drawBust(cairo_t* cr, double cx, double cy, double h, const Look& who, Mood
   cairo_move_to(cr, cx - 0.9 * sw * h, cy + 1.4 * h);
   cairo_curve_to(cr, cx - 0.9 * sw * h, cy + 0.85 * h, cx - 0.6 * sw * h, cy + 0.68 * h, cx - 0.2 * h, cy + 0.6 * h);
   cairo_line_to(cr, cx + 0.2 * h, cy + 0.6 * h);
-  cairo_curve_to(cr, cx + 0.6 * sw * h, cy + 0.68 * h, cx + 0.9 * sw * h, cy + 0.85 * h, cx + 0.9 * sw * h, cy + 1.4 * h);
+  cairo_curve_to(cr, cx + 0.6 * sw * h, cy + 0.68 * h, cx + 0.9 * sw * h, cy + 0.85 * h, cx + 0.9 * sw * h,
+                 cy + 1.4 * h);
   cairo_close_path(cr);
   shade(cr, cy + 0.6 * h, cy + 1.4 * h, who.outfit, h);
   cairo_rectangle(cr, cx - 0.12 * sw * h, cy + 0.3 * h, 0.24 * sw * h, 0.34 * h);

@@ -17,15 +17,15 @@ enum class Mark { None, Freckles, Plaster, Scar, Smudge, Tattoo };
 
 // The shape of a face and a frame: what age, size and manner show in.
 struct Build {
-  double faceW;      // face width (1 = the standard face)
-  double chin;       // chin: 0 round, above 0 pointed, below 0 square
-  double eyeW, eyeH; // eye size (1 = standard; young faces have large eyes)
-  double eyeY;       // eye line, in head heights below the standard one
-  double lids;       // 0 open; toward 1 heavy, half-closed upper lids
-  double brow;       // brow thickness (1 = standard)
-  double shoulders;  // shoulder width (1 = standard)
+  double faceW;       // face width (1 = the standard face)
+  double chin;        // chin: 0 round, above 0 pointed, below 0 square
+  double eyeW, eyeH;  // eye size (1 = standard; young faces have large eyes)
+  double eyeY;        // eye line, in head heights below the standard one
+  double lids;        // 0 open; toward 1 heavy, half-closed upper lids
+  double brow;        // brow thickness (1 = standard)
+  double shoulders;   // shoulder width (1 = standard)
   Mark mark;
-  double size = 1.0;  // how big the figure stands in a portrait (1 = standard)
+  double size = 1.0;     // how big the figure stands in a portrait (1 = standard)
   int portraitMood = 1;  // the mood of the select portrait (a Mood, Smile by default)
 };
 

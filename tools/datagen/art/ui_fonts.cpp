@@ -148,11 +148,15 @@ void drawMark(cairo_t* cr, const FontStyle& st, int b) {
     const bool tiny = st.cellW < 8;
     const double top = tiny ? 1 : 5;
     if (tiny) {
-      if (b == kDeleteMark) pixelMark(cr, kDeleteTiny, 0, top, colour);
-      else pixelMark(cr, kEndTiny, 0, top, colour);
+      if (b == kDeleteMark)
+        pixelMark(cr, kDeleteTiny, 0, top, colour);
+      else
+        pixelMark(cr, kEndTiny, 0, top, colour);
     } else {
-      if (b == kDeleteMark) pixelMark(cr, kDeleteSmall, 0, top, colour);
-      else pixelMark(cr, kEndSmall, 0, top, colour);
+      if (b == kDeleteMark)
+        pixelMark(cr, kDeleteSmall, 0, top, colour);
+      else
+        pixelMark(cr, kEndSmall, 0, top, colour);
     }
     return;
   }

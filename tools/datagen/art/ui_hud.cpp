@@ -176,8 +176,10 @@ void drawHudSheet(const Context& ctx) {
 void panelBase(cairo_t* cr, double x0, bool rightSide, std::uint32_t seed) {
   cairo_rectangle(cr, x0, 0, 120, 480);
   // Darker toward the screen's edge.
-  if (rightSide) gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight0, pal::kNight1});
-  else gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight1, pal::kNight0});
+  if (rightSide)
+    gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight0, pal::kNight1});
+  else
+    gradient(cr, x0, 0, x0 + 120, 0, {pal::kNight1, pal::kNight0});
   hatch(cr, x0, 0, 120, 480, 6, pal::kNight2, 0.25);
   stars(cr, x0, 0, 120, 480, 18, seed);
   // The inner rim along the playfield.
@@ -280,8 +282,10 @@ void drawWindowParts(const Context& ctx) {
     cairo_fill(cr);
     const bool horizontal = w > h;
     cairo_rectangle(cr, horizontal ? x : x + 1, horizontal ? y + 1 : y, horizontal ? w : w - 2, horizontal ? h - 2 : h);
-    if (horizontal) gradient(cr, 0, y, 0, y + h, {light, dark});
-    else gradient(cr, x, 0, x + w, 0, {light, dark});
+    if (horizontal)
+      gradient(cr, 0, y, 0, y + h, {light, dark});
+    else
+      gradient(cr, x, 0, x + w, 0, {light, dark});
   };
   // Corners: the band through pixels 6..9, a gold stud at the joint.
   struct Corner {

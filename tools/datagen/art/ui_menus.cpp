@@ -61,9 +61,11 @@ void drawAllClear(const Context& ctx) {
   Canvas c(640, 480);
   cairo_t* cr = c.cr;
   fen(cr, 640, 480, 320, Sky::Dawn, 0xA11u);
-  for (int k = 0; k < 6; ++k) fighter(cr, 200 + 48 * k, 260 - 18 * std::abs(k - 2.5), 10 + (k == 2 ? 6 : 0), pal::kNight1);
+  for (int k = 0; k < 6; ++k)
+    fighter(cr, 200 + 48 * k, 260 - 18 * std::abs(k - 2.5), 10 + (k == 2 ? 6 : 0), pal::kNight1);
   Lcg rng(0xC1EAu);
-  for (int i = 0; i < 40; ++i) sparkle(cr, 120 + rng.unit() * 400, rng.unit() * 300, 3 + rng.unit() * 6, pal::kWhite, 0.7);
+  for (int i = 0; i < 40; ++i)
+    sparkle(cr, 120 + rng.unit() * 400, rng.unit() * 300, 3 + rng.unit() * 6, pal::kWhite, 0.7);
   // A band for the closing words at y 384.
   roundRect(cr, 132, 372, 376, 56, 14);
   setColor(cr, pal::kNight0, 0.5);
@@ -93,8 +95,10 @@ void hexGrid(cairo_t* cr, double w, double h, double r, Rgb c, double alpha) {
     for (double x = (row % 2) * dx / 2; x < w + dx; x += dx) {
       for (int k = 0; k < 6; ++k) {
         const double a = M_PI / 6 + k * M_PI / 3;
-        if (k == 0) cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-        else cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+        if (k == 0)
+          cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+        else
+          cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
       }
       cairo_close_path(cr);
     }
@@ -137,8 +141,10 @@ void gearShape(cairo_t* cr, double cx, double cy, double r, int teeth) {
   for (int k = 0; k < teeth * 2; ++k) {
     const double a0 = k * M_PI / teeth, a1 = (k + 1) * M_PI / teeth;
     const double rr = (k % 2) ? r : r * 1.15;
-    if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
-    else cairo_line_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
+    if (k == 0)
+      cairo_move_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
+    else
+      cairo_line_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
     cairo_line_to(cr, cx + rr * std::cos(a1), cy + rr * std::sin(a1));
   }
   cairo_close_path(cr);

@@ -26,8 +26,10 @@ void star(cairo_t* cr, double cx, double cy, double ro, double ri, int points) {
   for (int i = 0; i < points * 2; ++i) {
     const double a = -M_PI / 2 + i * M_PI / points;
     const double r = (i % 2) ? ri : ro;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
 }

@@ -56,8 +56,7 @@ std::vector<uint8_t> encodeWav(const Samples& mono, int rate) {
   return b;
 }
 
-std::vector<uint8_t> encodeVorbis(const Samples& left, const Samples& right, int rate, float quality,
-                                  int serial) {
+std::vector<uint8_t> encodeVorbis(const Samples& left, const Samples& right, int rate, float quality, int serial) {
   if (left.size() != right.size()) throw std::logic_error("vorbis: channel lengths differ");
   vorbis_info vi;
   vorbis_info_init(&vi);

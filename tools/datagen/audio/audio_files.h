@@ -15,8 +15,7 @@ std::vector<uint8_t> encodeWav(const Samples& mono, int rate);
 
 // The bytes of an Ogg Vorbis file holding two channels of equal length.
 // The stream serial number is fixed so equal input gives equal bytes.
-std::vector<uint8_t> encodeVorbis(const Samples& left, const Samples& right, int rate, float quality,
-                                  int serial);
+std::vector<uint8_t> encodeVorbis(const Samples& left, const Samples& right, int rate, float quality, int serial);
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 

@@ -25,12 +25,8 @@ float Osc::next(float hz, float rate) {
   const float dt = std::min(hz / rate, 0.5f);
   float out = 0.0f;
   switch (wave_) {
-    case Wave::Sine:
-      out = std::sin(kTwoPi * phase_);
-      break;
-    case Wave::Saw:
-      out = 2.0f * phase_ - 1.0f - blep(phase_, dt);
-      break;
+    case Wave::Sine: out = std::sin(kTwoPi * phase_); break;
+    case Wave::Saw: out = 2.0f * phase_ - 1.0f - blep(phase_, dt); break;
     case Wave::Triangle:
       // Its harmonics fall off fast enough that aliasing is inaudible.
       out = 1.0f - 4.0f * std::fabs(phase_ - 0.5f);

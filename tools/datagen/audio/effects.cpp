@@ -79,11 +79,11 @@ Samples bell(float hz, float ratio, float index, float seconds, float tau) {
 
 struct Blast {
   float seconds;
-  float noiseTau;                // decay of the noise body
-  float cutFrom, cutTo;          // the low-pass closes as the blast dies
-  float thumpFrom, thumpTo;      // the low sine kick glides down
+  float noiseTau;            // decay of the noise body
+  float cutFrom, cutTo;      // the low-pass closes as the blast dies
+  float thumpFrom, thumpTo;  // the low sine kick glides down
   float thumpTau, thumpLevel;
-  float crackle;                 // level of held-noise grit on top
+  float crackle;  // level of held-noise grit on top
   uint32_t seed;
 };
 
@@ -137,8 +137,8 @@ Samples powerup() {
   for (size_t i = 0; i < notes.size(); ++i)
     mix(s, note(Wave::Square, 0.25f, 0.12f, midiToHz(notes[i]), 0.05f), 0.045f * i, 0.8f);
   Osc o(Wave::Triangle);
-  mix(s, synth(0.36f, [&](float t) { return o.next(sweep(300.0f, 1200.0f, t, 0.3f), kRate) * decay(t, 0.15f); }),
-      0.0f, 0.6f);
+  mix(s, synth(0.36f, [&](float t) { return o.next(sweep(300.0f, 1200.0f, t, 0.3f), kRate) * decay(t, 0.15f); }), 0.0f,
+      0.6f);
   return finish(s, 0.7f, 30.0f);
 }
 
@@ -418,15 +418,15 @@ Samples shot06() {
 }
 
 constexpr Effect kEffects[] = {
-    {"wav_hit.wav", hit},         {"wav_get1.wav", get1},         {"wav_powerup.wav", powerup},
-    {"wav_mid_03.wav", mid03},    {"wav_mid_04.wav", mid04},      {"wav_oto_save.wav", otoSave},
-    {"wav_extend.wav", extend},   {"wav_bom1.wav", bom1},         {"wav_bom2.wav", bom2},
-    {"wav_bom3.wav", bom3},       {"wav_bom4.wav", bom4},         {"wav_bom5.wav", bom5},
-    {"wav_get_coin.wav", getCoin}, {"wav_bom6.wav", bom6},        {"wav_bomjiki.wav", bomjiki},
-    {"wav_kasuri.wav", kasuri},   {"wav_mt1.wav", mt1},           {"wav_mt2.wav", mt2},
-    {"wav_mt3.wav", mt3},         {"wav_bomber.wav", bomber},     {"wav_mt4.wav", mt4},
-    {"wav_jisin.wav", jisin},     {"wav_shot_01.wav", shot01},    {"wav_shot_02.wav", shot02},
-    {"wav_shot_03.wav", shot03},  {"wav_shot_04.wav", shot04},    {"wav_shot_05.wav", shot05},
+    {"wav_hit.wav", hit},          {"wav_get1.wav", get1},      {"wav_powerup.wav", powerup},
+    {"wav_mid_03.wav", mid03},     {"wav_mid_04.wav", mid04},   {"wav_oto_save.wav", otoSave},
+    {"wav_extend.wav", extend},    {"wav_bom1.wav", bom1},      {"wav_bom2.wav", bom2},
+    {"wav_bom3.wav", bom3},        {"wav_bom4.wav", bom4},      {"wav_bom5.wav", bom5},
+    {"wav_get_coin.wav", getCoin}, {"wav_bom6.wav", bom6},      {"wav_bomjiki.wav", bomjiki},
+    {"wav_kasuri.wav", kasuri},    {"wav_mt1.wav", mt1},        {"wav_mt2.wav", mt2},
+    {"wav_mt3.wav", mt3},          {"wav_bomber.wav", bomber},  {"wav_mt4.wav", mt4},
+    {"wav_jisin.wav", jisin},      {"wav_shot_01.wav", shot01}, {"wav_shot_02.wav", shot02},
+    {"wav_shot_03.wav", shot03},   {"wav_shot_04.wav", shot04}, {"wav_shot_05.wav", shot05},
     {"wav_shot_06.wav", shot06},
 };
 

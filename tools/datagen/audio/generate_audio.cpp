@@ -17,14 +17,22 @@ namespace gen {
 namespace {
 
 constexpr audio::Piece kMusic[] = {
-    {"title.txt", "ogg_title.ogg"},       {"clear.txt", "ogg_clear.ogg", true},
-    {"continue.txt", "ogg_continue.ogg", true}, {"sentaku.txt", "ogg_sentaku.ogg"},
-    {"gameover.txt", "ogg_gameover.ogg", true}, {"story.txt", "ogg_story.ogg"},
-    {"end.txt", "ogg_end.ogg"},           {"staff.txt", "ogg_staff.ogg"},
-    {"boss.txt", "ogg_boss.ogg"},         {"stage_01.txt", "ogg_stage_01.ogg"},
-    {"stage_02.txt", "ogg_stage_02.ogg"}, {"stage_03.txt", "ogg_stage_03.ogg"},
-    {"stage_04.txt", "ogg_stage_04.ogg"}, {"stage_05.txt", "ogg_stage_05.ogg"},
-    {"stage_06.txt", "ogg_stage_06.ogg"}, {"boss_02.txt", "ogg_boss_02.ogg"},
+    {"title.txt", "ogg_title.ogg"},
+    {"clear.txt", "ogg_clear.ogg", true},
+    {"continue.txt", "ogg_continue.ogg", true},
+    {"sentaku.txt", "ogg_sentaku.ogg"},
+    {"gameover.txt", "ogg_gameover.ogg", true},
+    {"story.txt", "ogg_story.ogg"},
+    {"end.txt", "ogg_end.ogg"},
+    {"staff.txt", "ogg_staff.ogg"},
+    {"boss.txt", "ogg_boss.ogg"},
+    {"stage_01.txt", "ogg_stage_01.ogg"},
+    {"stage_02.txt", "ogg_stage_02.ogg"},
+    {"stage_03.txt", "ogg_stage_03.ogg"},
+    {"stage_04.txt", "ogg_stage_04.ogg"},
+    {"stage_05.txt", "ogg_stage_05.ogg"},
+    {"stage_06.txt", "ogg_stage_06.ogg"},
+    {"boss_02.txt", "ogg_boss_02.ogg"},
 };
 
 void writePiece(const Context& ctx, const audio::Piece& piece, int serial) {

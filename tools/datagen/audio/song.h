@@ -19,24 +19,24 @@ struct Voice {
   std::string kind = "synth";  // "synth" or "drums"
   Wave wave = Wave::Square;
   float duty = 0.5f;
-  float detune = 0.0f;    // cents of a second oscillator (0 = single oscillator)
-  float sub = 0.0f;       // level of a sine an octave below
-  float fm = 0.0f;        // FM index; above 0 the voice is a two-operator FM sine
-  float ratio = 1.0f;     // FM modulator ratio
-  float cut = 12000.0f;   // low-pass cutoff (Hz)
-  float res = 0.7f;       // low-pass resonance (Q)
-  float fenv = 0.0f;      // cutoff added at the note's start, decaying with fdec
+  float detune = 0.0f;   // cents of a second oscillator (0 = single oscillator)
+  float sub = 0.0f;      // level of a sine an octave below
+  float fm = 0.0f;       // FM index; above 0 the voice is a two-operator FM sine
+  float ratio = 1.0f;    // FM modulator ratio
+  float cut = 12000.0f;  // low-pass cutoff (Hz)
+  float res = 0.7f;      // low-pass resonance (Q)
+  float fenv = 0.0f;     // cutoff added at the note's start, decaying with fdec
   float fdec = 0.2f;
   Adsr env;
-  float gate = 0.9f;      // held fraction of the written length
-  float vib = 0.0f;       // vibrato depth in semitones
+  float gate = 0.9f;  // held fraction of the written length
+  float vib = 0.0f;   // vibrato depth in semitones
   float vibHz = 5.5f;
   float vibDelay = 0.2f;  // seconds before the vibrato fades in
   float glide = 0.0f;     // seconds of pitch slide from a semitone below
   float vol = 0.5f;
-  float pan = 0.0f;       // -1 left .. 1 right
-  float echo = 0.0f;      // send to the song's echo
-  int octave = 4;         // register of chord-derived notes
+  float pan = 0.0f;          // -1 left .. 1 right
+  float echo = 0.0f;         // send to the song's echo
+  int octave = 4;            // register of chord-derived notes
   bool rootVoicing = false;  // chord tones stacked on the root (bass) instead of close voicing
 };
 

@@ -1,8 +1,8 @@
 // Reads the song text format (see sources/music/README.md).
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,12 +27,11 @@ struct ChordQuality {
 
 // Longest names first so "m7" is not read as "m" followed by junk.
 constexpr ChordQuality kQualities[] = {
-    {"maj7", {0, 4, 7, 11}, 4}, {"m7b5", {0, 3, 6, 10}, 4}, {"7sus4", {0, 5, 7, 10}, 4},
-    {"dim7", {0, 3, 6, 9}, 4},  {"add9", {0, 4, 7, 14}, 4}, {"sus4", {0, 5, 7, 0}, 3},
-    {"sus2", {0, 2, 7, 0}, 3},  {"dim", {0, 3, 6, 0}, 3},   {"aug", {0, 4, 8, 0}, 3},
-    {"m7", {0, 3, 7, 10}, 4},   {"m6", {0, 3, 7, 9}, 4},    {"m9", {0, 3, 7, 14}, 4},
-    {"7", {0, 4, 7, 10}, 4},    {"6", {0, 4, 7, 9}, 4},     {"5", {0, 7, 0, 0}, 2},
-    {"m", {0, 3, 7, 0}, 3},     {"", {0, 4, 7, 0}, 3},
+    {"maj7", {0, 4, 7, 11}, 4}, {"m7b5", {0, 3, 6, 10}, 4}, {"7sus4", {0, 5, 7, 10}, 4}, {"dim7", {0, 3, 6, 9}, 4},
+    {"add9", {0, 4, 7, 14}, 4}, {"sus4", {0, 5, 7, 0}, 3},  {"sus2", {0, 2, 7, 0}, 3},   {"dim", {0, 3, 6, 0}, 3},
+    {"aug", {0, 4, 8, 0}, 3},   {"m7", {0, 3, 7, 10}, 4},   {"m6", {0, 3, 7, 9}, 4},     {"m9", {0, 3, 7, 14}, 4},
+    {"7", {0, 4, 7, 10}, 4},    {"6", {0, 4, 7, 9}, 4},     {"5", {0, 7, 0, 0}, 2},      {"m", {0, 3, 7, 0}, 3},
+    {"", {0, 4, 7, 0}, 3},
 };
 
 struct DrumPattern {
@@ -41,7 +40,7 @@ struct DrumPattern {
 
 struct Section {
   int bars = 0;
-  std::vector<Chord> chordAt;  // one per step
+  std::vector<Chord> chordAt;                      // one per step
   std::vector<std::pair<int, std::string>> lines;  // track index, content
   int line = 0;
 };
@@ -96,8 +95,10 @@ int Parser::pitchClass(const std::string& s, size_t& pos) const {
   if (c < 'a' || c > 'g') fail("bad note name in '" + s + "'");
   int pc = kNatural[c - 'a'];
   ++pos;
-  if (pos < s.size() && s[pos] == '#') pc += 1, ++pos;
-  else if (pos < s.size() && s[pos] == 'b') pc -= 1, ++pos;
+  if (pos < s.size() && s[pos] == '#')
+    pc += 1, ++pos;
+  else if (pos < s.size() && s[pos] == 'b')
+    pc -= 1, ++pos;
   return (pc + 12) % 12;
 }
 
@@ -176,11 +177,16 @@ Voice preset(const std::string& name) {
 
 void Parser::setParam(Voice& v, const std::string& key, const std::string& value) const {
   if (key == "wave") {
-    if (value == "sine") v.wave = Wave::Sine;
-    else if (value == "square") v.wave = Wave::Square;
-    else if (value == "saw") v.wave = Wave::Saw;
-    else if (value == "tri") v.wave = Wave::Triangle;
-    else fail("unknown wave '" + value + "'");
+    if (value == "sine")
+      v.wave = Wave::Sine;
+    else if (value == "square")
+      v.wave = Wave::Square;
+    else if (value == "saw")
+      v.wave = Wave::Saw;
+    else if (value == "tri")
+      v.wave = Wave::Triangle;
+    else
+      fail("unknown wave '" + value + "'");
     return;
   }
   if (key == "voicing") {
@@ -194,12 +200,11 @@ void Parser::setParam(Voice& v, const std::string& key, const std::string& value
     float Voice::*field;
   };
   static constexpr Field kFields[] = {
-      {"duty", &Voice::duty}, {"detune", &Voice::detune}, {"sub", &Voice::sub},
-      {"fm", &Voice::fm},     {"ratio", &Voice::ratio},   {"cut", &Voice::cut},
-      {"res", &Voice::res},   {"fenv", &Voice::fenv},     {"fdec", &Voice::fdec},
-      {"gate", &Voice::gate}, {"vib", &Voice::vib},       {"vibhz", &Voice::vibHz},
-      {"vibdelay", &Voice::vibDelay}, {"glide", &Voice::glide}, {"vol", &Voice::vol},
-      {"pan", &Voice::pan},   {"echo", &Voice::echo},
+      {"duty", &Voice::duty},         {"detune", &Voice::detune}, {"sub", &Voice::sub}, {"fm", &Voice::fm},
+      {"ratio", &Voice::ratio},       {"cut", &Voice::cut},       {"res", &Voice::res}, {"fenv", &Voice::fenv},
+      {"fdec", &Voice::fdec},         {"gate", &Voice::gate},     {"vib", &Voice::vib}, {"vibhz", &Voice::vibHz},
+      {"vibdelay", &Voice::vibDelay}, {"glide", &Voice::glide},   {"vol", &Voice::vol}, {"pan", &Voice::pan},
+      {"echo", &Voice::echo},
   };
   for (const auto& f : kFields) {
     if (key == f.key) {
@@ -207,12 +212,18 @@ void Parser::setParam(Voice& v, const std::string& key, const std::string& value
       return;
     }
   }
-  if (key == "att") v.env.attack = x;
-  else if (key == "dec") v.env.decay = x;
-  else if (key == "sus") v.env.sustain = x;
-  else if (key == "rel") v.env.release = x;
-  else if (key == "oct") v.octave = static_cast<int>(x);
-  else fail("unknown parameter '" + key + "'");
+  if (key == "att")
+    v.env.attack = x;
+  else if (key == "dec")
+    v.env.decay = x;
+  else if (key == "sus")
+    v.env.sustain = x;
+  else if (key == "rel")
+    v.env.release = x;
+  else if (key == "oct")
+    v.octave = static_cast<int>(x);
+  else
+    fail("unknown parameter '" + key + "'");
 }
 
 void Parser::track(std::istringstream& in) {
@@ -245,8 +256,10 @@ void Parser::chords(Section& sec, const std::string& rest) const {
   std::istringstream in(rest);
   std::string tok;
   while (in >> tok) {
-    if (tok == "|") bars.emplace_back();
-    else bars.back().push_back(tok);
+    if (tok == "|")
+      bars.emplace_back();
+    else
+      bars.back().push_back(tok);
   }
   if (static_cast<int>(bars.size()) != sec.bars) fail("chords give " + std::to_string(bars.size()) + " bars");
   sec.chordAt.clear();
@@ -328,7 +341,8 @@ void Parser::emitMelody(int track, const std::string& text, int bars, double at,
       const char base = static_cast<char>(std::tolower(static_cast<unsigned char>(tok[0])));
       if (base == 'b' && pc == 0) midi += 12;
       if (base == 'c' && pc == 11) midi -= 12;
-      song_.notes.push_back({track, at + pos, static_cast<double>(len), static_cast<float>(midi + transpose), velocity});
+      song_.notes.push_back(
+          {track, at + pos, static_cast<double>(len), static_cast<float>(midi + transpose), velocity});
       last = song_.notes.size() - 1;
     }
     pos += len;
@@ -383,8 +397,7 @@ void Parser::emitDrums(int track, const Section& sec, const std::string& rest, d
       for (int i = 0; i < stepsPerBar(); ++i) {
         const char c = lane[i % lane.size()];
         const float vel = c == 'X' ? 1.0f : c == 'x' ? 0.75f : c == 'g' ? 0.35f : 0.0f;
-        if (vel > 0.0f)
-          song_.notes.push_back({track, at + bar * stepsPerBar() + i, 1.0, static_cast<float>(d), vel});
+        if (vel > 0.0f) song_.notes.push_back({track, at + bar * stepsPerBar() + i, 1.0, static_cast<float>(d), vel});
       }
     }
     ++bar;
@@ -399,9 +412,12 @@ void Parser::emitSection(const Section& sec, double at, int transpose) {
     std::istringstream in(content);
     std::string first;
     in >> first;
-    if (v.kind == "drums") emitDrums(track, sec, content, at);
-    else if (patterns_.count(first.substr(0, first.find('*')))) emitPattern(track, sec, content, at, transpose);
-    else emitMelody(track, content, sec.bars, at, transpose);
+    if (v.kind == "drums")
+      emitDrums(track, sec, content, at);
+    else if (patterns_.count(first.substr(0, first.find('*'))))
+      emitPattern(track, sec, content, at, transpose);
+    else
+      emitMelody(track, content, sec.bars, at, transpose);
   }
   line_ = saved;
 }

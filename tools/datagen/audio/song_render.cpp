@@ -37,8 +37,7 @@ Samples renderNote(const Voice& v, float pitch, double seconds, float velocity, 
     const float tEnd = static_cast<float>(i0 + kBlock) / rate;
     const float envNext = v.env.at(tEnd, gateSec);
     float semis = 0.0f;
-    if (v.vib > 0.0f)
-      semis += v.vib * std::sin(kTwoPi * v.vibHz * t) * std::clamp((t - v.vibDelay) / 0.3f, 0.0f, 1.0f);
+    if (v.vib > 0.0f) semis += v.vib * std::sin(kTwoPi * v.vibHz * t) * std::clamp((t - v.vibDelay) / 0.3f, 0.0f, 1.0f);
     if (v.glide > 0.0f) semis -= std::max(0.0f, 1.0f - t / v.glide);
     const float hz = base * std::exp2(semis / 12.0f);
     const float cutoff = v.cut + v.fenv * std::exp(-t / std::max(v.fdec, 1e-3f));

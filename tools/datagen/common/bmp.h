@@ -25,8 +25,14 @@ struct Canvas {
   int w, h;
   cairo_surface_t* surface;
   cairo_t* cr;
-  void save32(const std::filesystem::path& path) { cairo_surface_flush(surface); writeBmp32(path, surface); }
-  void save24(const std::filesystem::path& path) { cairo_surface_flush(surface); writeBmp24(path, surface); }
+  void save32(const std::filesystem::path& path) {
+    cairo_surface_flush(surface);
+    writeBmp32(path, surface);
+  }
+  void save24(const std::filesystem::path& path) {
+    cairo_surface_flush(surface);
+    writeBmp24(path, surface);
+  }
 };
 
 }  // namespace gen

@@ -35,8 +35,10 @@ void hotGlow(cairo_t* cr, double x, double y, double r, pal::Rgb c, double alpha
 void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
   bool first = true;
   for (const Pt& p : pts) {
-    if (first) cairo_move_to(cr, p.first, p.second);
-    else cairo_line_to(cr, p.first, p.second);
+    if (first)
+      cairo_move_to(cr, p.first, p.second);
+    else
+      cairo_line_to(cr, p.first, p.second);
     first = false;
   }
   cairo_close_path(cr);
@@ -45,8 +47,10 @@ void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
 void mirrored(cairo_t* cr, double cx, std::initializer_list<Pt> half) {
   bool first = true;
   for (const Pt& p : half) {
-    if (first) cairo_move_to(cr, cx + p.first, p.second);
-    else cairo_line_to(cr, cx + p.first, p.second);
+    if (first)
+      cairo_move_to(cr, cx + p.first, p.second);
+    else
+      cairo_line_to(cr, cx + p.first, p.second);
     first = false;
   }
   for (auto it = std::rbegin(half); it != std::rend(half); ++it) cairo_line_to(cr, cx - it->first, it->second);
@@ -102,8 +106,10 @@ void star(cairo_t* cr, double x, double y, double rOuter, double rInner, int n, 
   for (int i = 0; i < 2 * n; ++i) {
     const double a = rot - kPi / 2 + i * kPi / n;
     const double r = (i % 2 == 0) ? rOuter : rInner;
-    if (i == 0) cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-    else cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    else
+      cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
   }
   cairo_close_path(cr);
 }

@@ -62,8 +62,6 @@ inline constexpr Rgb kMagenta = hex(0xD850D0);
 inline constexpr Rgb kIce = hex(0xDEEED6);
 inline constexpr Rgb kWhite = hex(0xFFFFFF);
 
-inline void set(cairo_t* cr, Rgb c, double alpha = 1.0) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+inline void set(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 }  // namespace gen::pal

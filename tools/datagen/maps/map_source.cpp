@@ -123,8 +123,7 @@ MapSource parseMapSource(std::string_view text, Legend legend, std::string_view 
       inEnemies = true;
     } else if (inEnemies && w.size() == 4) {
       EnemyEntry e{toInt(w[0], what, i), toInt(w[1], what, i), scheduleTypeNamed(w[2]), toInt(w[3], what, i)};
-      if (e.row < 0 || e.row >= kRows || e.column < 0 || e.column >= kColumns)
-        fail(what, i, "cell outside the map");
+      if (e.row < 0 || e.row >= kRows || e.column < 0 || e.column >= kColumns) fail(what, i, "cell outside the map");
       if (e.scheduleType < 0) fail(what, i, "unknown enemy " + std::string(w[2]));
       if (e.param < 0 || e.param > 255) fail(what, i, "the parameter is a byte");
       if (!enemyCells.insert({e.row, e.column}).second) fail(what, i, "two enemies in one cell");

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tools/datagen/gen.h"
-#include "tools/datagen/text/read_file.h"
 #include "tools/datagen/maps/map_source.h"
+#include "tools/datagen/text/read_file.h"
 
 namespace fs = std::filesystem;
 

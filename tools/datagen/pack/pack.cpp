@@ -88,8 +88,7 @@ void packFolder(const fs::path& folder, const fs::path& archivePath) {
     const auto at = static_cast<zip_uint64_t>(index);
     // Ogg Vorbis is compressed already; deflating it only costs time.
     const zip_int32_t method = file.extension() == ".ogg" ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    if (zip_set_file_compression(archive, at, method, 9) != 0 ||
-        zip_file_set_mtime(archive, at, kEntryTime, 0) != 0 ||
+    if (zip_set_file_compression(archive, at, method, 9) != 0 || zip_file_set_mtime(archive, at, kEntryTime, 0) != 0 ||
         zip_file_set_encryption(archive, at, ZIP_EM_AES_256, VELKARO_ARCHIVE_KEY) != 0)
       fail(archive, name);
   }

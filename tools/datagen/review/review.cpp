@@ -34,7 +34,8 @@ std::string label(int row, int col) { return std::to_string(row) + "," + std::to
 std::vector<Box> boxesOf(const cuts::Sheet& sheet) {
   std::vector<Box> boxes;
   for (const cuts::Run& r : sheet.runs)
-    for (int k = 0; k < r.count; ++k) boxes.push_back({r.x + k * r.dx, r.y + k * r.dy, r.w, r.h, label(r.row, r.col + k)});
+    for (int k = 0; k < r.count; ++k)
+      boxes.push_back({r.x + k * r.dx, r.y + k * r.dy, r.w, r.h, label(r.row, r.col + k)});
   return boxes;
 }
 

@@ -21,8 +21,8 @@ std::string utf8ToCp932(std::string_view utf8, std::string_view what) {
   iconv_close(cd);
   if (rc == static_cast<size_t>(-1) || srcLeft != 0) {
     const size_t at = in.size() - srcLeft;
-    throw std::runtime_error(std::string(what) + ": no CP932 form for the text at byte " + std::to_string(at) +
-                             " (" + in.substr(at, 12) + ")" + (err == EILSEQ ? "" : " [iconv error]"));
+    throw std::runtime_error(std::string(what) + ": no CP932 form for the text at byte " + std::to_string(at) + " (" +
+                             in.substr(at, 12) + ")" + (err == EILSEQ ? "" : " [iconv error]"));
   }
   out.resize(out.size() - dstLeft);
   return out;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tools/datagen/gen.h"
-#include "tools/datagen/text/read_file.h"
 #include "tools/datagen/text/encoding.h"
+#include "tools/datagen/text/read_file.h"
 
 namespace fs = std::filesystem;
 
