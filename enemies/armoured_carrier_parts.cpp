@@ -293,7 +293,7 @@ constexpr EnemyStart armour(int hp, int halfWidth, int halfHeight, int score) {
 }
 
 constexpr auto kDies = ParentRule::diesWhenParentDies;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {kCarrierHullType, armour(2000, 64, 128, 50000), pairFrom(0), {hullSetUp, hullFrame, hullDeath, kDies}},
     {kCoreCoverType, armour(3000, 32, 32, 5000), kSingle, {coreSetUp, coreFrame, partWreck, kDies}},
     {kLauncherType,
@@ -309,4 +309,4 @@ constexpr PartType kParts[] = {
 
 }  // namespace
 
-void registerArmouredCarrierParts() { registerParts(kParts); }
+void registerArmouredCarrierParts() { registerParts(kPartRows); }

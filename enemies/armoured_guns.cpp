@@ -282,7 +282,7 @@ constexpr EnemyStart part(int hp, int hitClass, int score) {
   return {.hp = hp, .hitClass = hitClass, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::gunShield,
      part(500, hitClass::shootable, 2000),
      kSingle,
@@ -316,5 +316,5 @@ void registerArmouredGuns() {
   registerProgramme(t::armouredGun, kArmouredGun);
   registerProgramme(t::battery, kBattery);
   registerProgramme(t::troopCarrier, kTroopCarrier);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -344,7 +344,7 @@ constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int 
           .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::battleshipBridge, hull(2000, 192, 256, 100000, 8), kSingle, {nullptr, bridgeActs, partFalls, kGoes}, placed},
     {t::battleshipKeel, hull(2000, 96, 384, 20000, 8), kSingle, {nullptr, keelActs, partFalls, kGoes}, placed},
     {t::battleshipWing,
@@ -370,5 +370,5 @@ constexpr PartType kParts[] = {
 
 void registerBattleship() {
   registerProgramme(t::battleship, kBattleship);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

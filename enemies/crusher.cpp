@@ -175,7 +175,7 @@ constexpr EnemyStart piece(int hp, int score, int drops) {
           .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::crusherFoot, piece(200, 100000, 4), pairFrom(kLeftJaw), {withGun, jawActs, partFalls, kGoes}},
     {t::crusherBody, piece(700, 10000, 4), kSingle, {engineSetUp, engineActs, partFalls, kGoes}},
     {t::crusherLeg, piece(100, 20000, 2), kSingle, {withGun, pistonActs, partFalls, kGoes}},
@@ -186,5 +186,5 @@ constexpr PartType kParts[] = {
 
 void registerCrusher() {
   registerProgramme(t::crusher, kCrusher);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -354,7 +354,7 @@ constexpr EnemyStart deck(int hp, int half, int score, int drops) {
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
 constexpr Programme kBarrel{nullptr, barrelActs, deckPartFalls, kGoes};
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     // The dome: double rings of slow shells once the hull hunts.
     {t::dreadnoughtPod, deck(2000, 96, 20000, 4), kSingle, {nullptr, domeActs, deckPartFalls, kGoes}},
     // The main gun turns after the ship; armoured while a barrel lives.
@@ -373,5 +373,5 @@ constexpr PartType kParts[] = {
 
 void registerDreadnought() {
   registerProgramme(t::dreadnought, kDreadnought);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

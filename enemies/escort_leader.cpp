@@ -155,7 +155,7 @@ constexpr EnemyStart escortPart(int hp, int halfHeight, int score) {
   return {.hp = hp, .halfHeight = halfHeight, .hitClass = hitClass::harmful, .score = score, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::escortWing, escortPart(500, 48, 80000), pairFrom(0), {wingSetUp, wingActs, partFalls, kGoes}},
     {t::escortWingGun, escortPart(200, 32, 20000), kParentsSide, {nullptr, sweepGunActs, partFalls, kGoes}},
     {t::escortGunArm, escortPart(400, 32, 50000), kParentsSide, {gunArmSetUp, gunArmActs, partFalls, kGoes}},
@@ -166,5 +166,5 @@ constexpr PartType kParts[] = {
 
 void registerEscortLeader() {
   registerProgramme(t::escortLeader, kEscortLeader);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -83,11 +83,11 @@ constexpr PodGun kPod{.angle = 256,
 
 constexpr Programme kFanShip{setUp, acts, falls};
 
-constexpr PartType kParts[] = {podPart<kPod>(t::fanShipPod, podStart(500, 48, 50000), pairFrom(0))};
+constexpr PartType kPartRows[] = {podPart<kPod>(t::fanShipPod, podStart(500, 48, 50000), pairFrom(0))};
 
 }  // namespace
 
 void registerFanShip() {
   registerProgramme(t::fanShip, kFanShip);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -89,7 +89,7 @@ constexpr Programme kFortress{setUp, acts, falls};
 
 // The turrets' size and strength are not the fortress's to say: a small
 // armoured gun, shootable from the start, worth a few thousand points.
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::fortressTurret,
      {.hp = 300, .hitClass = hitClass::shootable, .score = 3000, .deathSound = se::kBom2},
      kSingle,
@@ -101,5 +101,5 @@ constexpr PartType kParts[] = {
 
 void registerFortress() {
   registerProgramme(t::fortress, kFortress);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

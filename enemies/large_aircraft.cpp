@@ -216,7 +216,7 @@ constexpr EnemyStart hull(int hp, int halfWidth, int halfHeight, int score, int 
           .deathSound = sound};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::aircraftNose,
      hull(1800, 32, 64, 5000, 8, 1, 13),
      kSingle,
@@ -236,5 +236,5 @@ constexpr PartType kParts[] = {
 
 void registerLargeAircraft() {
   registerProgramme(t::aircraft, kAircraft);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

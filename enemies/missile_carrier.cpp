@@ -148,7 +148,7 @@ constexpr PodGun kTurret{.angle = 0,
 
 constexpr Programme kMissileCarrier{setUp, acts, falls};
 
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     podPart<kPod>(t::missilePod, podStart(300, 32, 10000), kSingle),
     podPart<kTurret>(t::missileTurret, podStart(600, 48, 5000), kSingle),
 };
@@ -157,5 +157,5 @@ constexpr PartType kParts[] = {
 
 void registerMissileCarrier() {
   registerProgramme(t::missileCarrier, kMissileCarrier);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -114,7 +114,7 @@ constexpr EnemyStart armPart(int hp) {
   return {.hp = hp, .hitClass = hitClass::harmful, .score = 10000, .dropCount = 5, .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::orbiterPod, armPart(300), pairFrom(0), {armSetUp, armActs, armFalls, kGoes}, armCreated},
     {t::orbiterTip, armPart(100), kParentsSide, {nullptr, gunActs, gunFalls, kGoes}, gunCreated},
 };
@@ -123,5 +123,5 @@ constexpr PartType kParts[] = {
 
 void registerOrbiter() {
   registerProgramme(t::orbiter, kOrbiter);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -120,7 +120,7 @@ void podFalls(int slot, int) { fallDeath(slot, 40); }
 
 constexpr Programme kSnake{setUp, acts, falls};
 
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::snakePod,
      {.hp = 32, .hitClass = hitClass::harmful, .score = 500, .deathSound = se::kBom1, .imageRow = t::orbiterTip},
      kSingle,
@@ -132,5 +132,5 @@ constexpr PartType kParts[] = {
 
 void registerSnake() {
   registerProgramme(t::snake, kSnake);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -294,7 +294,7 @@ constexpr EnemyStart piece(int hp, int halfWidth, int halfHeight, int hitClass, 
           .deathSound = se::kBom3};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::corePod, piece(4000, 28, 28, hitClass::untouchable, 70000, 4), kSingle, {nullptr, podActs, partFalls, kGoes}},
     // The shell is on its own once let go.
     {t::coreShell, piece(7000, 64, 64, hitClass::untouchable, 20000, 16), kSingle, {shellSetUp, shellActs, shellFalls}},
@@ -308,5 +308,5 @@ constexpr PartType kParts[] = {
 
 void registerSpinningCore() {
   registerProgramme(t::spinningCore, kSpinningCore);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

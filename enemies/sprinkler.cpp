@@ -88,11 +88,11 @@ constexpr PodGun kPod{.angle = 256,
 
 constexpr Programme kSprinkler{setUp, acts, falls};
 
-constexpr PartType kParts[] = {podPart<kPod>(t::sprinklerPod, podStart(400, 48, 30000), pairFrom(0))};
+constexpr PartType kPartRows[] = {podPart<kPod>(t::sprinklerPod, podStart(400, 48, 30000), pairFrom(0))};
 
 }  // namespace
 
 void registerSprinkler() {
   registerProgramme(t::sprinkler, kSprinkler);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

@@ -73,11 +73,11 @@ constexpr PodGun kPod{.angle = 256,
 
 constexpr Programme kTwinSpiral{setUp, acts, falls};
 
-constexpr PartType kParts[] = {podPart<kPod>(t::twinSpiralPod, podStart(300, 48, 50000), pairFrom(0))};
+constexpr PartType kPartRows[] = {podPart<kPod>(t::twinSpiralPod, podStart(300, 48, 50000), pairFrom(0))};
 
 }  // namespace
 
 void registerTwinSpiral() {
   registerProgramme(t::twinSpiral, kTwinSpiral);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

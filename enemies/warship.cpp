@@ -252,7 +252,7 @@ constexpr EnemyStart piece(int hp, int score, int drops) {
           .deathSound = se::kBom2};
 }
 constexpr auto kGoes = ParentRule::diesWhenParentStops;
-constexpr PartType kParts[] = {
+constexpr PartType kPartRows[] = {
     {t::warshipGun, piece(2000, 40000, 4), kSingle, {turretSetUp, turretActs, partFalls, kGoes}},
     {t::bowGun, piece(2000, 10000, 4), kSingle, {nullptr, bowGunActs, partFalls, kGoes}},
     {t::warshipPod, piece(2500, 20000, 4), kSingle, {nullptr, podActs, partFalls, kGoes}},
@@ -274,5 +274,5 @@ constexpr PartType kParts[] = {
 
 void registerWarship() {
   registerProgramme(t::warship, kWarship);
-  registerParts(kParts);
+  registerParts(kPartRows);
 }

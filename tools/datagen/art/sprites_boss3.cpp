@@ -243,7 +243,7 @@ void armGun(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  static constexpr PartLook kParts[] = {
+  static constexpr PartLook kPartLooks[] = {
       {boss3, hull},
       {boss3Shell, shell},
       {boss3ShellGun, turret},
@@ -258,7 +258,7 @@ bool paintHalberdPart(cairo_t* cr, double w, double h, int type, int frame, cons
       {boss3SecondArm, arm},
       {boss3SecondGun, armGun},
   };
-  return paintListedPart(kParts, cr, w, h, type, frame, colours);
+  return paintListedPart(kPartLooks, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

@@ -363,7 +363,7 @@ void tailFin(cairo_t* cr, double w, double h, int f, const Colours& k) {
 
 bool paintStage4BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  static constexpr PartLook kParts[] = {
+  static constexpr PartLook kPartLooks[] = {
       {boss4, bastionHull},         {boss4Shield, shieldPlate},     {boss4Turret, railTurret},
       {boss4Barrel, turretBarrel},  {boss4BarrelTip, turretMuzzle}, {boss4Pod, orbPod},
       {boss4Core, reactorCore},     {boss4CoreRing, coreRing},      {boss4CoreMine, spikedMine},
@@ -371,7 +371,7 @@ bool paintStage4BossPart(cairo_t* cr, double w, double h, int type, int frame, c
       {boss4Tower, coilSpire},      {boss4TowerGun, prongGun},      {boss4SecondForm, spireForm},
       {boss4SecondWing, sweptWing}, {boss4SecondFin, tailFin},
   };
-  return paintListedPart(kParts, cr, w, h, type, frame, colours);
+  return paintListedPart(kPartLooks, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

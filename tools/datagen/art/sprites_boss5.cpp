@@ -110,12 +110,12 @@ void seraphMine(cairo_t* cr, double w, double h, int f, const Colours&) {
 
 bool paintStage5BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  static constexpr PartLook kParts[] = {
+  static constexpr PartLook kPartLooks[] = {
       {boss5, seraphBody},
       {boss5Pod, seraphPod},
       {boss5Mine, seraphMine},
   };
-  return paintListedPart(kParts, cr, w, h, type, frame, colours);
+  return paintListedPart(kPartLooks, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites

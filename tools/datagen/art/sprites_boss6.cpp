@@ -173,11 +173,11 @@ void kingDrone(cairo_t* cr, double w, double h, int f, const Colours&) {
 
 bool paintStage6BossPart(cairo_t* cr, double w, double h, int type, int frame, const Colours& colours) {
   using namespace enemyType;
-  static constexpr PartLook kParts[] = {
+  static constexpr PartLook kPartLooks[] = {
       {boss6, kingCore},    {boss6Body, kingHull},     {boss6Wing, kingCarapace},
       {boss6Gun, kingWing}, {boss6GunTip, kingGunTip}, {boss6Mine, kingDrone},
   };
-  return paintListedPart(kParts, cr, w, h, type, frame, colours);
+  return paintListedPart(kPartLooks, cr, w, h, type, frame, colours);
 }
 
 }  // namespace gen::sprites
